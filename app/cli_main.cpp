@@ -1,0 +1,71 @@
+// nurivox-cli: runs the reader's start-up and commands without windows.
+#include "startup/startup.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr auto Usage = "usage: nurivox-cli [--folder DIR] [--answer yes|no] [--choose PATH|CANCEL]... [STEP]...";
+
+struct CliOptions {
+    QString folder;
+    QString answer = QStringLiteral("no");
+    QStringList choices;
+    QStringList steps;
+};
+
+[[noreturn]] void usageError(const QString& message)
+{
+    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), Usage);
+    std::exit(2);
+}
+
+CliOptions parseArguments(const QStringList& args)
+{
+    CliOptions options;
+    options.folder = QCoreApplication::applicationDirPath();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto next = [&]() -> QString {
+            if (i + 1 >= args.size())
+                usageError(QStringLiteral("%1 needs a value").arg(a));
+            return args[++i];
+        };
+        if (a == QLatin1String("--folder")) {
+            options.folder = next();
+        } else if (a == QLatin1String("--answer")) {
+            options.answer = next();
+            if (options.answer != QLatin1String("yes") && options.answer != QLatin1String("no"))
+                usageError(QStringLiteral("--answer takes yes or no, not %1").arg(options.answer));
+        } else if (a == QLatin1String("--choose")) {
+            options.choices << next();
+        } else if (a.startsWith(QLatin1String("--"))) {
+            usageError(QStringLiteral("unknown option %1").arg(a));
+        } else {
+            options.steps << a;
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const CliOptions options = parseArguments(app.arguments());
+
+    nurivox::AppState state;
+    try {
+        nurivox::Main(state, options.folder);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 2;
+    }
+    for (const QString& step : options.steps)
+        std::printf("error: the step %s is not known\n", qPrintable(step));
+    return 0;
+}

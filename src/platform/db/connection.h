@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace nurivox::db {
+
+struct ResultData;
+
+// One open SQLite database. Statements are run as written; SQLite already
+// understands the dialect the reader speaks (nested joins in parentheses, LIKE
+// with %, IN lists, True/False). LIKE is replaced by one that ignores letter
+// case in every script, not only in ASCII.
+class Connection {
+public:
+    enum class Mode {
+        ReadWrite,       // the file must exist and be a database
+        ReadWriteCreate, // the builder makes new files
+    };
+
+    Connection(const QString& path, Mode mode = Mode::ReadWrite);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one or more statements that return no rows the caller wants.
+    void Execute(const QString& sql);
+    // Runs a query and reads every row into memory.
+    std::shared_ptr<const ResultData> Query(const QString& sql);
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+private:
+    QString m_path;
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace nurivox::db

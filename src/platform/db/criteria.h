@@ -1,0 +1,42 @@
+#pragma once
+
+#include "value.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace nurivox::db {
+
+struct ResultData;
+
+// A record-set filter or find text, parsed once against a record set's columns.
+// The forms in use are comparisons `Column = 'value'`, `Column = 12` or
+// `Column <> 'value'`, joined with AND and OR (AND binds tighter) inside
+// optional parentheses; column names ignore letter case and '' inside a quoted
+// value stands for one quote. A quoted value is compared by the type of the
+// row's value: as a number against numbers, as True/False against yes/no,
+// as text (ignoring letter case) against text. Null meets no comparison.
+class Criteria {
+public:
+    // Throws DbError(BadCriteria) for text that does not parse or names a
+    // column the rows do not have.
+    static Criteria parse(const QString& text, const ResultData& data);
+
+    Criteria(Criteria&&) noexcept;
+    Criteria& operator=(Criteria&&) noexcept;
+    ~Criteria();
+
+    // Throws DbError(BadCriteria) when a value cannot be compared with the
+    // column's type (a non-number against a number column).
+    bool matches(const std::vector<Value>& row) const;
+
+    struct Node;
+
+private:
+    explicit Criteria(std::unique_ptr<Node> root);
+    std::unique_ptr<Node> m_root;
+};
+
+} // namespace nurivox::db

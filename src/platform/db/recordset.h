@@ -1,0 +1,80 @@
+#pragma once
+
+#include "value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace nurivox::db {
+
+class Connection;
+class Criteria;
+
+// The rows of one statement, read once and shared by a record set and its clones.
+struct ResultData {
+    QStringList names;             // as the statement names its columns
+    QHash<QString, int> byLowerName; // first column of each name, case-folded
+    std::vector<std::vector<Value>> rows;
+
+    int columnIndex(const QString& name) const; // -1 when there is none
+};
+
+// A client-side cursor over all rows of a statement, held in memory, with an
+// optional filter. Unopened record sets have no rows and no columns.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    // Reads every row of sql, in the statement's order, and stands on the first.
+    void Open(const QString& sql, Connection& connection);
+    bool IsOpen() const { return m_data != nullptr; }
+
+    // Rows the current filter lets through.
+    int RecordCount() const;
+    void MoveFirst();
+    void MoveNext();
+    // End of the rows. (EOF itself is a macro of the C library.)
+    bool Eof() const;
+
+    // Narrows the visible rows to those meeting criteria and moves to the first
+    // of them; the empty text removes the filter. Throws BadCriteria for a text
+    // that does not parse or names an unknown column.
+    void Filter(const QString& criteria);
+    const QString& Filter() const { return m_filterText; }
+
+    // Moves to the first row, from the current one forwards (after skipping
+    // skipRows), that meets criteria; past the end when none does.
+    void Find(const QString& criteria, int skipRows = 0);
+
+    // A second cursor over the same rows, with its own position and no filter.
+    Recordset Clone() const;
+
+    // Field of the current row by name (any letter case) or by index.
+    const Value& Field(const QString& name) const;
+    const Value& Field(int index) const;
+    int FieldCount() const;
+    QString FieldName(int index) const;
+    bool HasField(const QString& name) const;
+
+private:
+    const std::vector<Value>& currentRow() const;
+    int rowIndexAt(int position) const;
+    int visibleCount() const;
+
+    std::shared_ptr<const ResultData> m_data;
+    QString m_filterText;
+    bool m_filtered = false;
+    std::vector<int> m_visible; // row indexes the filter lets through
+    int m_position = 0;         // index into the visible rows
+};
+
+} // namespace nurivox::db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace nurivox {
+
+// The reader's shared state: one instance, made at start-up and handed to every
+// procedure that needs it, alive until the program ends. The members keep the
+// names the rest of the code and its readers know them by.
+struct AppState {
+    // The one connection; every record set is opened on it.
+    std::unique_ptr<db::Connection> MainConnection;
+    // All masters with their type's system term (statement M).
+    db::Recordset MastersRecordset;
+    // MasterIDs of the switched-on text masters, "1,2,3", or "0" for none.
+    QString SelectedMasterIds;
+    // The detail rows of the chosen voice.
+    db::Recordset DetailRecordset;
+    // The program folder, without a trailing separator.
+    QString AppFolder;
+    // -1 once the user pressed Esc; the renderer reads and clears it.
+    qint16 CancelFlag = 0;
+    // The folder chooser's last answer: a folder path or "CANCEL".
+    QString PathAnswer;
+};
+
+} // namespace nurivox

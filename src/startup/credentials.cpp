@@ -1,0 +1,112 @@
+#include "credentials.h"
+
+#include <sodium.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace nurivox {
+
+namespace {
+
+void ensureSodium()
+{
+    if (sodium_init() < 0)
+        throw StartupError(QStringLiteral("the password library cannot start"));
+}
+
+} // namespace
+
+DatabaseSettings readDatabaseSettings(const QString& settingsPath)
+{
+    const QFileInfo info(settingsPath);
+    if (!info.isFile())
+        throw StartupError(QStringLiteral("the settings file %1 is missing").arg(QDir::toNativeSeparators(settingsPath)));
+    if (!info.isReadable())
+        throw StartupError(QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
+    QSettings ini(settingsPath, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        throw StartupError(QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
+    ini.beginGroup(QStringLiteral("Database"));
+    DatabaseSettings s;
+    const auto required = [&](const char* key) {
+        const QVariant v = ini.value(QLatin1String(key));
+        if (!v.isValid() || v.toString().isEmpty())
+            throw StartupError(QStringLiteral("the settings file %1 has no [Database] %2")
+                                   .arg(QDir::toNativeSeparators(settingsPath), QLatin1String(key)));
+        return v.toString();
+    };
+    s.userId = required("UserID");
+    s.password = required("Password");
+    s.databasePassword = required("DatabasePassword");
+    s.systemDatabase = ini.value(QStringLiteral("SystemDatabase")).toString();
+    return s;
+}
+
+QString workgroupFilePath(const DatabaseSettings& settings, const QString& programFolder)
+{
+    if (!settings.systemDatabase.isEmpty())
+        return QDir(programFolder).absoluteFilePath(settings.systemDatabase);
+    return qEnvironmentVariable("WinDir") + QStringLiteral("/Fonts") + QStringLiteral("/790625.rla");
+}
+
+QString hashPassword(const QString& password)
+{
+    ensureSodium();
+    const QByteArray utf8 = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw StartupError(QStringLiteral("not enough memory to hash a password"));
+    return QString::fromLatin1(hash);
+}
+
+bool verifyPassword(const QString& hash, const QString& password)
+{
+    ensureSodium();
+    const QByteArray h = hash.toLatin1();
+    const QByteArray utf8 = password.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
+}
+
+std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QString& userId)
+{
+    QFile file(workgroupPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw StartupError(QStringLiteral("the workgroup file %1 is missing or cannot be read")
+                               .arg(QDir::toNativeSeparators(workgroupPath)));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab > 0 && line.left(tab) == userId)
+            return line.mid(tab + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+void writeWorkgroupFile(const QString& workgroupPath, const QString& userId, const QString& passwordHash)
+{
+    const QByteArray content = "# Nurivox workgroup file: one user per line, the name, a TAB and the password hash\n"
+        + userId.toUtf8() + '\t' + passwordHash.toLatin1() + '\n';
+    writePrivateFile(workgroupPath, content);
+}
+
+void writePrivateFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    // The permissions are set before any byte is written, so the secret is
+    // never readable by others, not even for a moment.
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(content) != content.size() || !file.commit())
+        throw StartupError(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace nurivox

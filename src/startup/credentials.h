@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace nurivox {
+
+// A start-up failure the user must see. Messages name the file or the user
+// that is wrong and never a password.
+class StartupError : public std::runtime_error {
+public:
+    explicit StartupError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// The [Database] section of the settings file beside the program.
+struct DatabaseSettings {
+    QString userId;
+    QString password;
+    QString databasePassword;
+    QString systemDatabase; // the workgroup file as written in the settings; may be empty
+};
+
+// Reads the settings file; throws StartupError when it is missing or a key is.
+DatabaseSettings readDatabaseSettings(const QString& settingsPath);
+
+// Where the workgroup file lies: SystemDatabase relative to the program folder,
+// or, without it, under the Windows folder named by the environment
+// ("WinDir" + "/Fonts" + "/790625.rla", nothing before it when WinDir is unset).
+QString workgroupFilePath(const DatabaseSettings& settings, const QString& programFolder);
+
+// Salted, slow password hashes (Argon2id).
+QString hashPassword(const QString& password);
+bool verifyPassword(const QString& hash, const QString& password);
+
+// The workgroup file: one user per line, the name, a TAB and the password hash.
+std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QString& userId);
+void writeWorkgroupFile(const QString& workgroupPath, const QString& userId, const QString& passwordHash);
+
+// Writes a file that only its owner may read; throws StartupError on failure.
+void writePrivateFile(const QString& path, const QByteArray& content);
+
+} // namespace nurivox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace nurivox::schema {
+
+// Files of the program folder.
+inline constexpr auto DatabaseFileName = "DIC.DAT";
+inline constexpr auto SettingsFileName = "Nurivox.ini";
+
+// The table that holds the hash of the database password.
+inline constexpr auto PasswordTable = "SY_Security_TAB";
+
+// The tables of DIC.DAT and the indexes the reader's statements need.
+// Yes/no columns are declared YESNO and stored as 1 and 0, so that the
+// statements' True and False compare as written.
+QString createStatements();
+
+// The masters catalogue: every master with its type's system term, grouped by
+// type and in the user's order inside each type.
+inline const QString MastersStatement = QStringLiteral(
+    "SELECT     AP_Master_TAB.*, AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID FROM         AP_Master_TAB "
+    "INNER JOIN                      AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = "
+    "AP_TypesMaster_TAB.MasterTypeID ORDER BY AP_Master_TAB.MasterTypeID, AP_Master_TAB.SortOrderUser");
+
+// Every start brings back each master's default switch state and order.
+inline const QString ResetSelectionStatement = QStringLiteral(
+    "UPDATE AP_Master_TAB SET UserSelection = DefaultSelection, SortOrderUser = SortOrderDef");
+
+} // namespace nurivox::schema

@@ -1,0 +1,91 @@
+#include "dbfixture.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+
+#include <gtest/gtest.h>
+
+using namespace nurivox::db;
+
+namespace {
+
+TEST(Connection, ExecuteFailureCarriesTheEnginesMessage)
+{
+    auto db = makeMastersDb();
+    try {
+        db->Execute(QStringLiteral("UPDATE NoSuchTable SET x = 1"));
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Engine);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("no such table: NoSuchTable"))) << e.what();
+    }
+    Recordset rs;
+    EXPECT_THROW(rs.Open(QStringLiteral("SELECT nothing FROM M"), *db), DbError);
+}
+
+TEST(Connection, ExecuteChangesRowsAndYesNoWordsWorkAsWritten)
+{
+    auto db = makeMastersDb();
+    db->Execute(QStringLiteral("UPDATE M SET UserSelection = True WHERE MasterID = 7; "
+                               "UPDATE M SET UserSelection = False WHERE MasterID = 5"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT MasterID, UserSelection FROM M WHERE UserSelection = True ORDER BY MasterID"), *db);
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.Field(0).toString(), QStringLiteral("6"));
+    EXPECT_EQ(rs.Field(1).toString(), QStringLiteral("True"));
+}
+
+TEST(Connection, MissingFileIsNotCreated)
+{
+    EXPECT_THROW(Connection(QStringLiteral("/nonexistent-folder/DIC.DAT")), DbError);
+}
+
+TEST(Connection, NestedJoinsInParenthesesRun)
+{
+    auto db = makeMastersDb();
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT DISTINCT M.MasterID FROM M INNER JOIN (T INNER JOIN T AS T2 ON T.MasterTypeID = T2.MasterTypeID) "
+                           "ON M.MasterTypeID = T.MasterTypeID WHERE ((T.SysTerm IN ('MATAN', 'TAFSEER'))) ORDER By M.MasterID"),
+            *db);
+    EXPECT_EQ(rs.RecordCount(), 2);
+}
+
+struct LikeCase {
+    const char* text;
+    const char* pattern;
+    bool hit;
+};
+
+void PrintTo(const LikeCase& c, std::ostream* os)
+{
+    *os << '\'' << c.text << "' LIKE '" << c.pattern << '\'';
+}
+
+class LikeTest : public ::testing::TestWithParam<LikeCase> {};
+
+TEST_P(LikeTest, IgnoresLetterCaseInEveryScript)
+{
+    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
+    Recordset rs;
+    const QString sql = QStringLiteral("SELECT '%1' LIKE '%2'")
+                            .arg(QString::fromUtf8(GetParam().text), QString::fromUtf8(GetParam().pattern));
+    rs.Open(sql, db);
+    EXPECT_EQ(rs.Field(0).toString(), GetParam().hit ? QStringLiteral("1") : QStringLiteral("0"))
+        << GetParam().text << " LIKE " << GetParam().pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest, ::testing::Values(
+    LikeCase{"милостивый", "%МИЛОСТ%", true},
+    LikeCase{"МИЛОСТЬ", "%милост%", true},
+    LikeCase{"The Most Merciful", "%mercy%", false},
+    LikeCase{"The Most Merciful", "%MERCIFUL%", true},
+    LikeCase{"Raḥmān", "%RAḤ%", true},
+    LikeCase{"بِسْمِ ٱللَّهِ", "%ٱللَّهِ%", true},
+    LikeCase{"abc", "a_c", true},
+    LikeCase{"abc", "A%", true},
+    LikeCase{"abc", "%B", false},
+    LikeCase{"abcbd", "a%b_", true},
+    LikeCase{"", "%%", true},
+    LikeCase{"x", "", false}));
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "testfolder.h"
+
+#include "platform/db/dberror.h"
+#include "startup/schema.h"
+#include "startup/startup.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace nurivox;
+
+namespace {
+
+const QByteArray DemoUser = "TPX_Byfnc";
+const QByteArray DemoPassword = "Ynokggppju@hqxr";
+const QByteArray DemoDatabasePassword = "TO@pjmzSiwurzxwrn";
+
+QByteArray settings(const QByteArray& user, const QByteArray& password, const QByteArray& dbPassword)
+{
+    return "[Database]\nUserID=" + user + "\nPassword=" + password + "\nDatabasePassword=" + dbPassword
+        + "\nSystemDatabase=Fonts/790625.rla\n";
+}
+
+TEST(Startup, ResetsSelectionsAfterReadingTheCatalogue)
+{
+    TestFolder folder;
+    {
+        // The previous run switched master 4 on at slot 3.
+        db::Connection c(folder.file(QStringLiteral("DIC.DAT")));
+        c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = True, SortOrderUser = 3 WHERE MasterID = 4"));
+    }
+    AppState state;
+    Main(state, folder.path() + QStringLiteral("/"));
+    EXPECT_EQ(state.AppFolder, QDir::cleanPath(folder.path()));
+
+    // The catalogue was read before the reset and still shows the old choice.
+    EXPECT_EQ(LookupField(state.MastersRecordset, QStringLiteral("MasterID"), QStringLiteral("4"),
+                          QStringLiteral("UserSelection")).toString(),
+              QStringLiteral("True"));
+    EXPECT_EQ(state.MastersRecordset.Field(QStringLiteral("SysTerm_MasterTypeID")).toString(), QStringLiteral("TRANSLATION"));
+
+    db::Recordset after;
+    after.Open(schema::MastersStatement, *state.MainConnection);
+    EXPECT_EQ(LookupField(after, QStringLiteral("MasterID"), QStringLiteral("4"), QStringLiteral("UserSelection")).toString(),
+              QStringLiteral("False"));
+    EXPECT_EQ(after.Field(QStringLiteral("SortOrderUser")).toString(), QStringLiteral("0"));
+    // Statement M groups by type and orders by the user's order inside each.
+    QStringList order;
+    for (after.MoveFirst(); !after.Eof(); after.MoveNext())
+        order << after.Field(QStringLiteral("MasterID")).toString();
+    EXPECT_EQ(order, (QStringList{"1", "4", "2", "3", "5", "6"}));
+}
+
+TEST(Startup, LookupFieldFindsTheKeyWhateverRowWasCurrent)
+{
+    TestFolder folder;
+    AppState state;
+    Main(state, folder.path());
+    db::Recordset& rs = state.MastersRecordset;
+    while (!rs.Eof())
+        rs.MoveNext();
+    EXPECT_EQ(LookupField(rs, QStringLiteral("masterid"), QStringLiteral("5"), QStringLiteral("Data")).toString(),
+              QStringLiteral("/media/a"));
+    EXPECT_EQ(rs.Field(QStringLiteral("Master")).toString(), QStringLiteral("Reciter A")) << "stays on the row found";
+    EXPECT_EQ(LookupField(rs, QStringLiteral("MasterID"), QStringLiteral("1"), QStringLiteral("Master")).toString(),
+              QStringLiteral("Arabic"));
+
+    // A key no row has, even one with a quote in it, is a clear error of its own.
+    for (const QString& key : {QStringLiteral("99"), QStringLiteral("Qari's")}) {
+        try {
+            LookupField(rs, QStringLiteral("Master"), key, QStringLiteral("Data"));
+            ADD_FAILURE() << "no error for " << key.toStdString();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.kind(), db::DbError::Kind::NoCurrentRow);
+        }
+    }
+}
+
+struct CredentialCase {
+    const char* name;
+    std::function<void(const TestFolder&)> spoil;
+    const char* expected; // part of the message
+};
+
+void PrintTo(const CredentialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CredentialFailure : public ::testing::TestWithParam<CredentialCase> {};
+
+TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
+{
+    TestFolder folder;
+    GetParam().spoil(folder);
+    const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));
+
+    AppState state;
+    try {
+        Main(state, folder.path());
+        FAIL() << "start-up went on";
+    } catch (const StartupError& e) {
+        const QByteArray message = e.what();
+        EXPECT_TRUE(message.contains(GetParam().expected)) << message.constData();
+        for (const QByteArray& secret : {DemoPassword, DemoDatabasePassword, QByteArray("wrong-secret")})
+            EXPECT_FALSE(message.contains(secret)) << message.constData();
+    }
+    EXPECT_EQ(state.MainConnection, nullptr);
+    EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CredentialFailure, ::testing::Values(
+    CredentialCase{"NoDatabase", [](const TestFolder& f) { QFile::remove(f.file("DIC.DAT")); }, "DIC.DAT is missing"},
+    CredentialCase{"NoSettingsFile", [](const TestFolder& f) { QFile::remove(f.file("Nurivox.ini")); },
+                   "the settings file"},
+    CredentialCase{"SettingsWithoutDatabasePassword",
+                   [](const TestFolder& f) { f.write("Nurivox.ini", "[Database]\nUserID=TPX_Byfnc\nPassword=Ynokggppju@hqxr\n"); },
+                   "has no [Database] DatabasePassword"},
+    CredentialCase{"NoWorkgroupFile", [](const TestFolder& f) { QFile::remove(f.file("Fonts/790625.rla")); },
+                   "the workgroup file"},
+    CredentialCase{"UnknownUser",
+                   [](const TestFolder& f) { f.write("Nurivox.ini", settings("Somebody", DemoPassword, DemoDatabasePassword)); },
+                   "the user Somebody is not in the workgroup file"},
+    CredentialCase{"WrongPassword",
+                   [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, "wrong-secret", DemoDatabasePassword)); },
+                   "the password of user TPX_Byfnc is wrong"},
+    CredentialCase{"WrongDatabasePassword",
+                   [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, DemoPassword, "wrong-secret")); },
+                   "the database password of"},
+    CredentialCase{"NotADatabase", [](const TestFolder& f) { f.write("DIC.DAT", QByteArray(4096, 'x')); },
+                   "is not a Nurivox database"},
+    CredentialCase{"DatabaseWithoutPasswordHash",
+                   [](const TestFolder& f) {
+                       db::Connection c(f.file("DIC.DAT"));
+                       c.Execute(QStringLiteral("DROP TABLE SY_Security_TAB"));
+                   },
+                   "is not a Nurivox database"}));
+
+TEST(Credentials, WorkgroupFileDefaultsToTheWindowsFolder)
+{
+    DatabaseSettings s;
+    qputenv("WinDir", "/srv/windows");
+    EXPECT_EQ(workgroupFilePath(s, QStringLiteral("/opt/nurivox")), QStringLiteral("/srv/windows/Fonts/790625.rla"));
+    qunsetenv("WinDir");
+    EXPECT_EQ(workgroupFilePath(s, QStringLiteral("/opt/nurivox")), QStringLiteral("/Fonts/790625.rla"));
+    s.systemDatabase = QStringLiteral("Fonts/790625.rla");
+    EXPECT_EQ(workgroupFilePath(s, QStringLiteral("/opt/nurivox")), QStringLiteral("/opt/nurivox/Fonts/790625.rla"));
+}
+
+TEST(Credentials, FilesHoldingSecretsAreOwnerReadableOnly)
+{
+    TestFolder folder;
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const char* name : {"Nurivox.ini", "Fonts/790625.rla"}) {
+        const auto perms = QFile::permissions(folder.file(QLatin1String(name)))
+            & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(perms, ownerOnly) << name;
+    }
+    const QByteArray workgroup = folder.read(QStringLiteral("Fonts/790625.rla"));
+    EXPECT_TRUE(workgroup.contains("TPX_Byfnc\t$argon2id$"));
+    EXPECT_FALSE(workgroup.contains(DemoPassword));
+    EXPECT_FALSE(folder.read(QStringLiteral("DIC.DAT")).contains(DemoDatabasePassword));
+}
+
+QProcess* run(const char* program, const QStringList& args)
+{
+    auto* p = new QProcess;
+    p->start(QString::fromUtf8(program), args);
+    p->waitForFinished(60000);
+    return p;
+}
+
+TEST(Cli, StartsUpAndExitsZeroOrReportsTheFailureOnStderr)
+{
+    TestFolder folder;
+    std::unique_ptr<QProcess> ok(run(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path()}));
+    EXPECT_EQ(ok->exitCode(), 0) << ok->readAllStandardError().constData();
+    EXPECT_EQ(ok->readAllStandardOutput(), QByteArray());
+
+    folder.write(QStringLiteral("Nurivox.ini"), settings(DemoUser, DemoPassword, "wrong-secret"));
+    const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));
+    std::unique_ptr<QProcess> bad(run(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path()}));
+    EXPECT_EQ(bad->exitCode(), 2);
+    const QByteArray err = bad->readAllStandardError();
+    EXPECT_TRUE(err.startsWith("error: the database password of ")) << err.constData();
+    EXPECT_EQ(err.count('\n'), 1);
+    EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
+
+    std::unique_ptr<QProcess> usage(run(NURIVOX_CLI, {QStringLiteral("--answer"), QStringLiteral("maybe")}));
+    EXPECT_EQ(usage->exitCode(), 2);
+    EXPECT_TRUE(usage->readAllStandardError().startsWith("error: --answer takes yes or no"));
+}
+
+TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
+{
+    TestFolder folder;
+    const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));
+    QTemporaryDir scratch;
+    const QString script = scratch.filePath(QStringLiteral("bad.sql"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\nINSERT INTO NoSuchTable VALUES (1);\n");
+    f.close();
+
+    std::unique_ptr<QProcess> p(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), script}));
+    EXPECT_EQ(p->exitCode(), 1);
+    const QByteArray err = p->readAllStandardError();
+    EXPECT_TRUE(err.contains("no such table: NoSuchTable")) << err.constData();
+    EXPECT_EQ(err.count('\n'), 1);
+    EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("DIC.DAT.building"))));
+
+    std::unique_ptr<QProcess> missing(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"),
+                                                            scratch.filePath(QStringLiteral("none.sql"))}));
+    EXPECT_EQ(missing->exitCode(), 1);
+    EXPECT_TRUE(missing->readAllStandardError().contains("cannot read the content script"));
+
+    std::unique_ptr<QProcess> unknown(run(NURIVOX_BUILDDB, {QStringLiteral("--bogus")}));
+    EXPECT_EQ(unknown->exitCode(), 1);
+    EXPECT_TRUE(unknown->readAllStandardError().contains("unknown argument --bogus"));
+}
+
+} // namespace

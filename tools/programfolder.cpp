@@ -1,0 +1,86 @@
+#include "programfolder.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+#include "platform/db/quoting.h"
+#include "startup/credentials.h"
+#include "startup/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace nurivox::tools {
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+QByteArray readFile(const QString& path, const char* what)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the %1 %2: %3").arg(QLatin1String(what), QDir::toNativeSeparators(path), file.errorString()));
+    return file.readAll();
+}
+
+// DIC.DAT is built under a temporary name and renamed over the old file, so a
+// failed build never leaves a half-made database behind.
+void buildDatabase(const QString& databasePath, const QString& contentSql, const DatabaseSettings& settings)
+{
+    const QString building = databasePath + QStringLiteral(".building");
+    QFile::remove(building);
+    try {
+        db::Connection connection(building, db::Connection::Mode::ReadWriteCreate);
+        connection.Execute(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"));
+        connection.Execute(QStringLiteral("BEGIN;") + schema::createStatements());
+        if (!contentSql.isEmpty()) {
+            const QString script = QString::fromUtf8(readFile(contentSql, "content script"));
+            try {
+                connection.Execute(script);
+            } catch (const db::DbError& e) {
+                fail(QStringLiteral("the content script %1 fails: %2").arg(QDir::toNativeSeparators(contentSql), e.message()));
+            }
+        }
+        connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
+                               .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
+        connection.Execute(QStringLiteral("COMMIT;"));
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(databasePath).constData()) != 0) {
+        QFile::remove(building);
+        fail(QStringLiteral("cannot replace %1").arg(QDir::toNativeSeparators(databasePath)));
+    }
+}
+
+} // namespace
+
+void buildProgramFolder(const BuildOptions& options)
+{
+    if (!options.npmDir.isEmpty() || !options.corpusDir.isEmpty() || options.voices)
+        fail(QStringLiteral("--npm, --corpus and --voices are not available in this build"));
+
+    const QString settingsSource = options.settingsFile.isEmpty() ? QStringLiteral(":/demo/Nurivox.ini") : options.settingsFile;
+    if (!QFileInfo::exists(settingsSource))
+        fail(QStringLiteral("the settings file %1 is missing").arg(QDir::toNativeSeparators(settingsSource)));
+    const DatabaseSettings settings = readDatabaseSettings(settingsSource);
+    const QByteArray settingsText = readFile(settingsSource, "settings file");
+
+    if (!QDir().mkpath(options.outDir))
+        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(options.outDir)));
+    const QDir out(QFileInfo(options.outDir).absoluteFilePath());
+
+    buildDatabase(out.filePath(QLatin1String(schema::DatabaseFileName)), options.contentSql, settings);
+    writePrivateFile(out.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
+    writeWorkgroupFile(workgroupFilePath(settings, out.absolutePath()), settings.userId, hashPassword(settings.password));
+}
+
+} // namespace nurivox::tools

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace nurivox::tools {
+
+struct BuildOptions {
+    QString outDir;
+    QString contentSql;   // a script of INSERT statements into the schema's tables
+    QString npmDir;       // the installed pinned npm packages of the demo content
+    QString corpusDir;    // word index, roots, glosses
+    QString settingsFile; // empty: the demo settings built into the tool
+    bool voices = false;
+};
+
+// Makes or refreshes a program folder. Throws std::exception with a one-line
+// message naming what failed.
+void buildProgramFolder(const BuildOptions& options);
+
+} // namespace nurivox::tools
