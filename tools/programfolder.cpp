@@ -1,5 +1,8 @@
 #include "programfolder.h"
 
+#include "democontent.h"
+#include "listpages.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/quoting.h"
@@ -31,8 +34,9 @@ QByteArray readFile(const QString& path, const char* what)
 }
 
 // DIC.DAT is built under a temporary name and renamed over the old file, so a
-// failed build never leaves a half-made database behind.
-void buildDatabase(const QString& databasePath, const QString& contentSql, const DatabaseSettings& settings)
+// failed build never leaves a half-made database behind. The list pages are
+// made from the new database before it replaces the old one.
+void buildDatabase(const QString& databasePath, const BuildOptions& options, const DatabaseSettings& settings)
 {
     const QString building = databasePath + QStringLiteral(".building");
     QFile::remove(building);
@@ -40,17 +44,27 @@ void buildDatabase(const QString& databasePath, const QString& contentSql, const
         db::Connection connection(building, db::Connection::Mode::ReadWriteCreate);
         connection.Execute(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"));
         connection.Execute(QStringLiteral("BEGIN;") + schema::createStatements());
-        if (!contentSql.isEmpty()) {
-            const QString script = QString::fromUtf8(readFile(contentSql, "content script"));
+        if (!options.contentSql.isEmpty()) {
+            const QString script = QString::fromUtf8(readFile(options.contentSql, "content script"));
             try {
                 connection.Execute(script);
             } catch (const db::DbError& e) {
-                fail(QStringLiteral("the content script %1 fails: %2").arg(QDir::toNativeSeparators(contentSql), e.message()));
+                fail(QStringLiteral("the content script %1 fails: %2").arg(QDir::toNativeSeparators(options.contentSql), e.message()));
             }
+        } else if (!options.npmDir.isEmpty()) {
+            DemoSources sources;
+            sources.npmDir = options.npmDir;
+            sources.corpusDir = options.corpusDir;
+            sources.subjectsFile = QStringLiteral(":/demo/subjects.txt");
+            sources.programDir = QFileInfo(databasePath).absolutePath();
+            sources.voices = options.voices;
+            for (const QString& notice : loadDemoContent(connection, sources))
+                std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(notice));
         }
         connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
                                .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
         connection.Execute(QStringLiteral("COMMIT;"));
+        writeListPages(connection, QFileInfo(databasePath).absolutePath());
     } catch (...) {
         QFile::remove(building);
         throw;
@@ -65,8 +79,8 @@ void buildDatabase(const QString& databasePath, const QString& contentSql, const
 
 void buildProgramFolder(const BuildOptions& options)
 {
-    if (!options.npmDir.isEmpty() || !options.corpusDir.isEmpty() || options.voices)
-        fail(QStringLiteral("--npm, --corpus and --voices are not available in this build"));
+    if (options.npmDir.isEmpty() && (!options.corpusDir.isEmpty() || options.voices))
+        fail(QStringLiteral("--corpus and --voices add to the demo content and need --npm"));
 
     const QString settingsSource = options.settingsFile.isEmpty() ? QStringLiteral(":/demo/Nurivox.ini") : options.settingsFile;
     if (!QFileInfo::exists(settingsSource))
@@ -78,7 +92,7 @@ void buildProgramFolder(const BuildOptions& options)
         fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(options.outDir)));
     const QDir out(QFileInfo(options.outDir).absoluteFilePath());
 
-    buildDatabase(out.filePath(QLatin1String(schema::DatabaseFileName)), options.contentSql, settings);
+    buildDatabase(out.filePath(QLatin1String(schema::DatabaseFileName)), options, settings);
     writePrivateFile(out.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
     writeWorkgroupFile(workgroupFilePath(settings, out.absolutePath()), settings.userId, hashPassword(settings.password));
 }

@@ -1,0 +1,116 @@
+#include "testfolder.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox::db;
+
+namespace {
+
+// The options of one list: value and caption, entry 0 included.
+QList<QPair<QString, QString>> options(const QString& page, const QString& id)
+{
+    const qsizetype start = page.indexOf(QStringLiteral("<select id=\"%1\"").arg(id));
+    const qsizetype end = page.indexOf(QStringLiteral("</select>"), start);
+    QList<QPair<QString, QString>> entries;
+    if (start < 0 || end < 0)
+        return entries;
+    static const QRegularExpression option(QStringLiteral("<option value=\"([^\"]*)\">([^<]*)</option>"));
+    auto it = option.globalMatch(page.mid(start, end - start));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        entries << qMakePair(m.captured(1), m.captured(2));
+    }
+    return entries;
+}
+
+QStringList distinct(Connection& c, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, c);
+    QStringList values;
+    for (; !rs.Eof(); rs.MoveNext())
+        values << rs.Field(0).toString();
+    return values;
+}
+
+void expectOneEntryPerValue(const QString& page, const QString& id, const QString& command, QStringList values)
+{
+    auto entries = options(page, id);
+    ASSERT_FALSE(entries.isEmpty()) << id.toStdString();
+    EXPECT_EQ(entries.first().first, QString()) << "entry 0 sends nothing";
+    entries.removeFirst();
+    QStringList listed;
+    for (const auto& e : entries)
+        listed << e.first;
+    listed.sort();
+    values.sort();
+    EXPECT_EQ(listed, values) << id.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(id)));
+    EXPECT_TRUE(page.contains(QStringLiteral("choose('%1', this)").arg(command))) << id.toStdString();
+}
+
+void checkPages(const QString& folder)
+{
+    Connection c(QDir(folder).filePath(QStringLiteral("DIC.DAT")));
+    const auto read = [&](const char* name) {
+        QFile f(QDir(folder).filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString surah = read("WebSurah.Htm");
+    const QString word = read("WebWord.Htm");
+    const QString subject = read("WebSubject.Htm");
+    const QString search = read("WebSearch.Htm");
+    for (const QString& page : {surah, word, subject, search}) {
+        EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+        EXPECT_TRUE(page.contains(QStringLiteral("window.location.href = '__' + name + ' = ' + value")));
+    }
+    EXPECT_TRUE(surah.contains(QStringLiteral("dir=\"rtl\"")));
+    EXPECT_TRUE(word.contains(QStringLiteral("dir=\"rtl\"")));
+    expectOneEntryPerValue(surah, QStringLiteral("cmbSurah"), QStringLiteral("Surah"),
+                           distinct(c, QStringLiteral("SELECT DISTINCT SurahNo FROM MD_Ayah_TAB")));
+    expectOneEntryPerValue(surah, QStringLiteral("cmbParah"), QStringLiteral("Parah"),
+                           distinct(c, QStringLiteral("SELECT DISTINCT ParahNo FROM MD_Ayah_TAB")));
+    expectOneEntryPerValue(surah, QStringLiteral("cmbRoot"), QStringLiteral("Root"),
+                           distinct(c, QStringLiteral("SELECT DISTINCT RootWord FROM RF_Word_TAB WHERE RootWord <> ''")));
+    expectOneEntryPerValue(word, QStringLiteral("cmbWord"), QStringLiteral("Word"),
+                           distinct(c, QStringLiteral("SELECT DISTINCT Word FROM RF_Word_TAB WHERE Word <> ''")));
+    expectOneEntryPerValue(subject, QStringLiteral("cmbSubject"), QStringLiteral("Subject"),
+                           distinct(c, QStringLiteral("SELECT DISTINCT SubjectID FROM RF_Subject_TAB")));
+    EXPECT_TRUE(search.contains(QStringLiteral("<input id=\"T1\"")));
+    EXPECT_TRUE(search.contains(QStringLiteral("the whole Quran")));
+    EXPECT_TRUE(search.contains(QStringLiteral("<option value=\"Search_EN\">")));
+}
+
+TEST(ListPages, FixtureFolderListsItsOwnContent)
+{
+    TestFolder folder;
+    checkPages(folder.path());
+    QFile f(folder.file(QStringLiteral("WebSurah.Htm")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    const auto surahs = options(page, QStringLiteral("cmbSurah"));
+    ASSERT_EQ(surahs.size(), 3);
+    EXPECT_EQ(surahs[1].second, QStringLiteral("1. Al-Fatiha"));
+}
+
+TEST(ListPages, DemoFolderListsEveryValueSortedInArabicOrder)
+{
+    checkPages(QStringLiteral(NURIVOX_DEMO_DIR));
+    QFile f(QStringLiteral(NURIVOX_DEMO_DIR "/WebWord.Htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto words = options(QString::fromUtf8(f.readAll()), QStringLiteral("cmbWord"));
+    ASSERT_GT(words.size(), 100);
+    // Arabic order starts with alef-initial words and ends with yeh-initial ones.
+    EXPECT_TRUE(words[1].second.startsWith(QChar(0x0621)) || words[1].second.startsWith(QChar(0x0622))
+                || words[1].second.startsWith(QChar(0x0623)) || words[1].second.startsWith(QChar(0x0627)))
+        << words[1].second.toStdString();
+    EXPECT_TRUE(words.last().second.startsWith(QChar(0x064A))) << words.last().second.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "listpages.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace nurivox::tools {
+
+namespace {
+
+struct Entry {
+    QString value;
+    QString caption;
+};
+
+QString html(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+QList<Entry> query(db::Connection& c, const QString& sql)
+{
+    db::Recordset rs;
+    rs.Open(sql, c);
+    QList<Entry> entries;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        entries << Entry{rs.Field(0).toString(), rs.Field(1).toString()};
+    return entries;
+}
+
+void sortArabic(QList<Entry>& entries)
+{
+    QCollator collator{QLocale(QLocale::Arabic)};
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const int c = collator.compare(a.caption, b.caption);
+        return c != 0 ? c < 0 : a.caption < b.caption;
+    });
+}
+
+// Every page is one strip about 40 pixels high: the lists stand side by side.
+QString page(const QString& title, const QString& direction, const QString& body)
+{
+    return QStringLiteral(R"HTML(<!DOCTYPE html>
+<html lang="%1" dir="%2">
+<head>
+<meta charset="utf-8">
+<title>%3</title>
+<style>
+html, body { margin: 0; padding: 0; height: 100%; overflow: hidden; background: #eef5ee; }
+body { font: 13px "DejaVu Sans", sans-serif; color: #2f4f4f; }
+.bar { display: flex; gap: 6px; align-items: center; height: 100%; padding: 0 6px; box-sizing: border-box; }
+select, input, button { height: 26px; font: inherit; box-sizing: border-box; border: 1px solid #9fbf9f; border-radius: 3px; background: white; }
+select { flex: 1 1 0; min-width: 0; }
+select.arabic { font: 16px Amiri, serif; }
+input { flex: 3 1 0; min-width: 0; padding: 0 6px; }
+button { flex: 0 0 auto; padding: 0 12px; background: #dcf3dc; cursor: pointer; }
+</style>
+<script>
+// Every choice is a navigation to "__Name = value"; the reader catches it.
+function send(name, value) { window.location.href = '__' + name + ' = ' + value; }
+function choose(name, list) { if (list.selectedIndex > 0) send(name, list.options[list.selectedIndex].value); }
+</script>
+</head>
+<body>
+<div class="bar">
+%4
+</div>
+</body>
+</html>
+)HTML")
+        .arg(direction == QLatin1String("rtl") ? QStringLiteral("ar") : QStringLiteral("en"), direction, html(title), body);
+}
+
+QString list(const QString& id, const QString& command, const QString& title, const QString& prompt, const QList<Entry>& entries,
+             bool arabic)
+{
+    QString s = QStringLiteral("<select id=\"%1\" title=\"%2\" onchange=\"choose('%3', this)\"%4>\n<option value=\"\">%5</option>\n")
+                    .arg(id, html(title), command, arabic ? QStringLiteral(" class=\"arabic\"") : QString(), html(prompt));
+    for (const Entry& e : entries)
+        s += QStringLiteral("<option value=\"%1\">%2</option>\n").arg(html(e.value), html(e.caption));
+    s += QStringLiteral("</select>");
+    return s;
+}
+
+void save(const QString& folder, const QString& name, const QString& text)
+{
+    QSaveFile f(QDir(folder).filePath(name));
+    const QByteArray utf8 = text.toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(utf8) != utf8.size() || !f.commit())
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(name, f.errorString()).toStdString());
+}
+
+} // namespace
+
+void writeListPages(db::Connection& c, const QString& folder)
+{
+    // Surahs by number with their names where the catalogue has them.
+    QList<Entry> surahs = query(c, QStringLiteral(
+        "SELECT a.SurahNo, a.SurahNo || '. ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a "
+        "LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
+    QList<Entry> paras = query(c, QStringLiteral("SELECT DISTINCT ParahNo, 'Para ' || ParahNo FROM MD_Ayah_TAB ORDER BY ParahNo"));
+    QList<Entry> roots = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
+    QList<Entry> words = query(c, QStringLiteral("SELECT DISTINCT Word, Word FROM RF_Word_TAB WHERE Word IS NOT NULL AND Word <> ''"));
+    QList<Entry> subjects = query(c, QStringLiteral(
+        "SELECT s.SubjectID, COALESCE(n.Subject, 'Subject ' || s.SubjectID) FROM (SELECT DISTINCT SubjectID FROM RF_Subject_TAB) s "
+        "LEFT JOIN RF_SubjectName_TAB n ON n.SubjectID = s.SubjectID ORDER BY 2"));
+    sortArabic(roots);
+    sortArabic(words);
+
+    save(folder, QStringLiteral("WebSurah.Htm"),
+         page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
+              list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah…"), surahs, false)
+                  + QLatin1Char('\n')
+                  + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Choose a para…"), paras, false)
+                  + QLatin1Char('\n')
+                  + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
+                         QStringLiteral("Choose a root…"), roots, true)));
+    save(folder, QStringLiteral("WebWord.Htm"),
+         page(QStringLiteral("Words"), QStringLiteral("rtl"),
+              list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Choose a word…"), words, true)));
+    save(folder, QStringLiteral("WebSubject.Htm"),
+         page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
+              list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
+                   QStringLiteral("Choose a subject…"), subjects, false)));
+    save(folder, QStringLiteral("WebSearch.Htm"),
+         page(QStringLiteral("Search"), QStringLiteral("ltr"), QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
+ title="At least 3 letters. Start with * (for example *mercy) to search the whole Quran; without * only the page on show is searched."
+ onkeydown="if (event.key === 'Enter') search();">
+<select id="cmbLanguage" title="The language of the search">
+<option value="Search">Any language</option>
+<option value="Search_AR">Arabic</option>
+<option value="Search_UR">Urdu</option>
+<option value="Search_EN">English</option>
+</select>
+<button type="button" title="* searches the whole Quran, no * the page on show" onclick="search()">Search</button>
+<script>
+function search() {
+  var text = document.getElementById('T1').value;
+  if (text.trim() !== '') send(document.getElementById('cmbLanguage').value, text);
+}
+</script>)HTML")));
+}
+
+} // namespace nurivox::tools

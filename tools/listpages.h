@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace nurivox::db {
+class Connection;
+}
+
+namespace nurivox::tools {
+
+// Writes the four list pages (WebSearch.Htm, WebSurah.Htm, WebWord.Htm,
+// WebSubject.Htm) into folder from the content of the database: every surah,
+// para, root, word and subject it holds. Throws std::runtime_error on failure.
+void writeListPages(db::Connection& connection, const QString& folder);
+
+} // namespace nurivox::tools
