@@ -1,5 +1,8 @@
 // nurivox-cli: runs the reader's start-up and commands without windows.
+#include "cliui.h"
+
 #include "startup/startup.h"
+#include "window/commands.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -58,14 +61,27 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const CliOptions options = parseArguments(app.arguments());
 
+    using nurivox::CliUi;
     nurivox::AppState state;
+    CliUi ui(options.answer == QLatin1String("yes") ? CliUi::Answer::Yes : CliUi::Answer::No);
     try {
         nurivox::Main(state, options.folder);
+        nurivox::LoadReader(state, ui);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        std::fprintf(stderr, "error: %s\n", qPrintable(CliUi::escaped(QString::fromUtf8(e.what()))));
         return 2;
     }
-    for (const QString& step : options.steps)
-        std::printf("error: the step %s is not known\n", qPrintable(step));
+    for (const QString& step : options.steps) {
+        try {
+            if (step.contains(QLatin1String("__")))
+                nurivox::HandleCommand(state, ui, step);
+            else if (step == QLatin1String("esc"))
+                state.CancelFlag = -1;
+            else
+                throw std::runtime_error(QStringLiteral("the step %1 is not known").arg(step).toStdString());
+        } catch (const std::exception& e) {
+            CliUi::event(QStringLiteral("error"), QString::fromUtf8(e.what()));
+        }
+    }
     return 0;
 }

@@ -28,6 +28,16 @@ struct AppState {
     qint16 CancelFlag = 0;
     // The folder chooser's last answer: a folder path or "CANCEL".
     QString PathAnswer;
+
+    // The rows of the page on show; row commands and the in-page search read it.
+    db::Recordset ResultRecordset;
+    // The first step of a word, root, subject or whole-Quran selection.
+    db::Recordset MatchRecordset;
+    // The word-index rows of the matched ayahs, for marking.
+    db::Recordset WordRecordset;
+    // The last filter or search rendered; a row command keeps its marking.
+    QString LastFilterKind;
+    QString LastFilterValue;
 };
 
 } // namespace nurivox

@@ -179,7 +179,7 @@ TEST(Cli, StartsUpAndExitsZeroOrReportsTheFailureOnStderr)
     TestFolder folder;
     std::unique_ptr<QProcess> ok(run(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path()}));
     EXPECT_EQ(ok->exitCode(), 0) << ok->readAllStandardError().constData();
-    EXPECT_EQ(ok->readAllStandardOutput(), QByteArray());
+    EXPECT_TRUE(ok->readAllStandardOutput().endsWith("page: Main.htm\n"));
 
     folder.write(QStringLiteral("Nurivox.ini"), settings(DemoUser, DemoPassword, "wrong-secret"));
     const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));

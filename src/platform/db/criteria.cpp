@@ -254,4 +254,24 @@ bool Criteria::matches(const std::vector<Value>& row) const
     return evaluate(*m_root, row);
 }
 
+namespace {
+void collectEqualities(const Criteria::Node& n, std::vector<Criteria::Equality>& found)
+{
+    using Op = Criteria::Node::Op;
+    if (n.op == Op::Equal) {
+        found.push_back({n.column, n.literal});
+    } else if (n.op == Op::And) {
+        collectEqualities(*n.left, found);
+        collectEqualities(*n.right, found);
+    }
+}
+} // namespace
+
+std::vector<Criteria::Equality> Criteria::requiredEqualities() const
+{
+    std::vector<Criteria::Equality> found;
+    collectEqualities(*m_root, found);
+    return found;
+}
+
 } // namespace nurivox::db

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nurivox::db {
@@ -31,6 +32,14 @@ public:
     // Throws DbError(BadCriteria) when a value cannot be compared with the
     // column's type (a non-number against a number column).
     bool matches(const std::vector<Value>& row) const;
+
+    // The comparisons column = literal that every matching row must meet
+    // (those that stand alone or in a chain of ANDs).
+    struct Equality {
+        int column;
+        QString literal;
+    };
+    std::vector<Equality> requiredEqualities() const;
 
     struct Node;
 

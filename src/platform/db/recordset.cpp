@@ -4,6 +4,9 @@
 #include "criteria.h"
 #include "dberror.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace nurivox::db {
 
 namespace {
@@ -17,6 +20,37 @@ const ResultData& emptyData()
 int ResultData::columnIndex(const QString& name) const
 {
     return byLowerName.value(name.toLower(), -1);
+}
+
+const ColumnIndex& ResultData::index(int column) const
+{
+    if (m_indexes.size() < static_cast<size_t>(names.size()))
+        m_indexes.resize(names.size());
+    auto& slot = m_indexes[column];
+    if (!slot) {
+        slot = std::make_unique<ColumnIndex>();
+        for (int r = 0; r < static_cast<int>(rows.size()) && slot->usable; ++r) {
+            const Value& v = rows[r][column];
+            switch (v.type()) {
+            case Value::Type::Null:
+                break;
+            case Value::Type::Integer:
+                slot->hasNumbers = true;
+                slot->rows[QStringLiteral("n:") + v.toString()].push_back(r);
+                break;
+            case Value::Type::Text:
+                slot->rows[QStringLiteral("t:") + v.toString().toCaseFolded()].push_back(r);
+                break;
+            case Value::Type::Real:
+            case Value::Type::Boolean:
+                slot->usable = false;
+                break;
+            }
+        }
+        if (!slot->usable)
+            slot->rows.clear();
+    }
+    return *slot;
 }
 
 Recordset::Recordset() = default;
@@ -77,16 +111,60 @@ void Recordset::Filter(const QString& criteria)
         m_position = 0;
         return;
     }
-    const Criteria parsed = Criteria::parse(criteria, data);
-    std::vector<int> visible;
-    for (int i = 0; i < static_cast<int>(data.rows.size()); ++i) {
-        if (parsed.matches(data.rows[i]))
-            visible.push_back(i);
-    }
-    m_visible = std::move(visible);
+    m_visible = matchingRows(data, Criteria::parse(criteria, data));
     m_filtered = true;
     m_filterText = criteria;
     m_position = 0;
+}
+
+namespace {
+
+// The rows a column's index holds for a literal, in row order; nullopt when the
+// index cannot answer (reals or yes/no values, or a non-number against
+// numbers, which the full test reports as an error).
+std::optional<std::vector<int>> indexedRows(const ResultData& data, const Criteria::Equality& equality)
+{
+    const ColumnIndex& index = data.index(equality.column);
+    bool isNumber = false;
+    const double number = equality.literal.trimmed().toDouble(&isNumber);
+    if (!index.usable || (!isNumber && index.hasNumbers))
+        return std::nullopt;
+    std::vector<int> rows = index.rows.value(QStringLiteral("t:") + equality.literal.toCaseFolded());
+    if (isNumber) {
+        const std::vector<int> numeric = index.rows.value(QStringLiteral("n:") + formatNumber(number));
+        rows.insert(rows.end(), numeric.begin(), numeric.end());
+        std::sort(rows.begin(), rows.end());
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<int> Recordset::matchingRows(const ResultData& data, const Criteria& criteria)
+{
+    std::vector<int> matching;
+    // Where the criteria require column = value, only the rows that the most
+    // selective such column's index holds need the full test.
+    std::optional<std::vector<int>> candidates;
+    if (data.rows.size() > 64) {
+        for (const Criteria::Equality& equality : criteria.requiredEqualities()) {
+            auto rows = indexedRows(data, equality);
+            if (rows && (!candidates || rows->size() < candidates->size()))
+                candidates = std::move(rows);
+        }
+    }
+    if (candidates) {
+        for (int r : *candidates) {
+            if (criteria.matches(data.rows[r]))
+                matching.push_back(r);
+        }
+        return matching;
+    }
+    for (int i = 0; i < static_cast<int>(data.rows.size()); ++i) {
+        if (criteria.matches(data.rows[i]))
+            matching.push_back(i);
+    }
+    return matching;
 }
 
 void Recordset::Find(const QString& criteria, int skipRows)

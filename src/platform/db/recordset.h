@@ -14,6 +14,14 @@ namespace nurivox::db {
 class Connection;
 class Criteria;
 
+// Rows by value of one column, so that an equality filter over many rows
+// (the word rows of each ayah of a long page) need not scan them all.
+struct ColumnIndex {
+    bool usable = true;     // false when the column holds reals or yes/no values
+    bool hasNumbers = false;
+    QHash<QString, std::vector<int>> rows; // "n:" + whole number, or "t:" + case-folded text
+};
+
 // The rows of one statement, read once and shared by a record set and its clones.
 struct ResultData {
     QStringList names;             // as the statement names its columns
@@ -21,6 +29,11 @@ struct ResultData {
     std::vector<std::vector<Value>> rows;
 
     int columnIndex(const QString& name) const; // -1 when there is none
+    // Built on first use; the rows never change after the statement ran.
+    const ColumnIndex& index(int column) const;
+
+private:
+    mutable std::vector<std::unique_ptr<ColumnIndex>> m_indexes;
 };
 
 // A client-side cursor over all rows of a statement, held in memory, with an
@@ -66,6 +79,7 @@ public:
     bool HasField(const QString& name) const;
 
 private:
+    static std::vector<int> matchingRows(const ResultData& data, const Criteria& criteria);
     const std::vector<Value>& currentRow() const;
     int rowIndexAt(int position) const;
     int visibleCount() const;

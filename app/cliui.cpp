@@ -1,0 +1,49 @@
+#include "cliui.h"
+
+#include <QFileInfo>
+
+namespace nurivox {
+
+QString CliUi::escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+void CliUi::event(const QString& kind, const QString& text)
+{
+    const QByteArray line = (kind + QStringLiteral(": ") + escaped(text) + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+Ui::Answer CliUi::ShowMessage(const QString& prompt, const QString& title, int style)
+{
+    const Answer answer = style == YesNo ? m_yesNoAnswer : Answer::Ok;
+    const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
+    event(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
+    return answer;
+}
+
+void CliUi::SetLabelCaption(const QString& caption)
+{
+    event(QStringLiteral("label"), caption);
+}
+
+void CliUi::ShowResultPage(const QString& path)
+{
+    event(QStringLiteral("page"), QFileInfo(path).fileName());
+}
+
+} // namespace nurivox

@@ -1,0 +1,96 @@
+#include "runtime.h"
+
+#include <cmath>
+
+namespace nurivox::runtime {
+
+double LeadingNumber(const QString& text)
+{
+    QString digits;
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+            ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        digits += text[i++];
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits += c;
+            seenDigit = true;
+        } else if (c == u'.' && !seenPoint) {
+            digits += c;
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (seenDigit && i < text.size() && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+        QString exponent = QStringLiteral("e");
+        qsizetype j = i + 1;
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-'))
+            exponent += text[j++];
+        const qsizetype firstDigit = j;
+        while (j < text.size() && text[j] >= u'0' && text[j] <= u'9')
+            exponent += text[j++];
+        if (j > firstDigit)
+            digits += exponent;
+    }
+    if (!seenDigit)
+        return 0;
+    bool ok = false;
+    const double d = digits.toDouble(&ok);
+    return ok ? d : 0;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+qint16 ToInt16(double value)
+{
+    const double rounded = std::nearbyint(value); // the default rounding mode rounds halves to even
+    if (!std::isfinite(value) || rounded < -32768 || rounded > 32767)
+        throw ValueError(QStringLiteral("%1 does not fit a 16-bit whole number").arg(value));
+    return static_cast<qint16>(rounded);
+}
+
+qint16 ToInt16(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw ValueError(QStringLiteral("'%1' is not a number").arg(text));
+    return ToInt16(d);
+}
+
+qint64 WholeNumber(const QString& text, const char* what)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok)
+        throw ValueError(QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), text));
+    return n;
+}
+
+QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement)
+{
+    if (find.isEmpty())
+        return text;
+    QString result = text;
+    return result.replace(find, replacement, Qt::CaseInsensitive);
+}
+
+} // namespace nurivox::runtime

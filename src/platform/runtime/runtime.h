@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <stdexcept>
+
+namespace nurivox::runtime {
+
+// A value that a statement or a conversion cannot take (a surah number that
+// is not a whole number, a slot too large for 16 bits).
+class ValueError : public std::runtime_error {
+public:
+    explicit ValueError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The number at the start of text, the way a leading-number parse reads it:
+// blanks and tabs are skipped (also between digits), then an optional sign,
+// digits, a decimal point and an exponent; reading stops at the first other
+// character; 0 when the text does not start with a number. "7x" gives 7.
+double LeadingNumber(const QString& text);
+
+// text without leading and trailing space characters; tabs and line breaks stay.
+QString TrimBlanks(const QString& text);
+
+// A number rounded to a 16-bit whole number, halves to even; ValueError when
+// it lies outside -32768..32767. Text must be a number.
+qint16 ToInt16(double value);
+qint16 ToInt16(const QString& text);
+
+// text as a whole number, ValueError naming what when it is not one. Used for
+// values that a statement writes without quotes.
+qint64 WholeNumber(const QString& text, const char* what);
+
+// Every occurrence of find in text replaced by replacement, comparing without
+// regard to letter case; replaced text is not searched again; an empty find
+// changes nothing.
+QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement);
+
+} // namespace nurivox::runtime

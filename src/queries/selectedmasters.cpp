@@ -1,0 +1,24 @@
+#include "selectedmasters.h"
+
+#include "keylist.h"
+
+#include "startup/schema.h"
+
+namespace nurivox {
+
+void LoadSelectedMasters(AppState& state)
+{
+    db::Recordset selected;
+    selected.Open(QStringLiteral("SELECT  AP_Master_TAB.MasterID  FROM    AP_Master_TAB INNER JOIN    AP_TypesMaster_TAB ON "
+                                 "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID  WHERE   "
+                                 "(AP_TypesMaster_TAB.SysTerm IN ('MATAN', 'TRANSLATION', 'TAFSEER')) AND "
+                                 "(AP_Master_TAB.UserSelection = ")
+                      + QStringLiteral("True") + QStringLiteral(")"),
+                  *state.MainConnection);
+    state.SelectedMasterIds = BuildKeyList(selected, NoValue, NoValue);
+    db::Recordset masters;
+    masters.Open(schema::MastersStatement, *state.MainConnection);
+    state.MastersRecordset = std::move(masters);
+}
+
+} // namespace nurivox

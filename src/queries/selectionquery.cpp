@@ -1,0 +1,124 @@
+#include "selectionquery.h"
+
+#include "keylist.h"
+
+#include "platform/db/quoting.h"
+#include "platform/db/value.h"
+#include "platform/runtime/runtime.h"
+
+#include <cmath>
+
+namespace nurivox {
+
+namespace {
+
+// The numeric conversion: the leading number of the text, written back as
+// plain decimal. Statements write it unquoted, so it must be whole.
+QString numericValue(const QString& value, const char* what)
+{
+    const double n = runtime::LeadingNumber(value);
+    if (n != std::trunc(n))
+        throw runtime::ValueError(QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), value));
+    return db::formatNumber(n);
+}
+
+void openMatches(AppState& state, const QString& statement, qint64& count, QString& ayahRefs)
+{
+    state.MatchRecordset.Open(statement, *state.MainConnection);
+    ayahRefs = BuildKeyList(state.MatchRecordset, NoValue, NoValue);
+    count = state.MatchRecordset.RecordCount();
+}
+
+} // namespace
+
+QString ResultStatement(const QString& condition)
+{
+    return QStringLiteral(
+               "SELECT AP_Detail_TAB.*, MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.Master, "
+               "AP_TypesMaster_TAB.MasterType as MasterType, AP_Master_TAB.MasterID as MasterID, "
+               "AP_TypesMaster_TAB.MasterTypeID as MasterTypeID, MD_Ayah_TAB.ParahNo AS ParahNo, AP_Master_TAB.SortOrderUser, "
+               "AP_Master_TAB.SysTerm AS SysTerm_Master ,AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID ")
+        + QStringLiteral(
+               " FROM ((MD_Ayah_TAB INNER JOIN AP_Detail_TAB ON MD_Ayah_TAB.AyahRef = AP_Detail_TAB.AyahRef) INNER JOIN "
+               "AP_Master_TAB ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID) INNER JOIN AP_TypesMaster_TAB ON "
+               "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID")
+        + QStringLiteral(" ") + condition + QStringLiteral(" ")
+        + QStringLiteral(" ORDER BY MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.SortOrderUser") + QStringLiteral(";");
+}
+
+QString AyahListCondition(const AppState& state, const QString& ayahRefs)
+{
+    return QStringLiteral(" WHERE ((AP_Detail_TAB.AyahRef IN (") + ayahRefs + QStringLiteral(")) AND (AP_Master_TAB.MasterID IN (")
+        + state.SelectedMasterIds + QStringLiteral(")))");
+}
+
+QString WordRowsStatement(const QString& ayahRefs)
+{
+    return QStringLiteral("SELECT DISTINCT AyahRef, Word, Word_RU, Word_IP, RootWord FROM RF_Word_TAB WHERE (RF_Word_TAB.AyahRef IN (")
+        + ayahRefs + QStringLiteral("))");
+}
+
+QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count)
+{
+    state.MatchRecordset = db::Recordset();
+    state.WordRecordset = db::Recordset();
+    db::Connection& connection = *state.MainConnection;
+
+    QString condition;
+    QString ayahRefs;
+    bool openWords = false;
+    if (kind == QLatin1String("Surah")) {
+        runtime::WholeNumber(value, "surah number");
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + value + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (")
+            + state.SelectedMasterIds + QStringLiteral(")))");
+    } else if (kind == QLatin1String("Parah")) {
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number")
+            + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + state.SelectedMasterIds + QStringLiteral(")))");
+    } else if (kind == QLatin1String("Word") || kind == QLatin1String("Root")) {
+        const QString column = kind == QLatin1String("Word") ? QStringLiteral("Word") : QStringLiteral("RootWord");
+        openMatches(state,
+                    QStringLiteral("SELECT AyahRef FROM RF_Word_TAB WHERE ") + column + QStringLiteral(" = '") + db::escapeQuotes(value)
+                        + QStringLiteral("' ORDER By AyahRef"),
+                    count, ayahRefs);
+        condition = AyahListCondition(state, ayahRefs);
+        openWords = true;
+    } else if (kind == QLatin1String("Subject")) {
+        openMatches(state,
+                    QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
+                        + QStringLiteral(" ORDER By AyahRef"),
+                    count, ayahRefs);
+        condition = AyahListCondition(state, ayahRefs);
+    } else if (kind == QLatin1String("Search") || kind == QLatin1String("Search_UR") || kind == QLatin1String("Search_AR")
+               || kind == QLatin1String("Search_EN")) {
+        const qsizetype star = value.indexOf(u'*');
+        if (star >= 0) {
+            value = value.left(star) + value.mid(star + 1);
+            const QString keyword = db::escapeQuotes(value);
+            openMatches(state,
+                        QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
+                                       "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
+                                       "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN ('MATAN', "
+                                       "'TAFSEER', 'TRANSLATION')) AND (AP_Detail_TAB.Data LIKE '%")
+                            + keyword + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + keyword
+                            + QStringLiteral("%')) ORDER By AP_Detail_TAB.AyahRef"),
+                        count, ayahRefs);
+        } else {
+            ayahRefs = BuildKeyList(state.ResultRecordset, value, NoValue);
+            count = ayahRefs == QLatin1String("0") ? 0 : ayahRefs.count(u',') + 1;
+        }
+        condition = AyahListCondition(state, ayahRefs);
+        openWords = true;
+    }
+
+    if (kind.left(3) == QLatin1String("Row")) {
+        ayahRefs = BuildKeyList(state.ResultRecordset, NoValue, QStringLiteral("AyahRef"));
+        condition = AyahListCondition(state, ayahRefs);
+        count = state.ResultRecordset.RecordCount();
+        openWords = true;
+    }
+    if (openWords)
+        state.WordRecordset.Open(WordRowsStatement(ayahRefs), connection);
+    return ResultStatement(condition);
+}
+
+} // namespace nurivox

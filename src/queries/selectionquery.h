@@ -1,0 +1,27 @@
+#pragma once
+
+#include "startup/appstate.h"
+
+#include <QString>
+
+namespace nurivox {
+
+// The statement of one result page for a command kind and value. Runs the
+// first step of word, root, subject and whole-Quran selections into
+// MatchRecordset and opens the word rows of the matched ayahs in
+// WordRecordset. A whole-Quran search ("*" in the value) hands the keyword
+// back in value without its first "*". count receives the hit count where the
+// kind has one, and is left alone otherwise.
+//
+// Outside text goes into the statements with its quotes doubled; values that
+// are written without quotes must be whole numbers (runtime::ValueError).
+QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count);
+
+// The fixed pieces of every result statement.
+QString ResultStatement(const QString& condition);
+// The condition over a list of AyahRefs shared by most kinds.
+QString AyahListCondition(const AppState& state, const QString& ayahRefs);
+// The word-index rows of a list of ayahs.
+QString WordRowsStatement(const QString& ayahRefs);
+
+} // namespace nurivox

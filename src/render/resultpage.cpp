@@ -1,0 +1,159 @@
+#include "resultpage.h"
+
+#include "ayahrow.h"
+#include "pageframe.h"
+
+#include "platform/db/quoting.h"
+#include "platform/runtime/runtime.h"
+#include "queries/selectionquery.h"
+
+namespace nurivox {
+
+namespace {
+
+// A render always produces a page: each step that can fail goes through
+// attempt(), which skips it silently, leaving what it was to set unchanged,
+// and the render goes on with the next step.
+template <typename Step>
+bool attempt(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString mark(const QString& word)
+{
+    return MarkupText(word, BoldRed, 0);
+}
+
+QString replaceMarked(const QString& text, const QString& word)
+{
+    return runtime::ReplaceNoCase(text, word, mark(word));
+}
+
+bool isSearch(const QString& kind)
+{
+    return kind == QLatin1String("Search") || kind == QLatin1String("Search_UR") || kind == QLatin1String("Search_AR")
+        || kind == QLatin1String("Search_EN");
+}
+
+// Marks the matched word of a word or root page in one result row: the two
+// Arabic masters through the word index's own spelling of each matched word,
+// every other master through the filter value itself.
+QString wordIndexMarking(AppState& state, const db::Recordset& row)
+{
+    db::Recordset& words = state.WordRecordset;
+    const QString column = state.LastFilterKind == QLatin1String("Word") ? QStringLiteral("WORD") : QStringLiteral("RootWord");
+    words.MoveFirst();
+    words.Filter(QStringLiteral("(") + column + QStringLiteral(" ='") + db::escapeQuotes(state.LastFilterValue)
+                 + QStringLiteral("') AND (AyahRef=") + row.Field(QStringLiteral("AyahRef")).toString() + QStringLiteral(")"));
+    QString text;
+    if (words.RecordCount() > 0) {
+        text = row.Field(QStringLiteral("Data")).toString();
+        const QString master = row.Field(QStringLiteral("SysTerm_Master")).toString().toUpper();
+        for (; !words.Eof(); words.MoveNext()) {
+            if (master == QLatin1String("TESSARVOLIN"))
+                text = replaceMarked(text, words.Field(QStringLiteral("Word_RU")).toString());
+            else if (master == QLatin1String("TESSARVENDA"))
+                text = replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
+            else
+                text = replaceMarked(text, state.LastFilterValue);
+        }
+    }
+    words.Filter(QString());
+    words.MoveFirst();
+    return text;
+}
+
+} // namespace
+
+QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& value)
+{
+    QString page;
+    QString body;
+    attempt([&] { page = BuildPageHead(state); });
+    attempt([&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
+    qint64 hitCount = 0;
+    qint64 shownCount = 0;
+    QString statement;
+    attempt([&] { statement = BuildSelectionQuery(state, kind, value, hitCount); });
+
+    db::Recordset& rs = state.ResultRecordset;
+    rs = db::Recordset();
+    attempt([&] { rs.Open(statement, *state.MainConnection); });
+    int rows = 0;
+    attempt([&] { rows = rs.RecordCount(); });
+
+    if (rows >= 1) {
+        attempt([&] { rs.MoveFirst(); });
+        attempt([&] { rs.Filter(QStringLiteral("(SortOrderUser='") + QStringLiteral("0") + QStringLiteral("')")); });
+        attempt([&] { shownCount = rs.RecordCount(); });
+        attempt([&] { rs.Filter(QString()); });
+        attempt([&] { rs.MoveFirst(); });
+
+        const bool rowCommand = kind.left(3) == QLatin1String("Row");
+        while (!rs.Eof()) {
+            bool dataIsNull = false;
+            attempt([&] { dataIsNull = rs.Field(QStringLiteral("Data")).isNull(); });
+            if (!dataIsNull) {
+                QString text;
+                if (!rowCommand) {
+                    state.LastFilterValue = value;
+                    state.LastFilterKind = kind;
+                }
+                attempt([&] {
+                    if (state.LastFilterKind == QLatin1String("Root") || state.LastFilterKind == QLatin1String("Word"))
+                        text = wordIndexMarking(state, rs);
+                    else if (isSearch(state.LastFilterKind))
+                        text = replaceMarked(rs.Field(QStringLiteral("Data")).toString(), state.LastFilterValue);
+                    else
+                        text = rs.Field(QStringLiteral("Data")).toString();
+                });
+                attempt([&] {
+                    if (runtime::TrimBlanks(text).isEmpty())
+                        text = rs.Field(QStringLiteral("Data")).toString();
+                });
+                QString label;
+                attempt([&] {
+                    const db::Value& slot = rs.Field(QStringLiteral("SortOrderUser"));
+                    if (!slot.isNull() && slot.toDouble() == 0)
+                        label = QStringLiteral(" {") + rs.Field(QStringLiteral("SurahNo")).toString() + QStringLiteral(":")
+                            + rs.Field(QStringLiteral("ayahno")).toString() + QStringLiteral("}");
+                });
+                QString cls;
+                attempt([&] { cls = QStringLiteral("CSS") + rs.Field(QStringLiteral("SortOrderUser")).toString(); });
+                attempt([&] {
+                    body += BuildAyahRow(rs.Field(QStringLiteral("DetailID")).toString(), text + label,
+                                         rs.Field(QStringLiteral("AyahRef")).toString(), cls,
+                                         runtime::ToInt16(rs.Field(QStringLiteral("SortOrderUser")).toDouble()), body.isEmpty());
+                });
+            }
+            if (state.CancelFlag != 0) {
+                const Ui::Answer answer = ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),
+                                                         QStringLiteral(".:: Nurivox ::. Program intruptted..."), Ui::YesNo);
+                if (answer == Ui::Answer::Yes) {
+                    state.CancelFlag = 0;
+                    break;
+                }
+            }
+            rs.MoveNext();
+        }
+        attempt([&] { AppendTableEnd(body); });
+    }
+
+    page += body;
+    page += BuildPageFooter();
+    if (body.isEmpty())
+        page.clear();
+    attempt([&] {
+        ui.SetLabelCaption(QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
+                           + QStringLiteral("/") + QString::number(shownCount));
+    });
+    return page;
+}
+
+} // namespace nurivox

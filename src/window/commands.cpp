@@ -1,0 +1,71 @@
+#include "commands.h"
+
+#include "platform/runtime/runtime.h"
+#include "queries/selectedmasters.h"
+#include "render/pagefile.h"
+#include "render/resultpage.h"
+
+namespace nurivox {
+
+namespace {
+
+// The pointer is the hourglass while a command runs, whichever way it ends.
+class BusyPointer {
+public:
+    explicit BusyPointer(Ui& ui) : m_ui(ui) { m_ui.SetBusy(true); }
+    ~BusyPointer() { m_ui.SetBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Ui& m_ui;
+};
+
+} // namespace
+
+std::optional<Command> DecodeCommand(const QString& address)
+{
+    const qsizetype p = address.indexOf(QLatin1String("__"));
+    if (p < 0)
+        return std::nullopt;
+    const qsizetype q = address.indexOf(u'=', p);
+    if (q < 0)
+        throw CommandError(QStringLiteral("the address %1 holds no \"=\" behind \"__\"").arg(address));
+    const qsizetype nameLength = q - 1 - (p + 2);
+    if (nameLength < 0)
+        throw CommandError(QStringLiteral("the address %1 has \"=\" right behind \"__\"").arg(address));
+    return Command{runtime::TrimBlanks(address.mid(p + 2, nameLength)), runtime::TrimBlanks(address.mid(q + 1))};
+}
+
+void HandleCommand(AppState& state, Ui& ui, const QString& address)
+{
+    BusyPointer busy(ui);
+    const std::optional<Command> command = DecodeCommand(address);
+    if (!command)
+        return;
+    QString value = command->value;
+    const QString& name = command->name;
+
+    if (name.left(6).toUpper() == QLatin1String("SEARCH")) {
+        QString keyword = value;
+        if (runtime::TrimBlanks(keyword.remove(u'*')).size() < 3) {
+            ui.SetBusy(false);
+            ui.ShowMessage(QStringLiteral("Please specify atleast 3 characters to search..."),
+                           QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), Ui::Information);
+            return;
+        }
+    }
+
+    if (name != QLatin1String("Voice") && name != QLatin1String("SetV")) {
+        const QString page = RenderResultPage(state, ui, name, value);
+        ui.ShowResultPage(PageFilePath(state, page, QStringLiteral("Main.htm")));
+    }
+}
+
+void LoadReader(AppState& state, Ui& ui)
+{
+    LoadSelectedMasters(state);
+    HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
+}
+
+} // namespace nurivox
