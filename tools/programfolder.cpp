@@ -64,6 +64,9 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
         connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
                                .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
         connection.Execute(QStringLiteral("COMMIT;"));
+        // Statistics let the planner start a surah page from the surah's ayahs
+        // rather than from every row of each master.
+        connection.Execute(QStringLiteral("ANALYZE;"));
         writeListPages(connection, QFileInfo(databasePath).absolutePath());
     } catch (...) {
         QFile::remove(building);

@@ -116,8 +116,10 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
         count = state.ResultRecordset.RecordCount();
         openWords = true;
     }
+    // The word index never changes while the reader runs, and only word and
+    // root pages read these rows, so they are read when first needed.
     if (openWords)
-        state.WordRecordset.Open(WordRowsStatement(ayahRefs), connection);
+        state.WordRecordset.OpenWhenUsed(WordRowsStatement(ayahRefs), connection);
     return ResultStatement(condition);
 }
 

@@ -9,17 +9,19 @@ namespace nurivox {
 QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot,
                      bool isFirst)
 {
+    // Built by appending: a long page has tens of thousands of rows.
     QString row;
+    row.reserve(220 + text.size());
     if (slot == 0) {
         if (!isFirst)
-            row += CrLf + QStringLiteral("</table>");
-        row += CrLf + QStringLiteral("<a name=\"") + QStringLiteral("Bookmark_") + ayahRef + QStringLiteral("\"></a>");
-        row += CrLf + QStringLiteral(" <table Class=\"sura\" ID=\"") + ayahRef + QStringLiteral("\"  align=\"center\">");
+            row.append(CrLf).append(u"</table>");
+        row.append(CrLf).append(u"<a name=\"").append(u"Bookmark_").append(ayahRef).append(u"\"></a>");
+        row.append(CrLf).append(u" <table Class=\"sura\" ID=\"").append(ayahRef).append(u"\"  align=\"center\">");
     }
     if (!text.isEmpty()) {
-        row += CrLf + QStringLiteral("<TR><TD ") + QStringLiteral(" ID=\"") + detailId + QStringLiteral("\"") + QStringLiteral(" class='")
-            + cls + QStringLiteral("'; onfocus=\"this.className='") + cls + QStringLiteral("_Sel'\" ; onblur=\"this.className='") + cls
-            + QStringLiteral("'\" >") + text + QStringLiteral("</TD></TR>");
+        row.append(CrLf).append(u"<TR><TD ").append(u" ID=\"").append(detailId).append(u"\"").append(u" class='").append(cls)
+            .append(u"'; onfocus=\"this.className='").append(cls).append(u"_Sel'\" ; onblur=\"this.className='").append(cls)
+            .append(u"'\" >").append(text).append(u"</TD></TR>");
     }
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <stdexcept>
 
@@ -10,14 +11,9 @@ namespace nurivox {
 QString PageFilePath(const AppState& state, const QString& content, const QString& name)
 {
     const QString path = state.AppFolder + QDir::separator() + name;
-    QByteArray bytes;
-    bytes.reserve(2 + content.size() * 2);
-    bytes.append("\xFF\xFE", 2);
-    for (QChar c : content) {
-        const char16_t u = c.unicode();
-        bytes.append(static_cast<char>(u & 0xFF));
-        bytes.append(static_cast<char>(u >> 8));
-    }
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.resize(2 + content.size() * 2);
+    qToLittleEndian<char16_t>(content.utf16(), content.size(), bytes.data() + 2);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()).toStdString());

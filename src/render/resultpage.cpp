@@ -41,20 +41,38 @@ bool isSearch(const QString& kind)
         || kind == QLatin1String("Search_EN");
 }
 
+// The result row's columns, looked up once per page; -1 for a missing one,
+// which makes every step that reads it fail.
+struct ResultColumns {
+    int data = -1, slot = -1, surahNo = -1, ayahNo = -1, detailId = -1, ayahRef = -1, masterSysTerm = -1;
+
+    explicit ResultColumns(const db::Recordset& rs)
+    {
+        const auto find = [&](const char* name) { return rs.HasField(QLatin1String(name)) ? rs.FieldIndex(QLatin1String(name)) : -1; };
+        data = find("Data");
+        slot = find("SortOrderUser");
+        surahNo = find("SurahNo");
+        ayahNo = find("ayahno");
+        detailId = find("DetailID");
+        ayahRef = find("AyahRef");
+        masterSysTerm = find("SysTerm_Master");
+    }
+};
+
 // Marks the matched word of a word or root page in one result row: the two
 // Arabic masters through the word index's own spelling of each matched word,
 // every other master through the filter value itself.
-QString wordIndexMarking(AppState& state, const db::Recordset& row)
+QString wordIndexMarking(AppState& state, const db::Recordset& row, const ResultColumns& col)
 {
     db::Recordset& words = state.WordRecordset;
     const QString column = state.LastFilterKind == QLatin1String("Word") ? QStringLiteral("WORD") : QStringLiteral("RootWord");
     words.MoveFirst();
     words.Filter(QStringLiteral("(") + column + QStringLiteral(" ='") + db::escapeQuotes(state.LastFilterValue)
-                 + QStringLiteral("') AND (AyahRef=") + row.Field(QStringLiteral("AyahRef")).toString() + QStringLiteral(")"));
+                 + QStringLiteral("') AND (AyahRef=") + row.Field(col.ayahRef).toString() + QStringLiteral(")"));
     QString text;
     if (words.RecordCount() > 0) {
-        text = row.Field(QStringLiteral("Data")).toString();
-        const QString master = row.Field(QStringLiteral("SysTerm_Master")).toString().toUpper();
+        text = row.Field(col.data).toString();
+        const QString master = row.Field(col.masterSysTerm).toString().toUpper();
         for (; !words.Eof(); words.MoveNext()) {
             if (master == QLatin1String("TESSARVOLIN"))
                 text = replaceMarked(text, words.Field(QStringLiteral("Word_RU")).toString());
@@ -96,9 +114,10 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
         attempt([&] { rs.MoveFirst(); });
 
         const bool rowCommand = kind.left(3) == QLatin1String("Row");
+        const ResultColumns col(rs);
         while (!rs.Eof()) {
             bool dataIsNull = false;
-            attempt([&] { dataIsNull = rs.Field(QStringLiteral("Data")).isNull(); });
+            attempt([&] { dataIsNull = rs.Field(col.data).isNull(); });
             if (!dataIsNull) {
                 QString text;
                 if (!rowCommand) {
@@ -107,29 +126,28 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                 }
                 attempt([&] {
                     if (state.LastFilterKind == QLatin1String("Root") || state.LastFilterKind == QLatin1String("Word"))
-                        text = wordIndexMarking(state, rs);
+                        text = wordIndexMarking(state, rs, col);
                     else if (isSearch(state.LastFilterKind))
-                        text = replaceMarked(rs.Field(QStringLiteral("Data")).toString(), state.LastFilterValue);
+                        text = replaceMarked(rs.Field(col.data).toString(), state.LastFilterValue);
                     else
-                        text = rs.Field(QStringLiteral("Data")).toString();
+                        text = rs.Field(col.data).toString();
                 });
                 attempt([&] {
                     if (runtime::TrimBlanks(text).isEmpty())
-                        text = rs.Field(QStringLiteral("Data")).toString();
+                        text = rs.Field(col.data).toString();
                 });
                 QString label;
                 attempt([&] {
-                    const db::Value& slot = rs.Field(QStringLiteral("SortOrderUser"));
+                    const db::Value& slot = rs.Field(col.slot);
                     if (!slot.isNull() && slot.toDouble() == 0)
-                        label = QStringLiteral(" {") + rs.Field(QStringLiteral("SurahNo")).toString() + QStringLiteral(":")
-                            + rs.Field(QStringLiteral("ayahno")).toString() + QStringLiteral("}");
+                        label = QStringLiteral(" {") + rs.Field(col.surahNo).toString() + QStringLiteral(":")
+                            + rs.Field(col.ayahNo).toString() + QStringLiteral("}");
                 });
                 QString cls;
-                attempt([&] { cls = QStringLiteral("CSS") + rs.Field(QStringLiteral("SortOrderUser")).toString(); });
+                attempt([&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
                 attempt([&] {
-                    body += BuildAyahRow(rs.Field(QStringLiteral("DetailID")).toString(), text + label,
-                                         rs.Field(QStringLiteral("AyahRef")).toString(), cls,
-                                         runtime::ToInt16(rs.Field(QStringLiteral("SortOrderUser")).toDouble()), body.isEmpty());
+                    body += BuildAyahRow(rs.Field(col.detailId).toString(), text + label, rs.Field(col.ayahRef).toString(), cls,
+                                         runtime::ToInt16(rs.Field(col.slot).toDouble()), body.isEmpty());
                 });
             }
             if (state.CancelFlag != 0) {

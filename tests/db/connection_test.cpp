@@ -89,3 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest, ::testing::Values(
     LikeCase{"x", "", false}));
 
 } // namespace
+
+namespace {
+
+// The byte-level shortcuts of LIKE must agree with full case folding.
+TEST(Connection, LikeShortcutsAgreeWithCaseFolding)
+{
+    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
+    Recordset rs;
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool hit;
+    };
+    for (const Case& c : {Case{"Ünïcode MERCY text", "%mercy%", true}, Case{"a \u212Aelvin", "%kelvin%", true},
+                          Case{"ſun", "%sun%", true}, Case{"ٱللَّهِ", "%اللَّه%", false}, Case{"ٱللَّهِ", "%ٱللَّهِ%", true},
+                          Case{"ТЕКСТ", "%текст%", true}, Case{"abc", "%ABD%", false}}) {
+        rs.Open(QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), db);
+        EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0")) << c.text << " LIKE " << c.pattern;
+    }
+}
+
+} // namespace

@@ -85,3 +85,42 @@ TEST(FilterErrors, AnUnknownColumnFailsEvenWithoutRows)
 }
 
 } // namespace
+
+namespace {
+
+// Filters over many rows answer equalities through a column index; the rows
+// that come through and their order must be those of a plain scan.
+TEST(IndexedFilter, GivesTheRowsOfAPlainScanInOrder)
+{
+    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
+    db.Execute(QStringLiteral("CREATE TABLE W (AyahRef INTEGER, Word TEXT, Flag YESNO, Weight REAL);"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                              "INSERT INTO W SELECT i % 37, CASE i % 3 WHEN 0 THEN 'Abc' WHEN 1 THEN 'abc' ELSE NULL END, i % 2, i / 4.0 FROM n;"));
+    struct Case {
+        const char* criteria;
+        const char* where;
+    };
+    for (const Case& c : {Case{"(WORD ='ABC') AND (AyahRef=12)", "lower(Word) = 'abc' AND AyahRef = 12"},
+                          Case{"AyahRef='12' AND Flag='True'", "AyahRef = 12 AND Flag = 1"},
+                          Case{"Word='abc' OR AyahRef=3", "lower(Word) = 'abc' OR AyahRef = 3"},
+                          Case{"Weight='2.5' AND AyahRef=10", "Weight = 2.5 AND AyahRef = 10"},
+                          Case{"AyahRef=12.5", "0"}}) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT rowid AS R, * FROM W ORDER BY Word DESC, rowid"), db);
+        rs.Filter(QString::fromUtf8(c.criteria));
+        QStringList got;
+        for (; !rs.Eof(); rs.MoveNext())
+            got << rs.Field(0).toString();
+        Recordset plain;
+        plain.Open(QStringLiteral("SELECT rowid FROM W WHERE %1 ORDER BY Word DESC, rowid").arg(QLatin1String(c.where)), db);
+        QStringList expected;
+        for (; !plain.Eof(); plain.MoveNext())
+            expected << plain.Field(0).toString();
+        EXPECT_EQ(got, expected) << c.criteria;
+    }
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM W"), db);
+    EXPECT_THROW(rs.Filter(QStringLiteral("AyahRef='x' AND Word='abc'")), DbError) << "a non-number against numbers stays an error";
+}
+
+} // namespace

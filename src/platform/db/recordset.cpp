@@ -60,6 +60,8 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 void Recordset::Open(const QString& sql, Connection& connection)
 {
+    m_pending = nullptr;
+    m_pendingSql.clear();
     m_data = connection.Query(sql);
     m_filterText.clear();
     m_filtered = false;
@@ -67,8 +69,30 @@ void Recordset::Open(const QString& sql, Connection& connection)
     m_position = 0;
 }
 
+void Recordset::OpenWhenUsed(const QString& sql, Connection& connection)
+{
+    m_data.reset();
+    m_pending = &connection;
+    m_pendingSql = sql;
+    m_filterText.clear();
+    m_filtered = false;
+    m_visible.clear();
+    m_position = 0;
+}
+
+void Recordset::load() const
+{
+    if (!m_pending)
+        return;
+    Connection* connection = m_pending;
+    m_pending = nullptr;
+    m_data = connection->Query(m_pendingSql);
+    m_pendingSql.clear();
+}
+
 int Recordset::visibleCount() const
 {
+    load();
     if (!m_data)
         return 0;
     return m_filtered ? static_cast<int>(m_visible.size()) : static_cast<int>(m_data->rows.size());
@@ -103,6 +127,7 @@ bool Recordset::Eof() const
 
 void Recordset::Filter(const QString& criteria)
 {
+    load();
     const ResultData& data = m_data ? *m_data : emptyData();
     if (criteria.trimmed().isEmpty()) {
         m_filterText.clear();
@@ -169,6 +194,7 @@ std::vector<int> Recordset::matchingRows(const ResultData& data, const Criteria&
 
 void Recordset::Find(const QString& criteria, int skipRows)
 {
+    load();
     const ResultData& data = m_data ? *m_data : emptyData();
     const Criteria parsed = Criteria::parse(criteria, data);
     const int count = visibleCount();
@@ -183,6 +209,7 @@ void Recordset::Find(const QString& criteria, int skipRows)
 
 Recordset Recordset::Clone() const
 {
+    load();
     Recordset copy;
     copy.m_data = m_data;
     return copy;
@@ -195,11 +222,18 @@ const std::vector<Value>& Recordset::currentRow() const
     return m_data->rows[rowIndexAt(m_position)];
 }
 
-const Value& Recordset::Field(const QString& name) const
+int Recordset::FieldIndex(const QString& name) const
 {
+    load();
     const int index = m_data ? m_data->columnIndex(name) : -1;
     if (index < 0)
         throw DbError(DbError::Kind::MissingColumn, QStringLiteral("there is no field named %1").arg(name));
+    return index;
+}
+
+const Value& Recordset::Field(const QString& name) const
+{
+    const int index = FieldIndex(name);
     return currentRow()[index];
 }
 
@@ -212,16 +246,19 @@ const Value& Recordset::Field(int index) const
 
 int Recordset::FieldCount() const
 {
+    load();
     return m_data ? static_cast<int>(m_data->names.size()) : 0;
 }
 
 QString Recordset::FieldName(int index) const
 {
+    load();
     return m_data ? m_data->names.value(index) : QString();
 }
 
 bool Recordset::HasField(const QString& name) const
 {
+    load();
     return m_data && m_data->columnIndex(name) >= 0;
 }
 

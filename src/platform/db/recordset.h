@@ -49,7 +49,11 @@ public:
 
     // Reads every row of sql, in the statement's order, and stands on the first.
     void Open(const QString& sql, Connection& connection);
-    bool IsOpen() const { return m_data != nullptr; }
+    // The same, with the rows read when the record set is first used. Only for
+    // statements over tables that do not change while the connection is open,
+    // since the rows are those of that moment; connection must outlive this.
+    void OpenWhenUsed(const QString& sql, Connection& connection);
+    bool IsOpen() const { return m_data != nullptr || m_pending != nullptr; }
 
     // Rows the current filter lets through.
     int RecordCount() const;
@@ -74,6 +78,8 @@ public:
     // Field of the current row by name (any letter case) or by index.
     const Value& Field(const QString& name) const;
     const Value& Field(int index) const;
+    // The index of a field for Field(int); throws MissingColumn.
+    int FieldIndex(const QString& name) const;
     int FieldCount() const;
     QString FieldName(int index) const;
     bool HasField(const QString& name) const;
@@ -84,7 +90,11 @@ private:
     int rowIndexAt(int position) const;
     int visibleCount() const;
 
-    std::shared_ptr<const ResultData> m_data;
+    void load() const;
+
+    mutable std::shared_ptr<const ResultData> m_data;
+    mutable Connection* m_pending = nullptr; // the connection of a statement not read yet
+    mutable QString m_pendingSql;
     QString m_filterText;
     bool m_filtered = false;
     std::vector<int> m_visible; // row indexes the filter lets through

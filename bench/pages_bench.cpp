@@ -1,0 +1,131 @@
+// Speed of the result pages on the demo folder with its default masters
+// (Arabic and three rows). Run scripts/bench.sh, which makes the folder first.
+#include "queries/keylist.h"
+#include "startup/startup.h"
+#include "window/commands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+
+#include <cstdlib>
+
+using namespace nurivox;
+
+namespace {
+
+class QuietUi : public Ui {
+public:
+    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
+    void SetLabelCaption(const QString&) override {}
+    void SetBusy(bool) override {}
+    void ShowResultPage(const QString&) override {}
+};
+
+QString demoFolder()
+{
+    const char* folder = std::getenv("NURIVOX_DEMO");
+    return QString::fromLocal8Bit(folder ? folder : NURIVOX_DEMO_DIR);
+}
+
+struct Reader {
+    AppState state;
+    QuietUi ui;
+    Reader()
+    {
+        Main(state, demoFolder());
+        LoadReader(state, ui);
+    }
+};
+
+// From the command address to the written page file.
+void command(benchmark::State& bench, const QString& address)
+{
+    Reader reader;
+    for (auto _ : bench)
+        HandleCommand(reader.state, reader.ui, address);
+    bench.counters["ayahs"] = static_cast<double>(reader.state.MatchRecordset.RecordCount());
+}
+
+void BM_Surah2(benchmark::State& bench)
+{
+    command(bench, QStringLiteral("__Surah = 2"));
+}
+BENCHMARK(BM_Surah2)->Unit(benchmark::kMillisecond);
+
+void BM_SearchMercy(benchmark::State& bench)
+{
+    command(bench, QStringLiteral("__Search_EN = *mercy"));
+}
+BENCHMARK(BM_SearchMercy)->Unit(benchmark::kMillisecond);
+
+void BM_SearchAllah(benchmark::State& bench)
+{
+    command(bench, QStringLiteral("__Search_AR = *الله"));
+}
+BENCHMARK(BM_SearchAllah)->Unit(benchmark::kMillisecond);
+
+void BM_WordAllah(benchmark::State& bench)
+{
+    command(bench, QStringLiteral("__Word = الله"));
+}
+BENCHMARK(BM_WordAllah)->Unit(benchmark::kMillisecond);
+
+// The first step of a whole-Quran search alone, to compare with the sqlite3 shell.
+void firstStep(benchmark::State& bench, const QString& keyword)
+{
+    Reader reader;
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN AP_TypesMaster_TAB ON "
+        "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE "
+        "((AP_TypesMaster_TAB.SysTerm IN ('MATAN', 'TAFSEER', 'TRANSLATION')) AND (AP_Detail_TAB.Data LIKE '%%1%' OR "
+        "AP_Detail_TAB.DataSearchable LIKE '%%1%')) ORDER By AP_Detail_TAB.AyahRef").arg(keyword);
+    for (auto _ : bench) {
+        db::Recordset rs;
+        rs.Open(sql, *reader.state.MainConnection);
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+}
+
+void BM_FirstStepMercy(benchmark::State& bench)
+{
+    firstStep(bench, QStringLiteral("mercy"));
+}
+BENCHMARK(BM_FirstStepMercy)->Unit(benchmark::kMillisecond);
+
+void BM_FirstStepAllah(benchmark::State& bench)
+{
+    firstStep(bench, QStringLiteral("الله"));
+}
+BENCHMARK(BM_FirstStepAllah)->Unit(benchmark::kMillisecond);
+
+// A row command re-renders the page on show; here a whole-Quran page.
+void BM_RowAfterWholeQuranPage(benchmark::State& bench)
+{
+    Reader reader;
+    HandleCommand(reader.state, reader.ui, QStringLiteral("__Search_EN = *the"));
+    const int ayahs = reader.state.MatchRecordset.RecordCount();
+    for (auto _ : bench)
+        HandleCommand(reader.state, reader.ui, QStringLiteral("__Row1 = 3"));
+    bench.counters["ayahs"] = ayahs;
+    bench.counters["rows"] = reader.state.ResultRecordset.RecordCount();
+}
+BENCHMARK(BM_RowAfterWholeQuranPage)->Unit(benchmark::kMillisecond);
+
+// The named-column key list over 25,000 rows in ayah order, repeats among them.
+void BM_KeyListNamedColumn(benchmark::State& bench)
+{
+    Reader reader;
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT AyahRef FROM AP_Detail_TAB ORDER BY AyahRef LIMIT 25000"), *reader.state.MainConnection);
+    QString keys;
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(keys = BuildKeyList(rs, NoValue, QStringLiteral("AyahRef")));
+    bench.counters["rows"] = rs.RecordCount();
+    bench.counters["keys"] = keys.count(u',') + 1;
+}
+BENCHMARK(BM_KeyListNamedColumn)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
