@@ -2,6 +2,8 @@
 #include "cliui.h"
 
 #include "startup/startup.h"
+#include "voice/playback.h"
+#include "voice/voicemenu.h"
 #include "window/commands.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,15 @@ CliOptions parseArguments(const QStringList& args)
     return options;
 }
 
+int menuIndex(const QString& text)
+{
+    bool ok = false;
+    const int index = text.toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("the Voice menu index %1 is not a number").arg(text).toStdString());
+    return index;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -63,7 +74,7 @@ int main(int argc, char* argv[])
 
     using nurivox::CliUi;
     nurivox::AppState state;
-    CliUi ui(options.answer == QLatin1String("yes") ? CliUi::Answer::Yes : CliUi::Answer::No);
+    CliUi ui(options.answer == QLatin1String("yes") ? CliUi::Answer::Yes : CliUi::Answer::No, options.choices);
     try {
         nurivox::Main(state, options.folder);
         nurivox::LoadReader(state, ui);
@@ -74,9 +85,15 @@ int main(int argc, char* argv[])
     for (const QString& step : options.steps) {
         try {
             if (step.contains(QLatin1String("__")))
-                nurivox::HandleCommand(state, ui, step);
+                nurivox::BeforeNavigate(state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
             else if (step == QLatin1String("esc"))
                 state.CancelFlag = -1;
+            else if (step.startsWith(QLatin1String("right-click:")))
+                nurivox::ResultPageContextMenu(state, ui, step.mid(12));
+            else if (step.startsWith(QLatin1String("dblclick:")))
+                nurivox::ResultPageDoubleClick(ui, step.mid(9));
+            else if (step.startsWith(QLatin1String("voice-menu:")))
+                nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
             else
                 throw std::runtime_error(QStringLiteral("the step %1 is not known").arg(step).toStdString());
         } catch (const std::exception& e) {

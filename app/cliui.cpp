@@ -1,5 +1,7 @@
 #include "cliui.h"
 
+#include "platform/db/value.h"
+
 #include <QFileInfo>
 
 namespace nurivox {
@@ -44,6 +46,41 @@ void CliUi::SetLabelCaption(const QString& caption)
 void CliUi::ShowResultPage(const QString& path)
 {
     event(QStringLiteral("page"), QFileInfo(path).fileName());
+}
+
+void CliUi::ShowControlPage(const QString& path)
+{
+    event(QStringLiteral("page"), QFileInfo(path).fileName());
+}
+
+void CliUi::ShowVoiceMenu(const VoiceMenu& menu)
+{
+    for (int i = 0; i < VoiceMenu::Size; ++i) {
+        if (menu.items[i].visible)
+            event(QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), menu.items[i].caption, menu.items[i].tag));
+    }
+}
+
+void CliUi::Play(const QString& path, double seconds)
+{
+    event(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
+}
+
+QString CliUi::ChooseFolder(const QString& masterId)
+{
+    const QString answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
+    event(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    return answer;
+}
+
+void CliUi::SetSearchBoxText(const QString& text)
+{
+    event(QStringLiteral("search-box"), text);
+}
+
+void CliUi::SetClipboardText(const QString& text)
+{
+    event(QStringLiteral("clipboard"), text);
 }
 
 } // namespace nurivox

@@ -3,6 +3,7 @@
 #include "startup/ui.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -11,7 +12,7 @@ namespace nurivox {
 // The screen of nurivox-cli: every event is one line on stdout.
 class CliUi : public Ui {
 public:
-    explicit CliUi(Answer yesNoAnswer) : m_yesNoAnswer(yesNoAnswer) {}
+    CliUi(Answer yesNoAnswer, QStringList folderAnswers) : m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)) {}
 
     // A value on one line: backslash, CR and LF written \\, \r and \n.
     static QString escaped(const QString& text);
@@ -21,9 +22,17 @@ public:
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool) override {}
     void ShowResultPage(const QString& path) override;
+    void ShowControlPage(const QString& path) override;
+    void ShowVoiceMenu(const VoiceMenu& menu) override;
+    void ResetList(View, const QString&) override {}
+    void Play(const QString& path, double seconds) override;
+    QString ChooseFolder(const QString& masterId) override;
+    void SetSearchBoxText(const QString& text) override;
+    void SetClipboardText(const QString& text) override;
 
 private:
     Answer m_yesNoAnswer;
+    QStringList m_folderAnswers; // the chooser's answers, in order
 };
 
 } // namespace nurivox

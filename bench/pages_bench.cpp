@@ -20,6 +20,13 @@ public:
     void SetLabelCaption(const QString&) override {}
     void SetBusy(bool) override {}
     void ShowResultPage(const QString&) override {}
+    void ShowControlPage(const QString&) override {}
+    void ShowVoiceMenu(const VoiceMenu&) override {}
+    void ResetList(View, const QString&) override {}
+    void Play(const QString&, double) override {}
+    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
+    void SetSearchBoxText(const QString&) override {}
+    void SetClipboardText(const QString&) override {}
 };
 
 QString demoFolder()

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 // A screen for tests: records what the core shows and answers Yes/No
 // questions with a chosen answer.
 class RecordingUi : public nurivox::Ui {
@@ -21,6 +23,45 @@ public:
     void SetLabelCaption(const QString& caption) override { captions << caption; }
     void SetBusy(bool busy) override { busyChanges << busy; }
     void ShowResultPage(const QString& path) override { pages << path; }
+    void ShowControlPage(const QString& path) override { controlPages << path; }
+    void ShowVoiceMenu(const nurivox::VoiceMenu& menu) override
+    {
+        QStringList shown;
+        for (int i = 0; i < nurivox::VoiceMenu::Size; ++i) {
+            if (menu.items[i].visible)
+                shown << QStringLiteral("%1 | %2 | %3").arg(QString::number(i), menu.items[i].caption, menu.items[i].tag);
+        }
+        menus << shown;
+    }
+    void ResetList(nurivox::View view, const QString& id) override { resets << QStringLiteral("%1:%2").arg(int(view)).arg(id); }
+    void Play(const QString& path, double seconds) override
+    {
+        if (rejectPlay)
+            throw std::runtime_error("the player rejects the file");
+        played << QStringLiteral("%1 @ %2").arg(path).arg(seconds);
+    }
+    QString ChooseFolder(const QString& masterId) override
+    {
+        chooserShown << masterId;
+        return folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : folderAnswers.takeFirst();
+    }
+    void SetSearchBoxText(const QString& text) override
+    {
+        if (!hasSearchBox)
+            throw std::runtime_error("no T1");
+        searchBox = text;
+    }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
 
     QList<bool> busyChanges;
+    QStringList controlPages;
+    QList<QStringList> menus;
+    QStringList resets;
+    QStringList played;
+    bool rejectPlay = false;
+    QStringList folderAnswers;
+    QStringList chooserShown;
+    bool hasSearchBox = true;
+    QString searchBox;
+    QString clipboard;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "ui.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -38,6 +39,18 @@ struct AppState {
     // The last filter or search rendered; a row command keeps its marking.
     QString LastFilterKind;
     QString LastFilterValue;
+
+    // The MasterIDs of each group of the control page, "1,2", as written with it.
+    QString MatanMasterIds;
+    QString TranslationTafseerMasterIds;
+    QString VoiceMasterIds;
+
+    // The ayah last right-clicked; 0 before the first.
+    qint16 CurrentAyahRef = 0;
+    // The Voice menu of the main window.
+    VoiceMenu VoiceMenuItems;
+    // A playback is running (its media search lets other events in).
+    bool PlaybackRunning = false;
 };
 
 } // namespace nurivox

@@ -1,7 +1,11 @@
 #include "commands.h"
 
+#include "control/controlcommands.h"
+#include "control/controlpage.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
+#include "startup/startup.h"
+#include "voice/voicemenu.h"
 #include "render/pagefile.h"
 #include "render/resultpage.h"
 
@@ -56,15 +60,59 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
         }
     }
 
+    if (address.contains(QLatin1String("_Control.htm"))) {
+        if (name != QLatin1String("SetV")) {
+            ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), name, value);
+        } else {
+            runtime::WholeNumber(value, "voice MasterID");
+            const db::Value index = LookupField(state.MastersRecordset, QStringLiteral("MasterID"), value, QStringLiteral("SortOrderUser"));
+            MnuDPVoice_Click(state, ui, runtime::ToInt16(index.toDouble()));
+        }
+    }
+
     if (name != QLatin1String("Voice") && name != QLatin1String("SetV")) {
         const QString page = RenderResultPage(state, ui, name, value);
         ui.ShowResultPage(PageFilePath(state, page, QStringLiteral("Main.htm")));
     }
 }
 
+bool BeforeNavigate(AppState& state, Ui& ui, View view, const QString& url)
+{
+    if (view == View::Main || !url.contains(QLatin1String("__")))
+        return false;
+    HandleCommand(state, ui, url);
+    switch (view) {
+    case View::Word:
+        ui.ResetList(View::Subject, QStringLiteral("cmbSubject"));
+        ui.ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        ui.ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Subject:
+        ui.ResetList(View::Word, QStringLiteral("cmbWord"));
+        ui.ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        ui.ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Surah:
+        ui.ResetList(View::Word, QStringLiteral("cmbWord"));
+        ui.ResetList(View::Subject, QStringLiteral("cmbSubject"));
+        if (url.contains(QLatin1String("__Parah")))
+            ui.ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        else if (url.contains(QLatin1String("__Root")))
+            ui.ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Search:
+    case View::Control:
+    case View::Main:
+        break;
+    }
+    return true;
+}
+
 void LoadReader(AppState& state, Ui& ui)
 {
+    SetupMenu(state, ui);
     LoadSelectedMasters(state);
+    ui.ShowControlPage(BuildControlPage(state));
     HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
 }
 

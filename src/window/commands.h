@@ -29,12 +29,18 @@ struct Command {
 std::optional<Command> DecodeCommand(const QString& address);
 
 // Carries out the command of a navigation address: checks a search's length,
-// renders a filter or search into Main.htm and shows it. Errors that no step
-// handles (writing the page file, a control command) reach the caller.
+// applies a control page command, opens a voice's folder chooser, renders a
+// filter, search or row command into Main.htm and shows it. Errors that no
+// step handles (writing the page file, a control command) reach the caller.
 void HandleCommand(AppState& state, Ui& ui, const QString& address);
 
-// The data steps of opening the main window: the switched-on masters and the
-// first result page, surah 1.
+// A web view is about to navigate to url. Returns true to cancel it: an
+// address with "__" is a command, handled here, after which the list pages
+// set their other lists back to entry 0. The result view navigates freely.
+bool BeforeNavigate(AppState& state, Ui& ui, View view, const QString& url);
+
+// The data steps of opening the main window: the Voice menu, the switched-on
+// masters, the control page and the first result page, surah 1.
 void LoadReader(AppState& state, Ui& ui);
 
 } // namespace nurivox

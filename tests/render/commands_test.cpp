@@ -113,7 +113,10 @@ TEST(Cli, PrintsEveryEventOnItsOwnLine)
     const QByteArray out = cli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
                                 QStringLiteral("__Search = ab"), QStringLiteral("bogus"), QStringLiteral("esc"),
                                 QStringLiteral("__Surah = 2")});
-    EXPECT_EQ(out, QByteArray("label:  Please wait...\n"
+    EXPECT_EQ(out, QByteArray("menu: 0 | Reciter A [/media/a] | 5\n"
+                              "menu: 1 | Reciter B [] | 6\n"
+                              "page: Control.htm\n"
+                              "label:  Please wait...\n"
                               "label:   Search Result(s): \\r\\n   0/2\n"
                               "page: Main.htm\n"
                               "label:  Please wait...\n"

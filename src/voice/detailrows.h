@@ -1,0 +1,14 @@
+#pragma once
+
+#include "startup/appstate.h"
+
+#include <QString>
+
+namespace nurivox {
+
+// Opens DetailRecordset on one master's detail rows (AyahRef, Data, DataPos,
+// DataRef) in ayah order: the rows that playback reads. masterId must be a
+// whole number (runtime::ValueError).
+void LoadDetailRecordset(AppState& state, const QString& masterId);
+
+} // namespace nurivox

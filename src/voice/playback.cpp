@@ -1,0 +1,197 @@
+#include "playback.h"
+
+#include "platform/db/dberror.h"
+#include "platform/runtime/runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace nurivox {
+
+namespace {
+
+// The failure that the "no data" message reports: a detail row without a
+// start position.
+struct NoDataFailure : std::runtime_error {
+    NoDataFailure() : std::runtime_error("the ayah has no start position") {}
+};
+
+const QChar Separator = QDir::separator();
+
+// Test: folder, a separator and name name an existing file. A blank folder
+// names no folder at all.
+bool found(const QString& folder, const QString& name)
+{
+    if (folder.trimmed().isEmpty())
+        return false;
+    const QFileInfo info(folder + Separator + name);
+    return info.isFile() && !info.isHidden();
+}
+
+// Clears the voice filter on the catalogue however PlayVoice ends.
+class VoiceFilter {
+public:
+    explicit VoiceFilter(db::Recordset& masters) : m_masters(masters) {}
+    ~VoiceFilter()
+    {
+        try {
+            m_masters.Filter(QString());
+        } catch (const std::exception&) {
+        }
+    }
+    VoiceFilter(const VoiceFilter&) = delete;
+    VoiceFilter& operator=(const VoiceFilter&) = delete;
+
+private:
+    db::Recordset& m_masters;
+};
+
+// The name with its ".MP3" switched to ".wma" or its ".WMA" to ".mp3"
+// (matched in any case, at the first occurrence); unchanged when it has neither.
+QString otherFormat(const QString& name, bool& switched)
+{
+    const QString upper = name.toUpper();
+    switched = true;
+    if (const qsizetype at = upper.indexOf(QLatin1String(".MP3")); at >= 0)
+        return name.left(at) + QStringLiteral(".wma");
+    if (const qsizetype at = upper.indexOf(QLatin1String(".WMA")); at >= 0)
+        return name.left(at) + QStringLiteral(".mp3");
+    switched = false;
+    return name;
+}
+
+void play(AppState& state, Ui& ui, qint16 ayahRef)
+{
+    db::Recordset& masters = state.MastersRecordset;
+    masters.MoveFirst();
+    masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("VOICE") + QStringLiteral("' AND UserSelection ='")
+                   + QStringLiteral("True") + QStringLiteral("')"));
+    const db::Value& voiceFolder = masters.Field(QStringLiteral("Data"));
+    if (voiceFolder.isNull())
+        throw runtime::ValueError(QStringLiteral("the voice has no folder"));
+    const QString stored = voiceFolder.toString();
+    QString folder = stored;
+
+    if (!state.DetailRecordset.IsOpen() || state.DetailRecordset.RecordCount() < 1)
+        throw db::DbError(db::DbError::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
+    db::Recordset rows = state.DetailRecordset.Clone();
+    rows.MoveFirst();
+    rows.Find(QStringLiteral("AyahRef='") + QString::number(ayahRef) + QStringLiteral("'"));
+    if (rows.RecordCount() < 1 || rows.Eof())
+        return;
+
+    const db::Value& file = rows.Field(QStringLiteral("Data"));
+    if (file.isNull())
+        throw runtime::ValueError(QStringLiteral("the ayah's row names no file"));
+    QString name = runtime::TrimBlanks(file.toString());
+    bool exists = found(folder, name);
+    if (!exists) {
+        folder = FindMediaFile(ui, folder, name);
+        exists = found(folder, name);
+    }
+    if (!exists) {
+        bool switched = false;
+        name = otherFormat(name, switched);
+        if (switched)
+            folder = stored;
+        exists = found(folder, name);
+    }
+    if (!exists) {
+        folder = FindMediaFile(ui, folder, name);
+        exists = found(folder, name);
+    }
+    if (!exists) {
+        ui.ShowMessage(QStringLiteral("Media File ") + name + QStringLiteral(" is not present at the specified path...") + QStringLiteral("\r\n")
+                           + QStringLiteral("Current Path : ") + stored + QStringLiteral("\r\n\r\n")
+                           + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
+                       QStringLiteral(".:: Nurivox ::. Media Files not found"), Ui::Information);
+        return;
+    }
+
+    const db::Value& position = rows.Field(QStringLiteral("DataPos"));
+    const QString start = runtime::TrimBlanks(position.toString());
+    if (position.isNull() || start.isEmpty())
+        throw NoDataFailure();
+    bool isNumber = false;
+    const double seconds = start.toDouble(&isNumber);
+    if (!isNumber)
+        throw runtime::ValueError(QStringLiteral("the start position %1 is not a number").arg(start));
+    ui.Play(folder + Separator + name, seconds);
+}
+
+} // namespace
+
+void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
+{
+    // The media search lets other events run; a right-click meanwhile waits
+    // for no one and is dropped, so two searches never share the voice filter.
+    if (state.PlaybackRunning)
+        return;
+    state.PlaybackRunning = true;
+    VoiceFilter clearFilter(state.MastersRecordset);
+    try {
+        play(state, ui, ayahRef);
+    } catch (const std::exception& e) {
+        const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+        if (dynamic_cast<const NoDataFailure*>(&e) || (dbError && dbError->kind() == db::DbError::Kind::MissingColumn))
+            ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
+                                          "Invalid Programs / Speakers added to database without related Data !"),
+                           QStringLiteral(".:: Nurivox ::.  ProgramID : "), Ui::Critical);
+        else
+            ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
+                                          "Make sure that the Media Files folder exists in the same application folder !"),
+                           QStringLiteral(".:: Nurivox ::."), Ui::Critical);
+    }
+    state.PlaybackRunning = false;
+}
+
+QString FindMediaFile(Ui& ui, const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty() || folder.trimmed().isEmpty())
+        return {};
+    QString here = folder;
+    if (!here.endsWith(Separator))
+        here += Separator;
+    if (FileExists(here + fileName))
+        return here;
+    // Subfolders in the order the file system lists them; hidden ones and links are left out.
+    const QStringList subfolders = QDir(here).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& entry : subfolders) {
+        ui.ProcessEvents();
+        const QString result = FindMediaFile(ui, here + entry + Separator, fileName);
+        if (!result.isEmpty())
+            return result;
+    }
+    return {};
+}
+
+bool FileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isHidden())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+void ResultPageContextMenu(AppState& state, Ui& ui, const QString& tableId)
+{
+    try {
+        state.CurrentAyahRef = runtime::ToInt16(tableId);
+    } catch (const std::exception&) {
+        return;
+    }
+    PlayVoice(state, ui, state.CurrentAyahRef);
+}
+
+void ResultPageDoubleClick(Ui& ui, const QString& selectedText)
+{
+    try {
+        ui.SetSearchBoxText(selectedText);
+        ui.SetClipboardText(selectedText);
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace nurivox

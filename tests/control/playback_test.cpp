@@ -1,0 +1,213 @@
+#include "recordingui.h"
+#include "testfolder.h"
+
+#include "queries/selectedmasters.h"
+#include "startup/startup.h"
+#include "voice/detailrows.h"
+#include "voice/playback.h"
+#include "window/commands.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace nurivox;
+
+namespace {
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("audio");
+}
+
+class MediaSearch : public ::testing::Test {
+protected:
+    QString at(const QString& relative) const { return dir.filePath(relative); }
+    QTemporaryDir dir;
+    RecordingUi ui;
+};
+
+TEST_F(MediaSearch, FindsTheFirstFolderDepthFirst)
+{
+    touch(at(QStringLiteral("top.mp3")));
+    touch(at(QStringLiteral("x/y/deep.mp3")));
+    touch(at(QStringLiteral("a/twice.mp3")));
+    touch(at(QStringLiteral("b/twice.mp3")));
+    touch(at(QStringLiteral(".hidden/secret.mp3")));
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("top.mp3")), dir.path() + u'/');
+    EXPECT_EQ(FindMediaFile(ui, dir.path() + u'/', QStringLiteral("top.mp3")), dir.path() + u'/');
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("deep.mp3")), at(QStringLiteral("x/y/")));
+    const QStringList listing = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QString firstListed = listing.indexOf(QStringLiteral("a")) < listing.indexOf(QStringLiteral("b")) ? QStringLiteral("a/") : QStringLiteral("b/");
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("twice.mp3")), at(firstListed));
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("secret.mp3")), QString()) << "hidden folders are not listed";
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("none.mp3")), QString());
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QString()), QString());
+    EXPECT_EQ(FindMediaFile(ui, QStringLiteral("  "), QStringLiteral("top.mp3")), QString()) << "a blank folder is never searched";
+}
+
+TEST_F(MediaSearch, LinkLoopsAreNotFollowed)
+{
+    QDir().mkpath(at(QStringLiteral("a/b")));
+    ASSERT_EQ(symlink(dir.path().toLocal8Bit().constData(), at(QStringLiteral("a/b/up")).toLocal8Bit().constData()), 0);
+    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("none.mp3")), QString());
+}
+
+TEST_F(MediaSearch, FileExistsOnlyForOrdinaryReadableFiles)
+{
+    touch(at(QStringLiteral("f.mp3")));
+    EXPECT_TRUE(FileExists(at(QStringLiteral("f.mp3"))));
+    EXPECT_FALSE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(at(QStringLiteral("none.mp3"))));
+}
+
+const QString CannotAccess = QStringLiteral("16 | .:: Nurivox ::. | Cannot Access the specified Media File\r\n"
+                                            "Make sure that the Media Files folder exists in the same application folder !");
+const QString NoData = QStringLiteral("16 | .:: Nurivox ::.  ProgramID :  | No Data found in the Database for selected record...\r\n\r\n"
+                                      "Invalid Programs / Speakers added to database without related Data !");
+
+QString notPresent(const QString& name, const QString& folder)
+{
+    return QStringLiteral("64 | .:: Nurivox ::. Media Files not found | Media File %1 is not present at the specified path...\r\n"
+                          "Current Path : %2\r\n\r\nPlease Specify a valid path for Media Files (using the Controls Menu) and retry !")
+        .arg(name, folder);
+}
+
+class Playback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main(state, folder.path());
+        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+        LoadReader(state, ui);
+    }
+    // Sets the file name and start of ayah 1 for Reciter A and reloads its rows.
+    void row(const char* data, const char* position)
+    {
+        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = %1, DataPos = %2 WHERE DetailID = 20")
+                                          .arg(data ? QStringLiteral("'%1'").arg(QLatin1String(data)) : QStringLiteral("NULL"),
+                                               position ? QStringLiteral("'%1'").arg(QLatin1String(position)) : QStringLiteral("NULL")));
+        LoadDetailRecordset(state, QStringLiteral("9"));
+    }
+    void play(qint16 ayah = 1)
+    {
+        ui.played.clear();
+        ui.messages.clear();
+        PlayVoice(state, ui, ayah);
+        EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
+    }
+    QString file(const QString& relative) const { return media.filePath(relative); }
+
+    TestFolder folder{QStringLiteral("control.sql")};
+    QTemporaryDir media;
+    AppState state;
+    RecordingUi ui;
+};
+
+TEST_F(Playback, FindsTheFileAndPlaysFromItsStart)
+{
+    touch(file(QStringLiteral("001001.mp3")));
+    play();
+    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001001.mp3 @ 0")});
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    touch(file(QStringLiteral("001002.mp3")));
+    play(2);
+    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001002.mp3 @ 12.5")}) << "blanks around the start are ignored";
+}
+
+TEST_F(Playback, SearchesBelowTheFolderAndSwitchesFormat)
+{
+    touch(file(QStringLiteral("x/y/001001.mp3")));
+    play();
+    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")}) << "the found folder ends in a separator";
+
+    touch(file(QStringLiteral("001001.wma")));
+    row(" 001001.MP3.old ", "3");
+    play();
+    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001001.wma @ 3")});
+
+    row("001001.WMA", "0");
+    play();
+    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")});
+}
+
+TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
+{
+    row("001001.mp3", "0");
+    play();
+    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.wma"), media.path())});
+    row("001001.ogg", "0");
+    play();
+    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.ogg"), media.path())});
+    EXPECT_TRUE(ui.played.isEmpty());
+}
+
+TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
+{
+    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));
+    LoadReader(state, ui);
+    play();
+    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.wma"), QString())});
+}
+
+TEST_F(Playback, FailuresEndInTheirMessages)
+{
+    touch(file(QStringLiteral("001001.mp3")));
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QString message; // empty: nothing shown
+    };
+    const QList<Case> cases = {
+        {"blank start", [&] { row("001001.mp3", "  "); }, NoData},
+        {"null start", [&] { row("001001.mp3", nullptr); }, NoData},
+        {"start not a number", [&] { row("001001.mp3", "abc"); }, CannotAccess},
+        {"null file name", [&] { row(nullptr, "0"); }, CannotAccess},
+        {"player rejects", [&] { row("001001.mp3", "0"); ui.rejectPlay = true; }, CannotAccess},
+        {"no row for the ayah", [&] { ui.rejectPlay = false; state.CurrentAyahRef = 3; }, QString()},
+        {"no detail rows", [&] { state.DetailRecordset = db::Recordset(); }, CannotAccess},
+        {"folder null", [&] {
+             LoadDetailRecordset(state, QStringLiteral("9"));
+             state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
+             LoadSelectedMasters(state);
+         }, CannotAccess},
+        {"no voice chosen", [&] {
+             state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterTypeID = 4"));
+             LoadSelectedMasters(state);
+         }, CannotAccess},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        play(QString::fromUtf8(c.name) == QLatin1String("no row for the ayah") ? 3 : 1);
+        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        EXPECT_TRUE(ui.played.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(Playback, RightClickAndDoubleClick)
+{
+    touch(file(QStringLiteral("001002.mp3")));
+    ResultPageContextMenu(state, ui, QStringLiteral("2"));
+    EXPECT_EQ(state.CurrentAyahRef, 2);
+    EXPECT_EQ(ui.played.size(), 1);
+    for (const char* bad : {"", "abc", "sura"}) {
+        ResultPageContextMenu(state, ui, QString::fromUtf8(bad));
+        EXPECT_EQ(state.CurrentAyahRef, 2) << bad;
+    }
+    EXPECT_EQ(ui.played.size(), 1);
+
+    ResultPageDoubleClick(ui, QStringLiteral("ٱللَّهِ"));
+    EXPECT_EQ(ui.searchBox, QStringLiteral("ٱللَّهِ"));
+    EXPECT_EQ(ui.clipboard, QStringLiteral("ٱللَّهِ"));
+    ui.hasSearchBox = false;
+    ResultPageDoubleClick(ui, QStringLiteral("other"));
+    EXPECT_EQ(ui.clipboard, QStringLiteral("ٱللَّهِ")) << "no search box: the clipboard is left alone";
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "recordingui.h"
+#include "testfolder.h"
+
+#include "startup/startup.h"
+#include "voice/voicemenu.h"
+#include "window/commands.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox;
+
+namespace {
+
+class VoiceMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main(state, folder.path());
+        LoadReader(state, ui);
+    }
+    QString folderOf(int masterId)
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = %1").arg(masterId), *state.MainConnection);
+        return rs.Field(0).isNull() ? QStringLiteral("<null>") : rs.Field(0).toString();
+    }
+    TestFolder folder{QStringLiteral("control.sql")};
+    AppState state;
+    RecordingUi ui;
+};
+
+TEST_F(VoiceMenuTest, ShowsEachVoiceOnTheItemOfItsOrder)
+{
+    ASSERT_EQ(ui.menus.size(), 1);
+    EXPECT_EQ(ui.menus.first(), (QStringList{QStringLiteral("0 | Reciter A [/media/a] | 9"), QStringLiteral("1 | Reciter B [] | 10")}))
+        << "Reciter C stands at 20, beyond the menu";
+    EXPECT_TRUE(state.VoiceMenuItems.visible);
+    EXPECT_FALSE(state.VoiceMenuItems.items[2].visible);
+    EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
+}
+
+TEST_F(VoiceMenuTest, ChoosingAFolderStoresItAndFillsTheMenuAgain)
+{
+    ui.folderAnswers = {QStringLiteral("/srv/Qari's recitations")};
+    HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__SetV = 10"));
+    EXPECT_EQ(ui.chooserShown, QStringList{QStringLiteral("10")});
+    EXPECT_EQ(folderOf(10), QStringLiteral("/srv/Qari's recitations")) << "stored as chosen, quote and all";
+    ASSERT_EQ(ui.menus.size(), 2);
+    EXPECT_EQ(ui.menus.last().value(1), QStringLiteral("1 | Reciter B [/srv/Qari's recitations] | 10"));
+    EXPECT_EQ(state.DetailRecordset.RecordCount(), 1) << "Reciter B's rows are the ones playback uses now";
+    EXPECT_TRUE(ui.pages.size() == 1) << "SetV renders nothing";
+}
+
+TEST_F(VoiceMenuTest, CancelStoresNothingButReloadsTheVoicesRows)
+{
+    MnuDPVoice_Click(state, ui, 1); // no answers left: the chooser is cancelled
+    EXPECT_EQ(state.PathAnswer, QStringLiteral("CANCEL"));
+    EXPECT_EQ(folderOf(10), QStringLiteral("<null>"));
+    EXPECT_EQ(ui.menus.size(), 1) << "the menu is not filled again";
+    EXPECT_EQ(state.DetailRecordset.RecordCount(), 1);
+
+    // An earlier answer is never stored for another voice.
+    ui.folderAnswers = {QStringLiteral("/first")};
+    MnuDPVoice_Click(state, ui, 0);
+    MnuDPVoice_Click(state, ui, 1);
+    EXPECT_EQ(folderOf(9), QStringLiteral("/first"));
+    EXPECT_EQ(folderOf(10), QStringLiteral("<null>"));
+}
+
+TEST_F(VoiceMenuTest, ItemsThatStandForNoVoiceDoNothing)
+{
+    MnuDPVoice_Click(state, ui, 7);
+    EXPECT_TRUE(ui.chooserShown.isEmpty());
+    EXPECT_THROW(MnuDPVoice_Click(state, ui, 20), std::exception);
+    EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 10; DROP TABLE x")), std::exception);
+    EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 99")), std::exception) << "no such voice";
+    EXPECT_TRUE(ui.chooserShown.isEmpty());
+}
+
+TEST(EmptyVoiceMenu, KeepsItsFirstItemAndHidesTheSubmenu)
+{
+    TestFolder folder{QStringLiteral("empty.sql")};
+    AppState state;
+    RecordingUi ui;
+    Main(state, folder.path());
+    SetupMenu(state, ui);
+    EXPECT_FALSE(state.VoiceMenuItems.visible);
+    EXPECT_EQ(ui.menus.first(), QStringList{QStringLiteral("0 | Voice 1 | ")});
+    MnuDPVoice_Click(state, ui, 0);
+    EXPECT_TRUE(ui.chooserShown.isEmpty());
+}
+
+QByteArray cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(NURIVOX_CLI), args);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    return p.readAllStandardOutput();
+}
+
+TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
+{
+    QTemporaryDir copy;
+    const QString demo = QStringLiteral(NURIVOX_DEMO_DIR);
+    for (const QString& name : {QStringLiteral("DIC.DAT"), QStringLiteral("Nurivox.ini")})
+        ASSERT_TRUE(QFile::copy(QDir(demo).filePath(name), copy.filePath(name)));
+    QDir().mkpath(copy.filePath(QStringLiteral("Fonts")));
+    ASSERT_TRUE(QFile::copy(QDir(demo).filePath(QStringLiteral("Fonts/790625.rla")), copy.filePath(QStringLiteral("Fonts/790625.rla"))));
+
+    const QByteArray out = cli({QStringLiteral("--folder"), copy.path(), QStringLiteral("right-click:1"),
+                                QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("right-click:2"), QStringLiteral("--choose"),
+                                copy.path(), QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("dblclick:a\\b")});
+    const QString ayahFolder = QDir::cleanPath(demo + QStringLiteral("/media/ayah"));
+    const QString surahFolder = QDir::cleanPath(demo + QStringLiteral("/media/surah"));
+    EXPECT_TRUE(out.contains(("play: " + ayahFolder + "/001001.mp3 @ 0\n").toUtf8())) << out.constData();
+    EXPECT_TRUE(out.contains(("play: " + surahFolder + "/001.wma @ 0\nplay: " + surahFolder + "/001.wma @ ").toUtf8())) << out.constData();
+    EXPECT_FALSE(out.contains(("001.wma @ 0\nplay: " + surahFolder + "/001.wma @ 0\n").toUtf8())) << "the second ayah starts later";
+    EXPECT_TRUE(out.contains(("chooser: 17 -> " + copy.path() + "\n").toUtf8()));
+    EXPECT_TRUE(out.contains(("menu: 2 | Your recitation folder (one file per ayah) [" + copy.path() + "] | 17\n").toUtf8()));
+    EXPECT_TRUE(out.endsWith("search-box: a\\\\b\nclipboard: a\\\\b\n"));
+}
+
+} // namespace
