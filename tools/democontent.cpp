@@ -261,7 +261,8 @@ struct TranslationSource {
 // The translations of quran-json, in the order of their MasterIDs.
 const TranslationSource Translations[] = {
     {"quran_en.json", "translation", "English (Saheeh International)", "DejaVu Serif, serif", "17px", "ltr"},
-    {"quran_ur.json", "translation", "Urdu (Maududi)", "Awami Nastaliq", "20px", "rtl"},
+    // A Nastaliq style that browser engines can shape (Awami Nastaliq needs Graphite, which they lack).
+    {"quran_ur.json", "translation", "Urdu (Maududi)", "PakType Naqsh, Amiri, serif", "22px", "rtl"},
     {"quran_bn.json", "translation", "Bengali (Muhiuddin Khan)", "sans-serif", "17px", "ltr"},
     {"quran_zh.json", "translation", "Chinese (Muhammad Makin)", "sans-serif", "17px", "ltr"},
     {"quran_fr.json", "translation", "French (Muhammad Hamidullah)", "DejaVu Serif, serif", "17px", "ltr"},

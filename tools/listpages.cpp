@@ -116,19 +116,19 @@ void writeListPages(db::Connection& c, const QString& folder)
 
     save(folder, QStringLiteral("WebSurah.Htm"),
          page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
-              list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah…"), surahs, false)
+              list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah"), surahs, false)
                   + QLatin1Char('\n')
-                  + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Choose a para…"), paras, false)
+                  + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Choose a para"), paras, false)
                   + QLatin1Char('\n')
                   + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
-                         QStringLiteral("Choose a root…"), roots, true)));
+                         QStringLiteral("Choose a root"), roots, true)));
     save(folder, QStringLiteral("WebWord.Htm"),
          page(QStringLiteral("Words"), QStringLiteral("rtl"),
-              list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Choose a word…"), words, true)));
+              list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Choose a word"), words, true)));
     save(folder, QStringLiteral("WebSubject.Htm"),
          page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
               list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
-                   QStringLiteral("Choose a subject…"), subjects, false)));
+                   QStringLiteral("Choose a subject"), subjects, false)));
     save(folder, QStringLiteral("WebSearch.Htm"),
          page(QStringLiteral("Search"), QStringLiteral("ltr"), QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
  title="At least 3 letters. Start with * (for example *mercy) to search the whole Quran; without * only the page on show is searched."

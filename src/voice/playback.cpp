@@ -29,24 +29,6 @@ bool found(const QString& folder, const QString& name)
     return info.isFile() && !info.isHidden();
 }
 
-// Clears the voice filter on the catalogue however PlayVoice ends.
-class VoiceFilter {
-public:
-    explicit VoiceFilter(db::Recordset& masters) : m_masters(masters) {}
-    ~VoiceFilter()
-    {
-        try {
-            m_masters.Filter(QString());
-        } catch (const std::exception&) {
-        }
-    }
-    VoiceFilter(const VoiceFilter&) = delete;
-    VoiceFilter& operator=(const VoiceFilter&) = delete;
-
-private:
-    db::Recordset& m_masters;
-};
-
 // The name with its ".MP3" switched to ".wma" or its ".WMA" to ".mp3"
 // (matched in any case, at the first occurrence); unchanged when it has neither.
 QString otherFormat(const QString& name, bool& switched)
@@ -129,7 +111,7 @@ void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
     if (state.PlaybackRunning)
         return;
     state.PlaybackRunning = true;
-    VoiceFilter clearFilter(state.MastersRecordset);
+    db::FilterReset clearFilter(state.MastersRecordset);
     try {
         play(state, ui, ayahRef);
     } catch (const std::exception& e) {

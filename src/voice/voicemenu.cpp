@@ -7,36 +7,13 @@
 
 namespace nurivox {
 
-namespace {
-
-// Clears the voice filter however SetupMenu ends, so no reader of the
-// catalogue sees it narrowed.
-class FilterReset {
-public:
-    explicit FilterReset(db::Recordset& rs) : m_rs(rs) {}
-    ~FilterReset()
-    {
-        try {
-            m_rs.Filter(QString());
-        } catch (const std::exception&) {
-        }
-    }
-    FilterReset(const FilterReset&) = delete;
-    FilterReset& operator=(const FilterReset&) = delete;
-
-private:
-    db::Recordset& m_rs;
-};
-
-} // namespace
-
 void SetupMenu(AppState& state, Ui& ui)
 {
     VoiceMenu& menu = state.VoiceMenuItems;
     menu.visible = false;
     db::Recordset& masters = state.MastersRecordset;
     {
-        FilterReset reset(masters);
+        db::FilterReset reset(masters);
         masters.MoveFirst();
         masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("VOICE") + QStringLiteral("')"));
         for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {

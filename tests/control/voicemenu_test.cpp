@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "recordingui.h"
 #include "testfolder.h"
 
@@ -92,14 +93,6 @@ TEST(EmptyVoiceMenu, KeepsItsFirstItemAndHidesTheSubmenu)
     EXPECT_TRUE(ui.chooserShown.isEmpty());
 }
 
-QByteArray cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(NURIVOX_CLI), args);
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    return p.readAllStandardOutput();
-}
 
 TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
 {
@@ -110,7 +103,7 @@ TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
     QDir().mkpath(copy.filePath(QStringLiteral("Fonts")));
     ASSERT_TRUE(QFile::copy(QDir(demo).filePath(QStringLiteral("Fonts/790625.rla")), copy.filePath(QStringLiteral("Fonts/790625.rla"))));
 
-    const QByteArray out = cli({QStringLiteral("--folder"), copy.path(), QStringLiteral("right-click:1"),
+    const QByteArray out = runCli({QStringLiteral("--folder"), copy.path(), QStringLiteral("right-click:1"),
                                 QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("right-click:2"), QStringLiteral("--choose"),
                                 copy.path(), QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("dblclick:a\\b")});
     const QString ayahFolder = QDir::cleanPath(demo + QStringLiteral("/media/ayah"));

@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "recordingui.h"
 #include "testfolder.h"
 
@@ -98,19 +99,11 @@ TEST_F(Handle, ALowerCaseSearchNameRendersAsAnUnknownKind)
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/6"));
 }
 
-QByteArray cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(NURIVOX_CLI), args);
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    return p.readAllStandardOutput();
-}
 
 TEST(Cli, PrintsEveryEventOnItsOwnLine)
 {
     TestFolder folder;
-    const QByteArray out = cli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
+    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
                                 QStringLiteral("__Search = ab"), QStringLiteral("bogus"), QStringLiteral("esc"),
                                 QStringLiteral("__Surah = 2")});
     EXPECT_EQ(out, QByteArray("menu: 0 | Reciter A [/media/a] | 5\n"
@@ -132,7 +125,7 @@ TEST(Cli, PrintsEveryEventOnItsOwnLine)
                               "label:   Search Result(s): \\r\\n   0/1\n"
                               "page: Main.htm\n"));
 
-    const QByteArray yes = cli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--answer"), QStringLiteral("yes"),
+    const QByteArray yes = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--answer"), QStringLiteral("yes"),
                                 QStringLiteral("esc"), QStringLiteral("__Surah = 1")});
     EXPECT_TRUE(yes.contains("do you want to cancel? -> yes\nlabel:   Search Result(s): \\r\\n   0/2\n")) << yes.constData();
     EXPECT_EQ(yes.count("cancel?"), 1);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,25 @@ private:
     bool m_filtered = false;
     std::vector<int> m_visible; // row indexes the filter lets through
     int m_position = 0;         // index into the visible rows
+};
+
+// Removes a shared record set's filter when the scope ends, however it ends,
+// so that no other reader finds the record set narrowed.
+class FilterReset {
+public:
+    explicit FilterReset(Recordset& rs) : m_rs(rs) {}
+    ~FilterReset()
+    {
+        try {
+            m_rs.Filter(QString());
+        } catch (const std::exception&) {
+        }
+    }
+    FilterReset(const FilterReset&) = delete;
+    FilterReset& operator=(const FilterReset&) = delete;
+
+private:
+    Recordset& m_rs;
 };
 
 } // namespace nurivox::db
