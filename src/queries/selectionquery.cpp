@@ -29,8 +29,7 @@ void openMatches(AppState& state, const QString& statement, qint64& count, QStri
     count = state.MatchRecordset.RecordCount();
 }
 
-} // namespace
-
+// The fixed pieces of every result statement around its condition.
 QString ResultStatement(const QString& condition)
 {
     return QStringLiteral(
@@ -46,17 +45,21 @@ QString ResultStatement(const QString& condition)
         + QStringLiteral(" ORDER BY MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.SortOrderUser") + QStringLiteral(";");
 }
 
+// The condition over a list of AyahRefs shared by most kinds.
 QString AyahListCondition(const AppState& state, const QString& ayahRefs)
 {
     return QStringLiteral(" WHERE ((AP_Detail_TAB.AyahRef IN (") + ayahRefs + QStringLiteral(")) AND (AP_Master_TAB.MasterID IN (")
         + state.SelectedMasterIds + QStringLiteral(")))");
 }
 
+// The word-index rows of a list of ayahs.
 QString WordRowsStatement(const QString& ayahRefs)
 {
     return QStringLiteral("SELECT DISTINCT AyahRef, Word, Word_RU, Word_IP, RootWord FROM RF_Word_TAB WHERE (RF_Word_TAB.AyahRef IN (")
         + ayahRefs + QStringLiteral("))");
 }
+
+} // namespace
 
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count)
 {

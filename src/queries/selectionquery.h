@@ -17,11 +17,4 @@ namespace nurivox {
 // are written without quotes must be whole numbers (runtime::ValueError).
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count);
 
-// The fixed pieces of every result statement.
-QString ResultStatement(const QString& condition);
-// The condition over a list of AyahRefs shared by most kinds.
-QString AyahListCondition(const AppState& state, const QString& ayahRefs);
-// The word-index rows of a list of ayahs.
-QString WordRowsStatement(const QString& ayahRefs);
-
 } // namespace nurivox

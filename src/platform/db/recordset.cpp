@@ -250,12 +250,6 @@ int Recordset::FieldCount() const
     return m_data ? static_cast<int>(m_data->names.size()) : 0;
 }
 
-QString Recordset::FieldName(int index) const
-{
-    load();
-    return m_data ? m_data->names.value(index) : QString();
-}
-
 bool Recordset::HasField(const QString& name) const
 {
     load();

@@ -82,7 +82,6 @@ public:
     // The index of a field for Field(int); throws MissingColumn.
     int FieldIndex(const QString& name) const;
     int FieldCount() const;
-    QString FieldName(int index) const;
     bool HasField(const QString& name) const;
 
 private:
