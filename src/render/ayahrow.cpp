@@ -28,7 +28,7 @@ QString BuildAyahRow(const QString& detailId, const QString& text, const QString
 
 QString MarkupText(const QString& text, int code, int breaks)
 {
-    if (runtime::TrimBlanks(text).isEmpty())
+    if (runtime::IsBlank(text))
         return {};
     static const char* const Tags[][2] = {
         {"<B>", "</B>"}, {"<I>", "</I>"}, {"<U>", "</U>"}, {"<H1>", "</H1>"}, {"<B><FONT COLOR=\"red\">", "</FONT></B>"},

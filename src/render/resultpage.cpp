@@ -133,7 +133,7 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                         text = rs.Field(col.data).toString();
                 });
                 attempt([&] {
-                    if (runtime::TrimBlanks(text).isEmpty())
+                    if (runtime::IsBlank(text))
                         text = rs.Field(col.data).toString();
                 });
                 QString label;

@@ -22,6 +22,8 @@ double LeadingNumber(const QString& text);
 
 // text without leading and trailing space characters; tabs and line breaks stay.
 QString TrimBlanks(const QString& text);
+// text holds nothing but space characters: TrimBlanks(text) is empty.
+bool IsBlank(QStringView text);
 
 // A number rounded to a 16-bit whole number, halves to even; ValueError when
 // it lies outside -32768..32767. Text must be a number.
