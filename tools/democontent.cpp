@@ -342,7 +342,6 @@ private:
                 m_ayahs << Ayah{ref, s.number, n, para};
                 ayahs.Run({Value::integer(ref), Value::integer(s.number), Value::integer(n), Value::integer(para)});
             }
-            m_surahs << s;
         }
         if (ref != AyahCount)
             fail(QStringLiteral("quran-json holds %1 ayahs, not 6236").arg(ref));
@@ -506,17 +505,16 @@ private:
         if (m_sources.voices) {
             for (int surah : VoicedSurahs()) {
                 QList<SpokenAyah> spoken;
+                QList<int> refs;
                 for (const Ayah& a : m_ayahs) {
-                    if (a.surah == surah)
+                    if (a.surah == surah) {
                         spoken << SpokenAyah{a.surah, a.number, simpleArabic(uthmani[a.ref - 1])};
-                }
-                const QList<double> starts = makeSurahRecitation(spoken, ayahFolder, surahFolder);
-                for (int i = 0; i < spoken.size(); ++i) {
-                    for (const Ayah& a : m_ayahs) {
-                        if (a.surah == surah && a.number == spoken[i].ayah)
-                            surahOffsets.insert(a.ref, starts[i]);
+                        refs << a.ref;
                     }
                 }
+                const QList<double> starts = makeSurahRecitation(spoken, ayahFolder, surahFolder);
+                for (int i = 0; i < refs.size(); ++i)
+                    surahOffsets.insert(refs[i], starts[i]);
             }
         }
 
@@ -536,7 +534,6 @@ private:
 
     db::Connection& m_db;
     const DemoSources& m_sources;
-    QList<Surah> m_surahs;
     QList<Ayah> m_ayahs;
     int m_detailId = 0;
 };

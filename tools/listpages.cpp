@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime.h"
 
 #include <QCollator>
 #include <QDir>
@@ -19,11 +20,6 @@ struct Entry {
     QString value;
     QString caption;
 };
-
-QString html(const QString& text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
-}
 
 QList<Entry> query(db::Connection& c, const QString& sql)
 {
@@ -75,16 +71,16 @@ function choose(name, list) { if (list.selectedIndex > 0) send(name, list.option
 </body>
 </html>
 )HTML")
-        .arg(direction == QLatin1String("rtl") ? QStringLiteral("ar") : QStringLiteral("en"), direction, html(title), body);
+        .arg(direction == QLatin1String("rtl") ? QStringLiteral("ar") : QStringLiteral("en"), direction, runtime::HtmlEscaped(title), body);
 }
 
 QString list(const QString& id, const QString& command, const QString& title, const QString& prompt, const QList<Entry>& entries,
              bool arabic)
 {
     QString s = QStringLiteral("<select id=\"%1\" title=\"%2\" onchange=\"choose('%3', this)\"%4>\n<option value=\"\">%5</option>\n")
-                    .arg(id, html(title), command, arabic ? QStringLiteral(" class=\"arabic\"") : QString(), html(prompt));
+                    .arg(id, runtime::HtmlEscaped(title), command, arabic ? QStringLiteral(" class=\"arabic\"") : QString(), runtime::HtmlEscaped(prompt));
     for (const Entry& e : entries)
-        s += QStringLiteral("<option value=\"%1\">%2</option>\n").arg(html(e.value), html(e.caption));
+        s += QStringLiteral("<option value=\"%1\">%2</option>\n").arg(runtime::HtmlEscaped(e.value), runtime::HtmlEscaped(e.caption));
     s += QStringLiteral("</select>");
     return s;
 }

@@ -15,8 +15,7 @@ void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QSt
     // statement would only be invalid.
     const auto inGroup = [](const QString& ids) { return !ids.isEmpty(); };
     if (mode == QLatin1String("CONTROL")) {
-        const bool known = name == QLatin1String("Row0") || name.left(3) == QLatin1String("Row") || name == QLatin1String("Voice");
-        if (known)
+        if (name.left(3) == QLatin1String("Row") || name == QLatin1String("Voice"))
             runtime::WholeNumber(value, "MasterID");
         if (name == QLatin1String("Row0")) {
             if (inGroup(state.MatanMasterIds))

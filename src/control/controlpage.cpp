@@ -32,13 +32,6 @@ QString optionLine(const db::Recordset& rs)
         + rs.Field(QStringLiteral("Master")).toString() + QStringLiteral("</option>\"");
 }
 
-// The folder goes into a quoted attribute: escaped, so that a folder name can
-// never add markup or commands to the page.
-QString attribute(const QString& text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
-}
-
 bool isOn(const db::Recordset& rs)
 {
     return rs.Field(QStringLiteral("UserSelection")).toDouble() != 0;
@@ -130,7 +123,8 @@ QString ControlPageText(AppState& state)
         for (; !masters.Eof(); masters.MoveNext()) {
             const QString id = masters.Field(QStringLiteral("MasterID")).toString();
             const QString master = masters.Field(QStringLiteral("Master")).toString();
-            const QString folder = attribute(masters.Field(QStringLiteral("Data")).toString());
+            // Escaped, so that a folder name can never add markup or commands to the page.
+            const QString folder = runtime::HtmlEscaped(masters.Field(QStringLiteral("Data")).toString());
             ids += QStringLiteral(",") + id;
             if (isOn(masters)) {
                 page.line(QStringLiteral("<input type=\"radio\" value=\"") + id

@@ -63,10 +63,7 @@ void Recordset::Open(const QString& sql, Connection& connection)
     m_pending = nullptr;
     m_pendingSql.clear();
     m_data = connection.Query(sql);
-    m_filterText.clear();
-    m_filtered = false;
-    m_visible.clear();
-    m_position = 0;
+    resetCursor();
 }
 
 void Recordset::OpenWhenUsed(const QString& sql, Connection& connection)
@@ -74,6 +71,11 @@ void Recordset::OpenWhenUsed(const QString& sql, Connection& connection)
     m_data.reset();
     m_pending = &connection;
     m_pendingSql = sql;
+    resetCursor();
+}
+
+void Recordset::resetCursor()
+{
     m_filterText.clear();
     m_filtered = false;
     m_visible.clear();
@@ -130,10 +132,7 @@ void Recordset::Filter(const QString& criteria)
     load();
     const ResultData& data = m_data ? *m_data : emptyData();
     if (criteria.trimmed().isEmpty()) {
-        m_filterText.clear();
-        m_filtered = false;
-        m_visible.clear();
-        m_position = 0;
+        resetCursor();
         return;
     }
     m_visible = matchingRows(data, Criteria::parse(criteria, data));
@@ -178,16 +177,16 @@ std::vector<int> Recordset::matchingRows(const ResultData& data, const Criteria&
                 candidates = std::move(rows);
         }
     }
+    const auto test = [&](int r) {
+        if (criteria.matches(data.rows[r]))
+            matching.push_back(r);
+    };
     if (candidates) {
-        for (int r : *candidates) {
-            if (criteria.matches(data.rows[r]))
-                matching.push_back(r);
-        }
-        return matching;
-    }
-    for (int i = 0; i < static_cast<int>(data.rows.size()); ++i) {
-        if (criteria.matches(data.rows[i]))
-            matching.push_back(i);
+        for (int r : *candidates)
+            test(r);
+    } else {
+        for (int r = 0; r < static_cast<int>(data.rows.size()); ++r)
+            test(r);
     }
     return matching;
 }

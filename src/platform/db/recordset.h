@@ -91,6 +91,7 @@ private:
     int visibleCount() const;
 
     void load() const;
+    void resetCursor(); // no filter, on the first row
 
     mutable std::shared_ptr<const ResultData> m_data;
     mutable Connection* m_pending = nullptr; // the connection of a statement not read yet

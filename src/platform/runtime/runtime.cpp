@@ -99,4 +99,9 @@ QString ReplaceNoCase(const QString& text, const QString& find, const QString& r
     return result.replace(find, replacement, Qt::CaseInsensitive);
 }
 
+QString HtmlEscaped(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
 } // namespace nurivox::runtime

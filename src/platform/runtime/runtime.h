@@ -39,4 +39,7 @@ qint64 WholeNumber(const QString& text, const char* what);
 // changes nothing.
 QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement);
 
+// text for a quoted HTML attribute or element: & < > " and ' escaped.
+QString HtmlEscaped(const QString& text);
+
 } // namespace nurivox::runtime
