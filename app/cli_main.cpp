@@ -1,10 +1,12 @@
 // nurivox-cli: runs the reader's start-up and commands without windows.
 #include "cliui.h"
 
+#include "platform/error/edge.h"
+#include "platform/error/error.h"
 #include "startup/startup.h"
 #include "voice/playback.h"
 #include "voice/voicemenu.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -61,7 +63,7 @@ int menuIndex(const QString& text)
     bool ok = false;
     const int index = text.toInt(&ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("the Voice menu index %1 is not a number").arg(text).toStdString());
+        throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the Voice menu index %1 is not a number").arg(text));
     return index;
 }
 
@@ -78,12 +80,14 @@ int main(int argc, char* argv[])
     try {
         nurivox::Main(state, options.folder);
         nurivox::LoadReader(state, ui);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", qPrintable(CliUi::escaped(QString::fromUtf8(e.what()))));
+    } catch (...) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(CliUi::escaped(nurivox::describeCurrentException())));
         return 2;
     }
     for (const QString& step : options.steps) {
-        try {
+        // Each step is one event of the reader's loop: what it lets through is
+        // printed and the run goes on with the next step.
+        nurivox::catchAtEdge("nurivox-cli step", [&] {
             if (step.contains(QLatin1String("__")))
                 nurivox::BeforeNavigate(state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
             else if (step == QLatin1String("esc"))
@@ -95,10 +99,8 @@ int main(int argc, char* argv[])
             else if (step.startsWith(QLatin1String("voice-menu:")))
                 nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
             else
-                throw std::runtime_error(QStringLiteral("the step %1 is not known").arg(step).toStdString());
-        } catch (const std::exception& e) {
-            CliUi::event(QStringLiteral("error"), QString::fromUtf8(e.what()));
-        }
+                throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
+        }, [](const QString& message) { CliUi::event(QStringLiteral("error"), message); });
     }
     return 0;
 }

@@ -61,9 +61,10 @@ void CliUi::ShowVoiceMenu(const VoiceMenu& menu)
     }
 }
 
-void CliUi::Play(const QString& path, double seconds)
+QString CliUi::Play(const QString& path, double seconds)
 {
     event(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
+    return {};
 }
 
 QString CliUi::ChooseFolder(const QString& masterId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/ui.h"
+#include "ui/ui.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ public:
     void ShowControlPage(const QString& path) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;
     void ResetList(View, const QString&) override {}
-    void Play(const QString& path, double seconds) override;
+    QString Play(const QString& path, double seconds) override;
     QString ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;

@@ -2,7 +2,7 @@
 // (Arabic and three rows). Run scripts/bench.sh, which makes the folder first.
 #include "queries/keylist.h"
 #include "startup/startup.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ public:
     void ShowControlPage(const QString&) override {}
     void ShowVoiceMenu(const VoiceMenu&) override {}
     void ResetList(View, const QString&) override {}
-    void Play(const QString&, double) override {}
+    QString Play(const QString&, double) override { return {}; }
     QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
     void SetSearchBoxText(const QString&) override {}
     void SetClipboardText(const QString&) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/ui.h"
+#include "ui/ui.h"
 
 #include <QStringList>
 
@@ -34,11 +34,12 @@ public:
         menus << shown;
     }
     void ResetList(nurivox::View view, const QString& id) override { resets << QStringLiteral("%1:%2").arg(int(view)).arg(id); }
-    void Play(const QString& path, double seconds) override
+    QString Play(const QString& path, double seconds) override
     {
         if (rejectPlay)
-            throw std::runtime_error("the player rejects the file");
+            return QStringLiteral("the player rejects the file");
         played << QStringLiteral("%1 @ %2").arg(path).arg(seconds);
+        return {};
     }
     QString ChooseFolder(const QString& masterId) override
     {

@@ -1,5 +1,8 @@
 // nurivox-builddb: makes a program folder (DIC.DAT, settings, workgroup file).
+#include "fail.h"
 #include "programfolder.h"
+
+#include "platform/error/log.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -7,17 +10,12 @@
 #include <cstdio>
 
 using nurivox::tools::BuildOptions;
+using nurivox::tools::fail;
 
 namespace {
 
 constexpr auto Usage =
     "usage: nurivox-builddb --out DIR [--content FILE.sql | --npm DIR] [--corpus DIR] [--settings FILE] [--voices]";
-
-[[noreturn]] void fail(const QString& message)
-{
-    std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(message));
-    std::exit(1);
-}
 
 BuildOptions parseArguments(const QStringList& args)
 {
@@ -56,11 +54,11 @@ BuildOptions parseArguments(const QStringList& args)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const BuildOptions options = parseArguments(app.arguments());
     try {
-        nurivox::tools::buildProgramFolder(options);
-    } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        nurivox::tools::buildProgramFolder(parseArguments(app.arguments()));
+    } catch (...) {
+        std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::describeCurrentException()));
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "democontent.h"
 
 #include "arabictext.h"
+#include "corpus.h"
+#include "fail.h"
+#include "npmtext.h"
+#include "subjects.h"
 #include "voices.h"
 
 #include "platform/db/connection.h"
@@ -21,216 +25,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 namespace nurivox::tools {
 
 using db::Value;
 
 namespace {
-
-[[noreturn]] void fail(const QString& message)
-{
-    throw std::runtime_error(message.toStdString());
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), f.errorString()));
-    return f.readAll();
-}
-
-constexpr int AyahCount = 6236;
-constexpr int SurahCount = 114;
-
-// ---- the npm packages ------------------------------------------------------
-
-struct Surah {
-    int number = 0;
-    QString name;
-    QString transliteration;
-    int ayahs = 0;
-};
-
-struct Ayah {
-    int ref = 0;
-    int surah = 0;
-    int number = 0;
-    int para = 0;
-};
-
-QString packageFolder(const QString& npmDir, const QString& package)
-{
-    for (const QString& candidate : {QDir(npmDir).filePath(QStringLiteral("node_modules/") + package), QDir(npmDir).filePath(package)}) {
-        if (QFileInfo(candidate).isDir())
-            return candidate;
-    }
-    fail(QStringLiteral("the npm package %1 is not installed under %2 (run npm ci in data/)").arg(package, QDir::toNativeSeparators(npmDir)));
-}
-
-QJsonArray readChapters(const QString& path)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(readAll(path), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != SurahCount)
-        fail(QStringLiteral("%1 is not the list of 114 surahs: %2").arg(QDir::toNativeSeparators(path), error.errorString()));
-    return doc.array();
-}
-
-// One field of every verse, in reading order.
-QStringList verseField(const QJsonArray& chapters, const QString& field, const QString& path)
-{
-    QStringList texts;
-    texts.reserve(AyahCount);
-    for (const QJsonValue& chapter : chapters) {
-        for (const QJsonValue& verse : chapter.toObject().value(QLatin1String("verses")).toArray())
-            texts << verse.toObject().value(field).toString();
-    }
-    if (texts.size() != AyahCount)
-        fail(QStringLiteral("%1 holds %2 verses, not 6236").arg(QDir::toNativeSeparators(path)).arg(texts.size()));
-    return texts;
-}
-
-// A list of numbers from the package's Hafs lists, e.g. JuzList = [0, 1, 149, ...].
-QList<int> hafsList(const QString& source, const QString& name)
-{
-    const QRegularExpression re(QStringLiteral("const %1 = \\[([^\\]]*)\\]").arg(name));
-    const QRegularExpressionMatch m = re.match(source);
-    if (!m.hasMatch())
-        fail(QStringLiteral("quran-meta has no %1").arg(name));
-    QList<int> numbers;
-    for (const QString& part : m.captured(1).split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (!ok)
-            fail(QStringLiteral("quran-meta's %1 holds %2, not a number").arg(name, part.trimmed()));
-        numbers << n;
-    }
-    return numbers;
-}
-
-// ---- the corpus ------------------------------------------------------------
-
-struct CorpusWord {
-    int ayahRef = 0;
-    QString uthmani;  // as it stands in the Uthmani text
-    QString lemma;    // Buckwalter, may be empty
-    QString root;     // Buckwalter, may be empty
-    QString gloss;
-};
-
-struct Corpus {
-    QStringList uthmani; // per ayah
-    QList<CorpusWord> words;
-};
-
-QStringList readTanzilText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(path)));
-    QXmlStreamReader xml(&f);
-    QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("aya"))
-            texts << xml.attributes().value(QLatin1String("text")).toString();
-    }
-    if (xml.hasError() || texts.size() != AyahCount)
-        fail(QStringLiteral("%1 is not the Uthmani text of 6236 ayahs").arg(QDir::toNativeSeparators(path)));
-    return texts;
-}
-
-QStringList readLines(const QString& path)
-{
-    QStringList lines = QString::fromUtf8(readAll(path)).split(u'\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    }
-    return lines;
-}
-
-Corpus readCorpus(const QString& dir, const QList<Ayah>& ayahs)
-{
-    Corpus corpus;
-    corpus.uthmani = readTanzilText(QDir(dir).filePath(QStringLiteral("quran-uthmani.xml")));
-    const QStringList morphology = readLines(QDir(dir).filePath(QStringLiteral("morphology.txt")));
-    const QStringList glosses = readLines(QDir(dir).filePath(QStringLiteral("word-by-word.txt")));
-    if (morphology.size() != glosses.size())
-        fail(QStringLiteral("the corpus' morphology (%1 words) and glosses (%2) differ").arg(morphology.size()).arg(glosses.size()));
-
-    static const QRegularExpression lemmaRe(QStringLiteral("LEM:(\\S+)"));
-    static const QRegularExpression rootRe(QStringLiteral("ROOT:(\\S+)"));
-    qsizetype line = 0;
-    for (const Ayah& a : ayahs) {
-        QStringList tokens = corpus.uthmani[a.ref - 1].split(u' ', Qt::SkipEmptyParts);
-        // The corpus counts 37:130 "إِلْ يَاسِينَ" as one word.
-        if (a.surah == 37 && a.number == 130) {
-            const qsizetype i = tokens.indexOf(QStringLiteral("إِلْ"));
-            if (i >= 0 && i + 1 < tokens.size()) {
-                tokens[i] += u' ' + tokens[i + 1];
-                tokens.removeAt(i + 1);
-            }
-        }
-        for (const QString& token : tokens) {
-            if (line >= morphology.size())
-                fail(QStringLiteral("the corpus' morphology ends before %1:%2").arg(a.surah).arg(a.number));
-            CorpusWord w;
-            w.ayahRef = a.ref;
-            w.uthmani = token;
-            const QString& m = morphology[line];
-            w.lemma = lemmaRe.match(m).captured(1);
-            w.root = rootRe.match(m).captured(1);
-            w.gloss = glosses[line].trimmed();
-            corpus.words << w;
-            ++line;
-        }
-    }
-    if (line != morphology.size())
-        fail(QStringLiteral("the Uthmani text has %1 words, the corpus' morphology %2").arg(line).arg(morphology.size()));
-    return corpus;
-}
-
-// ---- subjects ----------------------------------------------------------------
-
-struct Subject {
-    QString name;
-    QStringList roots;  // Buckwalter
-    QStringList lemmas; // Buckwalter
-};
-
-// One subject a line: its name, a TAB, then blank-separated terms "root:X" or
-// "lemma:X". Lines starting with # are comments.
-QList<Subject> readSubjects(const QString& path)
-{
-    QList<Subject> subjects;
-    int number = 0;
-    for (const QString& raw : QString::fromUtf8(readAll(path)).split(u'\n')) {
-        ++number;
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList parts = line.split(u'\t', Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            fail(QStringLiteral("subjects line %1: expected a name, a TAB and the terms").arg(number));
-        Subject s;
-        s.name = parts[0].trimmed();
-        for (const QString& term : parts[1].split(u' ', Qt::SkipEmptyParts)) {
-            if (term.startsWith(QLatin1String("root:")))
-                s.roots << term.mid(5);
-            else if (term.startsWith(QLatin1String("lemma:")))
-                s.lemmas << term.mid(6);
-            else
-                fail(QStringLiteral("subjects line %1: %2 is neither root: nor lemma:").arg(number).arg(term));
-        }
-        subjects << s;
-    }
-    return subjects;
-}
 
 // ---- masters -----------------------------------------------------------------
 

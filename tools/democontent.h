@@ -19,7 +19,7 @@ struct DemoSources {
 
 // Fills a database whose schema exists with the demo content: the whole Quran,
 // its translations, the word, root and subject indexes, the voices. Returns
-// notices for the user (what is missing and why). Throws std::runtime_error
+// notices for the user (what is missing and why). Throws Error (see fail.h)
 // naming what failed.
 QStringList loadDemoContent(db::Connection& connection, const DemoSources& sources);
 

@@ -1,5 +1,7 @@
 #include "listpages.h"
 
+#include "fail.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/runtime/runtime.h"
@@ -10,7 +12,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace nurivox::tools {
 
@@ -90,7 +91,7 @@ void save(const QString& folder, const QString& name, const QString& text)
     QSaveFile f(QDir(folder).filePath(name));
     const QByteArray utf8 = text.toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(utf8) != utf8.size() || !f.commit())
-        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(name, f.errorString()).toStdString());
+        fail(QStringLiteral("cannot write %1: %2").arg(name, f.errorString()));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace nurivox::tools {
 
 // Writes the four list pages (WebSearch.Htm, WebSurah.Htm, WebWord.Htm,
 // WebSubject.Htm) into folder from the content of the database: every surah,
-// para, root, word and subject it holds. Throws std::runtime_error on failure.
+// para, root, word and subject it holds. Throws Error (see fail.h) on failure.
 void writeListPages(db::Connection& connection, const QString& folder);
 
 } // namespace nurivox::tools

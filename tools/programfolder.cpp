@@ -1,10 +1,11 @@
 #include "programfolder.h"
 
 #include "democontent.h"
+#include "fail.h"
 #include "listpages.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "platform/db/quoting.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
@@ -14,16 +15,10 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace nurivox::tools {
 
 namespace {
-
-[[noreturn]] void fail(const QString& message)
-{
-    throw std::runtime_error(message.toStdString());
-}
 
 QByteArray readFile(const QString& path, const char* what)
 {
@@ -48,7 +43,7 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
             const QString script = QString::fromUtf8(readFile(options.contentSql, "content script"));
             try {
                 connection.Execute(script);
-            } catch (const db::DbError& e) {
+            } catch (const Error& e) {
                 fail(QStringLiteral("the content script %1 fails: %2").arg(QDir::toNativeSeparators(options.contentSql), e.message()));
             }
         } else if (!options.npmDir.isEmpty()) {

@@ -1,20 +1,15 @@
 #include "voices.h"
 
+#include "fail.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <stdexcept>
-
 namespace nurivox::tools {
 
 namespace {
-
-[[noreturn]] void fail(const QString& message)
-{
-    throw std::runtime_error(message.toStdString());
-}
 
 void runTool(const QString& program, const QStringList& args)
 {

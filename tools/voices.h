@@ -14,7 +14,7 @@ struct SpokenAyah {
 // Makes the sample recitation of one surah with espeak-ng and ffmpeg: one
 // SSSAAA.mp3 per ayah in ayahFolder and one SSS.wma for the surah in
 // surahFolder. Returns each ayah's start in the surah file, in seconds.
-// Throws std::runtime_error when a tool is missing or fails.
+// Throws Error (see fail.h) when a tool is missing or fails.
 QList<double> makeSurahRecitation(const QList<SpokenAyah>& ayahs, const QString& ayahFolder, const QString& surahFolder);
 
 // SSSAAA.mp3 and SSS.wma, the common naming of recitation files.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "render/pagefile.h"
+#include "startup/schema.h"
 #include "voice/detailrows.h"
 
 #include <QStringList>
@@ -61,12 +62,13 @@ QString ControlPageText(AppState& state)
 
     db::Recordset& masters = state.MastersRecordset;
     if (masters.RecordCount() > 0) {
+        db::FilterReset reset(masters);
         // Row 0: the switched-on Arabic text first, then the others.
         page.line(QStringLiteral("<p>"));
         page.line(QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
                                  "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("MATAN") + QStringLiteral("')"));
+        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Matan + QStringLiteral("')"));
         masters.MoveFirst();
         masters.Find(QStringLiteral("UserSelection='") + QStringLiteral("True") + QStringLiteral("'"));
         // With no Arabic text switched on the list simply has no first choice.
@@ -79,16 +81,16 @@ QString ControlPageText(AppState& state)
                 page.line(optionLine(masters));
         }
         state.MatanMasterIds = withoutLeadingComma(ids);
-        masters.Filter(QString());
         page.line(QStringLiteral("</select>"));
         page.line(QStringLiteral("<br>"));
     }
 
     if (masters.RecordCount() > 0) {
+        db::FilterReset reset(masters);
         // Rows 1 to 3: the master at that position first, then every other one.
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("TAFSEER") + QStringLiteral("' OR ")
-                       + QStringLiteral("SysTerm_MasterTypeID='") + QStringLiteral("TRANSLATION") + QStringLiteral("')"));
+        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Tafseer + QStringLiteral("' OR ")
+                       + QStringLiteral("SysTerm_MasterTypeID='") + schema::Translation + QStringLiteral("')"));
         QString ids;
         for (int i = 1; i <= 3; ++i) {
             const QString row = QString::number(i);
@@ -110,14 +112,14 @@ QString ControlPageText(AppState& state)
             page.line(QStringLiteral("<br>"));
         }
         state.TranslationTafseerMasterIds = withoutLeadingComma(ids);
-        masters.Filter(QString());
         page.line(QStringLiteral("</p>"));
     }
 
     if (masters.RecordCount() > 0) {
+        db::FilterReset reset(masters);
         page.line(QStringLiteral("<p ID=\"CSS1\">"));
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("VOICE") + QStringLiteral("')"));
+        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("')"));
         masters.MoveFirst();
         QString ids;
         for (; !masters.Eof(); masters.MoveNext()) {
@@ -140,7 +142,6 @@ QString ControlPageText(AppState& state)
             }
         }
         state.VoiceMasterIds = withoutLeadingComma(ids);
-        masters.Filter(QString());
         page.line(QStringLiteral("</p>"));
     }
 

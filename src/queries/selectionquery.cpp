@@ -5,6 +5,7 @@
 #include "platform/db/quoting.h"
 #include "platform/db/value.h"
 #include "platform/runtime/runtime.h"
+#include "startup/schema.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ QString numericValue(const QString& value, const char* what)
 {
     const double n = runtime::LeadingNumber(value);
     if (n != std::trunc(n))
-        throw runtime::ValueError(QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), value));
+        throw Error(Error::Kind::BadValue, QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), value));
     return db::formatNumber(n);
 }
 
@@ -61,6 +62,12 @@ QString WordRowsStatement(const QString& ayahRefs)
 
 } // namespace
 
+bool IsSearchKind(const QString& kind)
+{
+    static const QStringList kinds = {QStringLiteral("Search"), QStringLiteral("Search_UR"), QStringLiteral("Search_AR"), QStringLiteral("Search_EN")};
+    return kinds.contains(kind);
+}
+
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count)
 {
     state.MatchRecordset = db::Recordset();
@@ -71,8 +78,7 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
     QString ayahRefs;
     bool openWords = false;
     if (kind == QLatin1String("Surah")) {
-        runtime::WholeNumber(value, "surah number");
-        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + value + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (")
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number") + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (")
             + state.SelectedMasterIds + QStringLiteral(")))");
     } else if (kind == QLatin1String("Parah")) {
         condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number")
@@ -91,8 +97,7 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
                         + QStringLiteral(" ORDER By AyahRef"),
                     count, ayahRefs);
         condition = AyahListCondition(state, ayahRefs);
-    } else if (kind == QLatin1String("Search") || kind == QLatin1String("Search_UR") || kind == QLatin1String("Search_AR")
-               || kind == QLatin1String("Search_EN")) {
+    } else if (IsSearchKind(kind)) {
         const qsizetype star = value.indexOf(u'*');
         if (star >= 0) {
             value = value.left(star) + value.mid(star + 1);
@@ -100,8 +105,9 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
             openMatches(state,
                         QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
                                        "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
-                                       "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN ('MATAN', "
-                                       "'TAFSEER', 'TRANSLATION')) AND (AP_Detail_TAB.Data LIKE '%")
+                                       "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
+                            + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation})
+                            + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%")
                             + keyword + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + keyword
                             + QStringLiteral("%')) ORDER By AP_Detail_TAB.AyahRef"),
                         count, ayahRefs);

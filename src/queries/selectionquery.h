@@ -6,6 +6,10 @@
 
 namespace nurivox {
 
+// The command kinds of a search: the search page's box and its three
+// language buttons.
+bool IsSearchKind(const QString& kind);
+
 // The statement of one result page for a command kind and value. Runs the
 // first step of word, root, subject and whole-Quran selections into
 // MatchRecordset and opens the word rows of the matched ayahs in
@@ -14,7 +18,7 @@ namespace nurivox {
 // kind has one, and is left alone otherwise.
 //
 // Outside text goes into the statements with its quotes doubled; values that
-// are written without quotes must be whole numbers (runtime::ValueError).
+// are written without quotes must be whole numbers (Error(BadValue)).
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count);
 
 } // namespace nurivox

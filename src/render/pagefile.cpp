@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <stdexcept>
+#include "platform/error/error.h"
 
 namespace nurivox {
 
@@ -16,7 +16,7 @@ QString PageFilePath(const AppState& state, const QString& content, const QStrin
     qToLittleEndian<char16_t>(content.utf16(), content.size(), bytes.data() + 2);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()).toStdString());
+        throw Error(Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "pageframe.h"
 
 #include "platform/runtime/runtime.h"
+#include "startup/schema.h"
 
 #include <array>
 
@@ -45,17 +46,16 @@ QString BuildStyleSheet(AppState& state)
     std::array<QString, 4> selected = SelectedRules;
     db::Recordset& masters = state.MastersRecordset;
     if (masters.RecordCount() >= 1) {
+        db::FilterReset reset(masters);
         masters.MoveFirst();
         masters.Filter(QStringLiteral("UserSelection = '") + QStringLiteral("True") + QStringLiteral("'"));
         for (; !masters.Eof(); masters.MoveNext()) {
             const QString type = masters.Field(QStringLiteral("SysTerm_MasterTypeID")).toString();
-            if (type != QLatin1String("MATAN") && type != QLatin1String("TAFSEER") && type != QLatin1String("TRANSLATION"))
+            if (type != schema::Matan && type != schema::Tafseer && type != schema::Translation)
                 continue;
             const int slot = runtime::ToInt16(masters.Field(QStringLiteral("SortOrderUser")).toDouble());
-            if (slot < 0 || slot > 3) {
-                masters.Filter(QString());
-                throw runtime::ValueError(QStringLiteral("display slot %1 lies outside 0 to 3").arg(slot));
-            }
+            if (slot < 0 || slot > 3)
+                throw Error(Error::Kind::BadValue, QStringLiteral("display slot %1 lies outside 0 to 3").arg(slot));
             const QString direction = masters.Field(QStringLiteral("TextDirection")).toString();
             const QString font = masters.Field(QStringLiteral("FontName")).toString();
             const QString size = masters.Field(QStringLiteral("FontSize")).toString();
@@ -63,7 +63,6 @@ QString BuildStyleSheet(AppState& state)
             normal[slot] = merged(normal[slot], direction, font, size, weight);
             selected[slot] = merged(selected[slot], direction, font, size, weight);
         }
-        masters.Filter(QString());
     }
     QString sheet = CrLf + QStringLiteral("<style type=text/css>") + CrLf
         + QStringLiteral("BODY {background-color: white; border: 0px; topmargin: 0px; leftmargin: 0px; rightmargin: 0px; onkeydown =\"f(event)\"}")

@@ -15,7 +15,7 @@ QString BuildPageHead(AppState& state);
 
 // Two fixed rules, then a normal and a focused rule for each display slot
 // 0..3, with the display settings of the switched-on text masters merged in.
-// A switched-on text master outside slots 0..3 is a runtime::ValueError.
+// A switched-on text master outside slots 0..3 is a Error(BadValue).
 QString BuildStyleSheet(AppState& state);
 
 // Everything after the last ayah table; always the same text.

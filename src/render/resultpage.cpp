@@ -4,6 +4,7 @@
 #include "pageframe.h"
 
 #include "platform/db/quoting.h"
+#include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectionquery.h"
 
@@ -12,15 +13,17 @@ namespace nurivox {
 namespace {
 
 // A render always produces a page: each step that can fail goes through
-// attempt(), which skips it silently, leaving what it was to set unchanged,
-// and the render goes on with the next step.
+// attempt(), which skips it without a word to the user, leaving what it was
+// to set unchanged, and the render goes on with the next step. What it
+// skipped is logged under nurivox.render.
 template <typename Step>
-bool attempt(Step&& step)
+bool attempt(const char* what, Step&& step)
 {
     try {
         step();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logSwallowed(lcRender(), what, e);
         return false;
     }
 }
@@ -33,12 +36,6 @@ QString mark(const QString& word)
 QString replaceMarked(const QString& text, const QString& word)
 {
     return runtime::ReplaceNoCase(text, word, mark(word));
-}
-
-bool isSearch(const QString& kind)
-{
-    return kind == QLatin1String("Search") || kind == QLatin1String("Search_UR") || kind == QLatin1String("Search_AR")
-        || kind == QLatin1String("Search_EN");
 }
 
 // The result row's columns, looked up once per page; -1 for a missing one,
@@ -66,6 +63,7 @@ QString wordIndexMarking(AppState& state, const db::Recordset& row, const Result
 {
     db::Recordset& words = state.WordRecordset;
     const QString column = state.LastFilterKind == QLatin1String("Word") ? QStringLiteral("WORD") : QStringLiteral("RootWord");
+    db::FilterReset reset(words);
     words.MoveFirst();
     words.Filter(QStringLiteral("(") + column + QStringLiteral(" ='") + db::escapeQuotes(state.LastFilterValue)
                  + QStringLiteral("') AND (AyahRef=") + row.Field(col.ayahRef).toString() + QStringLiteral(")"));
@@ -82,8 +80,6 @@ QString wordIndexMarking(AppState& state, const db::Recordset& row, const Result
                 text = replaceMarked(text, state.LastFilterValue);
         }
     }
-    words.Filter(QString());
-    words.MoveFirst();
     return text;
 }
 
@@ -93,59 +89,59 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
 {
     QString page;
     QString body;
-    attempt([&] { page = BuildPageHead(state); });
-    attempt([&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
+    attempt("page head", [&] { page = BuildPageHead(state); });
+    attempt("label: please wait", [&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
     qint64 hitCount = 0;
     qint64 shownCount = 0;
     QString statement;
-    attempt([&] { statement = BuildSelectionQuery(state, kind, value, hitCount); });
+    attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount); });
 
     db::Recordset& rs = state.ResultRecordset;
     rs = db::Recordset();
-    attempt([&] { rs.Open(statement, *state.MainConnection); });
+    attempt("open result rows", [&] { rs.Open(statement, *state.MainConnection); });
     int rows = 0;
-    attempt([&] { rows = rs.RecordCount(); });
+    attempt("count result rows", [&] { rows = rs.RecordCount(); });
 
     if (rows >= 1) {
-        attempt([&] { rs.MoveFirst(); });
-        attempt([&] { rs.Filter(QStringLiteral("(SortOrderUser='") + QStringLiteral("0") + QStringLiteral("')")); });
-        attempt([&] { shownCount = rs.RecordCount(); });
-        attempt([&] { rs.Filter(QString()); });
-        attempt([&] { rs.MoveFirst(); });
+        attempt("first row", [&] { rs.MoveFirst(); });
+        attempt("filter slot 0", [&] { rs.Filter(QStringLiteral("(SortOrderUser='") + QStringLiteral("0") + QStringLiteral("')")); });
+        attempt("count slot-0 rows", [&] { shownCount = rs.RecordCount(); });
+        attempt("remove slot filter", [&] { rs.Filter(QString()); });
+        attempt("first row again", [&] { rs.MoveFirst(); });
 
         const bool rowCommand = kind.left(3) == QLatin1String("Row");
         const ResultColumns col(rs);
         while (!rs.Eof()) {
             bool dataIsNull = false;
-            attempt([&] { dataIsNull = rs.Field(col.data).isNull(); });
+            attempt("read Data", [&] { dataIsNull = rs.Field(col.data).isNull(); });
             if (!dataIsNull) {
                 QString text;
                 if (!rowCommand) {
                     state.LastFilterValue = value;
                     state.LastFilterKind = kind;
                 }
-                attempt([&] {
+                attempt("mark text", [&] {
                     if (state.LastFilterKind == QLatin1String("Root") || state.LastFilterKind == QLatin1String("Word"))
                         text = wordIndexMarking(state, rs, col);
-                    else if (isSearch(state.LastFilterKind))
+                    else if (IsSearchKind(state.LastFilterKind))
                         text = replaceMarked(rs.Field(col.data).toString(), state.LastFilterValue);
                     else
                         text = rs.Field(col.data).toString();
                 });
-                attempt([&] {
+                attempt("unmarked text", [&] {
                     if (runtime::IsBlank(text))
                         text = rs.Field(col.data).toString();
                 });
                 QString label;
-                attempt([&] {
+                attempt("ayah label", [&] {
                     const db::Value& slot = rs.Field(col.slot);
                     if (!slot.isNull() && slot.toDouble() == 0)
                         label = QStringLiteral(" {") + rs.Field(col.surahNo).toString() + QStringLiteral(":")
                             + rs.Field(col.ayahNo).toString() + QStringLiteral("}");
                 });
                 QString cls;
-                attempt([&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
-                attempt([&] {
+                attempt("row class", [&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
+                attempt("ayah row", [&] {
                     body += BuildAyahRow(rs.Field(col.detailId).toString(), text + label, rs.Field(col.ayahRef).toString(), cls,
                                          runtime::ToInt16(rs.Field(col.slot).toDouble()), body.isEmpty());
                 });
@@ -160,14 +156,14 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
             }
             rs.MoveNext();
         }
-        attempt([&] { AppendTableEnd(body); });
+        attempt("table end", [&] { AppendTableEnd(body); });
     }
 
     page += body;
     page += BuildPageFooter();
     if (body.isEmpty())
         page.clear();
-    attempt([&] {
+    attempt("label: result count", [&] {
         ui.SetLabelCaption(QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
                            + QStringLiteral("/") + QString::number(shownCount));
     });

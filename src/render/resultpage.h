@@ -1,7 +1,7 @@
 #pragma once
 
 #include "startup/appstate.h"
-#include "startup/ui.h"
+#include "ui/ui.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-#include "ui.h"
+#include "ui/voicemenu.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -15,7 +15,7 @@ namespace {
 void ensureSodium()
 {
     if (sodium_init() < 0)
-        throw StartupError(QStringLiteral("the password library cannot start"));
+        throw Error(Error::Kind::Credentials, QStringLiteral("the password library cannot start"));
 }
 
 } // namespace
@@ -24,18 +24,18 @@ DatabaseSettings readDatabaseSettings(const QString& settingsPath)
 {
     const QFileInfo info(settingsPath);
     if (!info.isFile())
-        throw StartupError(QStringLiteral("the settings file %1 is missing").arg(QDir::toNativeSeparators(settingsPath)));
+        throw Error(Error::Kind::File, QStringLiteral("the settings file %1 is missing").arg(QDir::toNativeSeparators(settingsPath)));
     if (!info.isReadable())
-        throw StartupError(QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
+        throw Error(Error::Kind::File, QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
     QSettings ini(settingsPath, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        throw StartupError(QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
+        throw Error(Error::Kind::File, QStringLiteral("the settings file %1 cannot be read").arg(QDir::toNativeSeparators(settingsPath)));
     ini.beginGroup(QStringLiteral("Database"));
     DatabaseSettings s;
     const auto required = [&](const char* key) {
         const QVariant v = ini.value(QLatin1String(key));
         if (!v.isValid() || v.toString().isEmpty())
-            throw StartupError(QStringLiteral("the settings file %1 has no [Database] %2")
+            throw Error(Error::Kind::Credentials, QStringLiteral("the settings file %1 has no [Database] %2")
                                    .arg(QDir::toNativeSeparators(settingsPath), QLatin1String(key)));
         return v.toString();
     };
@@ -61,7 +61,7 @@ QString hashPassword(const QString& password)
     if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw StartupError(QStringLiteral("not enough memory to hash a password"));
+        throw Error(Error::Kind::Credentials, QStringLiteral("not enough memory to hash a password"));
     return QString::fromLatin1(hash);
 }
 
@@ -77,7 +77,7 @@ std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QSt
 {
     QFile file(workgroupPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw StartupError(QStringLiteral("the workgroup file %1 is missing or cannot be read")
+        throw Error(Error::Kind::File, QStringLiteral("the workgroup file %1 is missing or cannot be read")
                                .arg(QDir::toNativeSeparators(workgroupPath)));
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
@@ -106,7 +106,7 @@ void writePrivateFile(const QString& path, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly)
         || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(content) != content.size() || !file.commit())
-        throw StartupError(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(Error::Kind::File, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace nurivox

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "platform/error/error.h"
+
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace nurivox {
 
-// A start-up failure the user must see. Messages name the file or the user
-// that is wrong and never a password.
-class StartupError : public std::runtime_error {
-public:
-    explicit StartupError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-};
+// Start-up failures are Error(Credentials) or Error(File); their messages name
+// the file or the user that is wrong and never a password.
 
 // The [Database] section of the settings file beside the program.
 struct DatabaseSettings {
@@ -23,7 +19,7 @@ struct DatabaseSettings {
     QString systemDatabase; // the workgroup file as written in the settings; may be empty
 };
 
-// Reads the settings file; throws StartupError when it is missing or a key is.
+// Reads the settings file; throws Error when it is missing or a key is.
 DatabaseSettings readDatabaseSettings(const QString& settingsPath);
 
 // Where the workgroup file lies: SystemDatabase relative to the program folder,
@@ -39,7 +35,7 @@ bool verifyPassword(const QString& hash, const QString& password);
 std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QString& userId);
 void writeWorkgroupFile(const QString& workgroupPath, const QString& userId, const QString& passwordHash);
 
-// Writes a file that only its owner may read; throws StartupError on failure.
+// Writes a file that only its owner may read; throws Error on failure.
 void writePrivateFile(const QString& path, const QByteArray& content);
 
 } // namespace nurivox

@@ -2,11 +2,29 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace nurivox::schema {
 
 // Files of the program folder.
 inline constexpr auto DatabaseFileName = "DIC.DAT";
 inline constexpr auto SettingsFileName = "Nurivox.ini";
+
+// The system terms of the master types (SysTerm of AP_TypesMaster_TAB): the
+// Arabic text, translations, commentaries and recitation voices.
+inline const QString Matan = QStringLiteral("MATAN");
+inline const QString Translation = QStringLiteral("TRANSLATION");
+inline const QString Tafseer = QStringLiteral("TAFSEER");
+inline const QString Voice = QStringLiteral("VOICE");
+
+// Terms quoted for a statement's IN list: 'MATAN', 'TAFSEER'.
+inline QString TermList(std::initializer_list<QString> terms)
+{
+    QString list;
+    for (const QString& term : terms)
+        list += (list.isEmpty() ? QStringLiteral("'") : QStringLiteral(", '")) + term + QStringLiteral("'");
+    return list;
+}
 
 // The table that holds the hash of the database password.
 inline constexpr auto PasswordTable = "SY_Security_TAB";

@@ -2,7 +2,7 @@
 
 #include "schema.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "platform/db/quoting.h"
 
 #include <QDir>
@@ -26,24 +26,24 @@ void OpenDatabase(AppState& state)
 
     const QString databasePath = folder.filePath(QLatin1String(schema::DatabaseFileName));
     if (!QFileInfo(databasePath).isFile())
-        throw StartupError(QStringLiteral("the database %1 is missing").arg(native(databasePath)));
+        throw Error(Error::Kind::File, QStringLiteral("the database %1 is missing").arg(native(databasePath)));
 
     const QString workgroupPath = workgroupFilePath(settings, state.AppFolder);
     const std::optional<QString> userHash = readWorkgroupHash(workgroupPath, settings.userId);
     if (!userHash)
-        throw StartupError(QStringLiteral("the user %1 is not in the workgroup file %2").arg(settings.userId, native(workgroupPath)));
+        throw Error(Error::Kind::Credentials, QStringLiteral("the user %1 is not in the workgroup file %2").arg(settings.userId, native(workgroupPath)));
     if (!verifyPassword(*userHash, settings.password))
-        throw StartupError(QStringLiteral("the password of user %1 is wrong").arg(settings.userId));
+        throw Error(Error::Kind::Credentials, QStringLiteral("the password of user %1 is wrong").arg(settings.userId));
 
     auto connection = std::make_unique<db::Connection>(databasePath);
     db::Recordset lock;
     try {
         lock.Open(QStringLiteral("SELECT DatabasePasswordHash FROM %1").arg(QLatin1String(schema::PasswordTable)), *connection);
-    } catch (const db::DbError&) {
-        throw StartupError(QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
+    } catch (const Error&) {
+        throw Error(Error::Kind::Database, QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
     }
     if (lock.Eof() || !verifyPassword(lock.Field(0).toString(), settings.databasePassword))
-        throw StartupError(QStringLiteral("the database password of %1 is wrong").arg(native(databasePath)));
+        throw Error(Error::Kind::Credentials, QStringLiteral("the database password of %1 is wrong").arg(native(databasePath)));
 
     state.MainConnection = std::move(connection);
 }
@@ -62,7 +62,7 @@ db::Value LookupField(db::Recordset& rs, const QString& keyField, const QString&
     rs.MoveFirst();
     rs.Find(keyField + QStringLiteral("='") + db::escapeQuotes(keyValue) + QStringLiteral("'"));
     if (rs.Eof())
-        throw db::DbError(db::DbError::Kind::NoCurrentRow, QStringLiteral("no row has %1 = %2").arg(keyField, keyValue));
+        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("no row has %1 = %2").arg(keyField, keyValue));
     return rs.Field(fieldName);
 }
 

@@ -12,7 +12,7 @@ namespace nurivox {
 // Opens DIC.DAT in state.AppFolder as MainConnection, after checking the
 // settings file's user and password against the workgroup file and its
 // database password against the hash kept in the database. Throws
-// StartupError; nothing is written to the database before every check passed.
+// Error (File, Credentials or Database); nothing is written to the database before every check passed.
 void OpenDatabase(AppState& state);
 
 // The data steps of the reader's start: record the program folder, open the
@@ -23,7 +23,7 @@ void Main(AppState& state, const QString& programFolder);
 
 // The field fieldName of the first row whose keyField equals keyValue, over
 // the rows the record set's filter lets through; the record set stays on that
-// row. Throws db::DbError(NoCurrentRow) when no row has the key.
+// row. Throws Error(NoCurrentRow) when no row has the key.
 db::Value LookupField(db::Recordset& rs, const QString& keyField, const QString& keyValue, const QString& fieldName);
 
 } // namespace nurivox

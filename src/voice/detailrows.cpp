@@ -6,9 +6,9 @@ namespace nurivox {
 
 void LoadDetailRecordset(AppState& state, const QString& masterId)
 {
-    runtime::WholeNumber(masterId, "MasterID");
     db::Recordset rows;
-    rows.Open(QStringLiteral("SELECT     AyahRef, Data, DataPos, DataRef From AP_Detail_TAB  Where (MasterID = ") + masterId
+    rows.Open(QStringLiteral("SELECT     AyahRef, Data, DataPos, DataRef From AP_Detail_TAB  Where (MasterID = ")
+                  + runtime::WholeNumberText(masterId, "MasterID")
                   + QStringLiteral(")   ORDER BY AyahRef"),
               *state.MainConnection);
     state.DetailRecordset = std::move(rows);

@@ -8,7 +8,7 @@ namespace nurivox {
 
 // Opens DetailRecordset on one master's detail rows (AyahRef, Data, DataPos,
 // DataRef) in ayah order: the rows that playback reads. masterId must be a
-// whole number (runtime::ValueError).
+// whole number (Error(BadValue)).
 void LoadDetailRecordset(AppState& state, const QString& masterId);
 
 } // namespace nurivox

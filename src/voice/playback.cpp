@@ -1,7 +1,9 @@
 #include "playback.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
+#include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
+#include "startup/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +12,6 @@
 namespace nurivox {
 
 namespace {
-
-// The failure that the "no data" message reports: a detail row without a
-// start position.
-struct NoDataFailure : std::runtime_error {
-    NoDataFailure() : std::runtime_error("the ayah has no start position") {}
-};
 
 const QChar Separator = QDir::separator();
 
@@ -43,20 +39,27 @@ QString otherFormat(const QString& name, bool& switched)
     return name;
 }
 
+void showCannotAccess(Ui& ui)
+{
+    ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
+                                  "Make sure that the Media Files folder exists in the same application folder !"),
+                   QStringLiteral(".:: Nurivox ::."), Ui::Critical);
+}
+
 void play(AppState& state, Ui& ui, qint16 ayahRef)
 {
     db::Recordset& masters = state.MastersRecordset;
     masters.MoveFirst();
-    masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("VOICE") + QStringLiteral("' AND UserSelection ='")
+    masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("' AND UserSelection ='")
                    + QStringLiteral("True") + QStringLiteral("')"));
     const db::Value& voiceFolder = masters.Field(QStringLiteral("Data"));
     if (voiceFolder.isNull())
-        throw runtime::ValueError(QStringLiteral("the voice has no folder"));
+        throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
     const QString stored = voiceFolder.toString();
     QString folder = stored;
 
     if (!state.DetailRecordset.IsOpen() || state.DetailRecordset.RecordCount() < 1)
-        throw db::DbError(db::DbError::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
+        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
     db::Recordset rows = state.DetailRecordset.Clone();
     rows.MoveFirst();
     rows.Find(QStringLiteral("AyahRef='") + QString::number(ayahRef) + QStringLiteral("'"));
@@ -65,7 +68,7 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
 
     const db::Value& file = rows.Field(QStringLiteral("Data"));
     if (file.isNull())
-        throw runtime::ValueError(QStringLiteral("the ayah's row names no file"));
+        throw Error(Error::Kind::BadValue, QStringLiteral("the ayah's row names no file"));
     QString name = runtime::TrimBlanks(file.toString());
     bool exists = found(folder, name);
     if (!exists) {
@@ -94,12 +97,13 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
     const db::Value& position = rows.Field(QStringLiteral("DataPos"));
     const QString start = runtime::TrimBlanks(position.toString());
     if (position.isNull() || start.isEmpty())
-        throw NoDataFailure();
+        throw Error(Error::Kind::NoData, QStringLiteral("the ayah has no start position"));
     bool isNumber = false;
     const double seconds = start.toDouble(&isNumber);
     if (!isNumber)
-        throw runtime::ValueError(QStringLiteral("the start position %1 is not a number").arg(start));
-    ui.Play(folder + Separator + name, seconds);
+        throw Error(Error::Kind::BadValue, QStringLiteral("the start position %1 is not a number").arg(start));
+    if (const QString refused = ui.Play(folder + Separator + name, seconds); !refused.isEmpty())
+        throw Error(Error::Kind::File, refused);
 }
 
 } // namespace
@@ -115,17 +119,22 @@ void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
     try {
         play(state, ui, ayahRef);
     } catch (const std::exception& e) {
-        const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-        if (dynamic_cast<const NoDataFailure*>(&e) || (dbError && dbError->kind() == db::DbError::Kind::MissingColumn))
+        logSwallowed(lcVoice(), "PlayVoice", e);
+        const auto* error = dynamic_cast<const Error*>(&e);
+        if (error && (error->kind() == Error::Kind::NoData || error->kind() == Error::Kind::MissingField))
             ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
                                           "Invalid Programs / Speakers added to database without related Data !"),
                            QStringLiteral(".:: Nurivox ::.  ProgramID : "), Ui::Critical);
         else
-            ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
-                                          "Make sure that the Media Files folder exists in the same application folder !"),
-                           QStringLiteral(".:: Nurivox ::."), Ui::Critical);
+            showCannotAccess(ui);
     }
     state.PlaybackRunning = false;
+}
+
+void PlaybackFailed(Ui& ui, const QString& reason)
+{
+    qCInfo(lcVoice) << "the player failed after it took the file:" << reason;
+    showCannotAccess(ui);
 }
 
 QString FindMediaFile(Ui& ui, const QString& folder, const QString& fileName)
@@ -161,7 +170,8 @@ void ResultPageContextMenu(AppState& state, Ui& ui, const QString& tableId)
 {
     try {
         state.CurrentAyahRef = runtime::ToInt16(tableId);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logSwallowed(lcVoice(), "ResultPageContextMenu", e);
         return;
     }
     PlayVoice(state, ui, state.CurrentAyahRef);
@@ -172,7 +182,8 @@ void ResultPageDoubleClick(Ui& ui, const QString& selectedText)
     try {
         ui.SetSearchBoxText(selectedText);
         ui.SetClipboardText(selectedText);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        logSwallowed(lcVoice(), "ResultPageDoubleClick", e);
     }
 }
 

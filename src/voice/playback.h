@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/appstate.h"
+#include "ui/ui.h"
 
 #include <QString>
 
@@ -11,6 +12,11 @@ namespace nurivox {
 // file and start position to the player. Every failure ends in a message box;
 // nothing escapes. The voice filter on the catalogue is always removed.
 void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef);
+
+// The player found, after it took a file, that it cannot play it (the file
+// does not decode, the position lies past the end): the same message as a
+// file the player refused at once.
+void PlaybackFailed(Ui& ui, const QString& reason);
 
 // The folder (with a trailing separator) at or below folder, depth-first in
 // the file system's listing order, that holds fileName; empty when none does,

@@ -4,6 +4,7 @@
 #include "platform/db/quoting.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
+#include "startup/schema.h"
 
 namespace nurivox {
 
@@ -15,7 +16,7 @@ void SetupMenu(AppState& state, Ui& ui)
     {
         db::FilterReset reset(masters);
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + QStringLiteral("VOICE") + QStringLiteral("')"));
+        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("')"));
         for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
             const double index = masters.Field(QStringLiteral("SortOrderUser")).toDouble();
             if (index < 0 || index > VoiceMenu::Size - 1)
@@ -34,7 +35,7 @@ void SetupMenu(AppState& state, Ui& ui)
 void MnuDPVoice_Click(AppState& state, Ui& ui, int index)
 {
     if (index < 0 || index >= VoiceMenu::Size)
-        throw runtime::ValueError(QStringLiteral("the Voice menu has no item %1").arg(index));
+        throw Error(Error::Kind::BadValue, QStringLiteral("the Voice menu has no item %1").arg(index));
     const QString masterId = state.VoiceMenuItems.items[index].tag;
     if (masterId.isEmpty())
         return;
@@ -48,10 +49,10 @@ void MnuDPVoice_Click(AppState& state, Ui& ui, int index)
 
 void SaveVoiceFolder(AppState& state, const QString& masterId)
 {
-    runtime::WholeNumber(masterId, "voice MasterID");
+    const QString id = runtime::WholeNumberText(masterId, "voice MasterID");
     if (state.PathAnswer != QLatin1String("CANCEL"))
         state.MainConnection->Execute(QStringLiteral("UPDATE   AP_Master_TAB   SET Data = '") + db::escapeQuotes(state.PathAnswer)
-                                      + QStringLiteral("'    WHERE     (MasterID = ") + masterId + QStringLiteral(")"));
+                                      + QStringLiteral("'    WHERE     (MasterID = ") + id + QStringLiteral(")"));
     LoadDetailRecordset(state, masterId);
     LoadSelectedMasters(state);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/appstate.h"
+#include "ui/ui.h"
 
 #include <QString>
 

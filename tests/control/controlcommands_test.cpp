@@ -6,9 +6,11 @@
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
 #include "startup/startup.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <QProcess>
+
+#include "errorkind.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::Values(
 TEST_F(ControlCommands, ValuesThatAreNoMasterIdChangeNothing)
 {
     for (const char* bad : {"abc", "1 OR 1=1", "", "2.5"}) {
-        EXPECT_THROW(ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row1"), QString::fromUtf8(bad)), runtime::ValueError)
+        EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row1"), QString::fromUtf8(bad)); }),
+                  nurivox::Error::Kind::BadValue)
             << bad;
         EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__Voice = ") + QString::fromUtf8(bad)), std::exception) << bad;
     }
-    EXPECT_THROW(ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("RowX"), QStringLiteral("3")), runtime::ValueError);
+    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("RowX"), QStringLiteral("3")); }),
+              nurivox::Error::Kind::BadValue);
     EXPECT_EQ(masters(), Defaults);
 }
 

@@ -5,7 +5,7 @@
 #include "startup/startup.h"
 #include "voice/detailrows.h"
 #include "voice/playback.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <QFile>
 

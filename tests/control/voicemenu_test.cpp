@@ -4,7 +4,7 @@
 
 #include "startup/startup.h"
 #include "voice/voicemenu.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <QProcess>
 

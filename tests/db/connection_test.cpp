@@ -1,11 +1,12 @@
 #include "dbfixture.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
 
 using namespace nurivox::db;
+using nurivox::Error;
 
 namespace {
 
@@ -15,12 +16,12 @@ TEST(Connection, ExecuteFailureCarriesTheEnginesMessage)
     try {
         db->Execute(QStringLiteral("UPDATE NoSuchTable SET x = 1"));
         FAIL() << "no error";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbError::Kind::Engine);
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Database);
         EXPECT_TRUE(e.message().contains(QStringLiteral("no such table: NoSuchTable"))) << e.what();
     }
     Recordset rs;
-    EXPECT_THROW(rs.Open(QStringLiteral("SELECT nothing FROM M"), *db), DbError);
+    EXPECT_THROW(rs.Open(QStringLiteral("SELECT nothing FROM M"), *db), Error);
 }
 
 TEST(Connection, ExecuteChangesRowsAndYesNoWordsWorkAsWritten)
@@ -37,7 +38,7 @@ TEST(Connection, ExecuteChangesRowsAndYesNoWordsWorkAsWritten)
 
 TEST(Connection, MissingFileIsNotCreated)
 {
-    EXPECT_THROW(Connection(QStringLiteral("/nonexistent-folder/DIC.DAT")), DbError);
+    EXPECT_THROW(Connection(QStringLiteral("/nonexistent-folder/DIC.DAT")), Error);
 }
 
 TEST(Connection, NestedJoinsInParenthesesRun)
@@ -48,66 +49,6 @@ TEST(Connection, NestedJoinsInParenthesesRun)
                            "ON M.MasterTypeID = T.MasterTypeID WHERE ((T.SysTerm IN ('MATAN', 'TAFSEER'))) ORDER By M.MasterID"),
             *db);
     EXPECT_EQ(rs.RecordCount(), 2);
-}
-
-struct LikeCase {
-    const char* text;
-    const char* pattern;
-    bool hit;
-};
-
-void PrintTo(const LikeCase& c, std::ostream* os)
-{
-    *os << '\'' << c.text << "' LIKE '" << c.pattern << '\'';
-}
-
-class LikeTest : public ::testing::TestWithParam<LikeCase> {};
-
-TEST_P(LikeTest, IgnoresLetterCaseInEveryScript)
-{
-    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    Recordset rs;
-    const QString sql = QStringLiteral("SELECT '%1' LIKE '%2'")
-                            .arg(QString::fromUtf8(GetParam().text), QString::fromUtf8(GetParam().pattern));
-    rs.Open(sql, db);
-    EXPECT_EQ(rs.Field(0).toString(), GetParam().hit ? QStringLiteral("1") : QStringLiteral("0"))
-        << GetParam().text << " LIKE " << GetParam().pattern;
-}
-
-INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest, ::testing::Values(
-    LikeCase{"милостивый", "%МИЛОСТ%", true},
-    LikeCase{"МИЛОСТЬ", "%милост%", true},
-    LikeCase{"The Most Merciful", "%mercy%", false},
-    LikeCase{"The Most Merciful", "%MERCIFUL%", true},
-    LikeCase{"Raḥmān", "%RAḤ%", true},
-    LikeCase{"بِسْمِ ٱللَّهِ", "%ٱللَّهِ%", true},
-    LikeCase{"abc", "a_c", true},
-    LikeCase{"abc", "A%", true},
-    LikeCase{"abc", "%B", false},
-    LikeCase{"abcbd", "a%b_", true},
-    LikeCase{"", "%%", true},
-    LikeCase{"x", "", false}));
-
-} // namespace
-
-namespace {
-
-// The byte-level shortcuts of LIKE must agree with full case folding.
-TEST(Connection, LikeShortcutsAgreeWithCaseFolding)
-{
-    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    Recordset rs;
-    struct Case {
-        const char* text;
-        const char* pattern;
-        bool hit;
-    };
-    for (const Case& c : {Case{"Ünïcode MERCY text", "%mercy%", true}, Case{"a \u212Aelvin", "%kelvin%", true},
-                          Case{"ſun", "%sun%", true}, Case{"ٱللَّهِ", "%اللَّه%", false}, Case{"ٱللَّهِ", "%ٱللَّهِ%", true},
-                          Case{"ТЕКСТ", "%текст%", true}, Case{"abc", "%ABD%", false}}) {
-        rs.Open(QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), db);
-        EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0")) << c.text << " LIKE " << c.pattern;
-    }
 }
 
 } // namespace

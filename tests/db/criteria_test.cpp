@@ -1,11 +1,12 @@
 #include "dbfixture.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
 
 using namespace nurivox::db;
+using nurivox::Error;
 
 namespace {
 
@@ -64,14 +65,14 @@ TEST(FilterErrors, UnknownColumnsAndBadTextAreErrorsNeverNoRows)
         try {
             rs.Filter(QString::fromUtf8(bad));
             ADD_FAILURE() << bad << " gave no error";
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.kind(), DbError::Kind::BadCriteria) << bad;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadCriteria) << bad;
         }
     }
     // A value that cannot be compared with the column's type is no silent miss either.
-    EXPECT_THROW(rs.Filter(QStringLiteral("MasterID='abc'")), DbError);
-    EXPECT_THROW(rs.Filter(QStringLiteral("UserSelection='maybe'")), DbError);
-    EXPECT_THROW(rs.Find(QStringLiteral("Nope='1'")), DbError);
+    EXPECT_THROW(rs.Filter(QStringLiteral("MasterID='abc'")), Error);
+    EXPECT_THROW(rs.Filter(QStringLiteral("UserSelection='maybe'")), Error);
+    EXPECT_THROW(rs.Find(QStringLiteral("Nope='1'")), Error);
 }
 
 TEST(FilterErrors, AnUnknownColumnFailsEvenWithoutRows)
@@ -79,7 +80,7 @@ TEST(FilterErrors, AnUnknownColumnFailsEvenWithoutRows)
     auto db = makeMastersDb();
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM M WHERE 0"), *db);
-    EXPECT_THROW(rs.Filter(QStringLiteral("Nope='1'")), DbError);
+    EXPECT_THROW(rs.Filter(QStringLiteral("Nope='1'")), Error);
     rs.Filter(QStringLiteral("MasterID='1'"));
     EXPECT_EQ(rs.RecordCount(), 0);
 }
@@ -120,7 +121,7 @@ TEST(IndexedFilter, GivesTheRowsOfAPlainScanInOrder)
     }
     Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM W"), db);
-    EXPECT_THROW(rs.Filter(QStringLiteral("AyahRef='x' AND Word='abc'")), DbError) << "a non-number against numbers stays an error";
+    EXPECT_THROW(rs.Filter(QStringLiteral("AyahRef='x' AND Word='abc'")), Error) << "a non-number against numbers stays an error";
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "dbfixture.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
 
 using namespace nurivox::db;
+using nurivox::Error;
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(RecordsetTest, ReadsAllRowsInStatementOrderAndStandsOnTheFirst)
     EXPECT_EQ(rs.Field(QStringLiteral("Master")).toString(), QStringLiteral("Arabic"));
     EXPECT_EQ(walk(rs), (QList<qint64>{5, 6, 7, 8, 9}));
     EXPECT_TRUE(rs.Eof());
-    EXPECT_THROW(rs.MoveNext(), DbError);
+    EXPECT_THROW(rs.MoveNext(), Error);
 
     Recordset reversed;
     reversed.Open(MastersQuery + QStringLiteral(" DESC"), *db);
@@ -45,7 +46,7 @@ TEST_F(RecordsetTest, EmptyResultIsAtItsEndAtOnce)
     EXPECT_EQ(none.RecordCount(), 0);
     EXPECT_TRUE(none.Eof());
     EXPECT_TRUE(none.HasField(QStringLiteral("masterid")));
-    EXPECT_THROW(none.Field(QStringLiteral("masterid")), DbError);
+    EXPECT_THROW(none.Field(QStringLiteral("masterid")), Error);
 }
 
 TEST_F(RecordsetTest, FieldsByNameInAnyCaseOrByIndexZero)
@@ -82,11 +83,11 @@ TEST_F(RecordsetTest, MissingColumnIsItsOwnKindOfError)
     try {
         rs.Field(QStringLiteral("NoSuchColumn"));
         FAIL() << "no error";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbError::Kind::MissingColumn);
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::MissingField);
         EXPECT_EQ(e.code(), 3265);
     }
-    EXPECT_THROW(rs.Field(42), DbError);
+    EXPECT_THROW(rs.Field(42), Error);
     EXPECT_FALSE(rs.HasField(QStringLiteral("NoSuchColumn")));
 }
 
@@ -97,8 +98,8 @@ TEST_F(RecordsetTest, ReadingPastTheEndIsAnErrorNotANull)
     try {
         rs.Field(QStringLiteral("MasterID"));
         FAIL() << "no error";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbError::Kind::NoCurrentRow);
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::NoCurrentRow);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "queries/selectionquery.h"
 #include "startup/startup.h"
 
+#include "errorkind.h"
+
 #include <gtest/gtest.h>
 
 using namespace nurivox;
@@ -141,7 +143,7 @@ TEST_F(SelectionQuery, ValuesWrittenWithoutQuotesMustBeWholeNumbers)
     for (const auto& [kind, bad] : {std::pair{"Surah", "2x"}, std::pair{"Surah", "1 OR 1=1"}, std::pair{"Parah", "1.5"},
                                     std::pair{"Subject", "2.5"}}) {
         QString value = QString::fromUtf8(bad);
-        EXPECT_THROW(build(QString::fromUtf8(kind), value, count), runtime::ValueError) << kind << " " << bad;
+        EXPECT_EQ(thrownKind([&] { build(QString::fromUtf8(kind), value, count); }), nurivox::Error::Kind::BadValue) << kind << " " << bad;
     }
 }
 

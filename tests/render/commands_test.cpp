@@ -3,9 +3,11 @@
 #include "testfolder.h"
 
 #include "startup/startup.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <QProcess>
+
+#include "errorkind.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, Decode, ::testing::Values(
 
 TEST(Decode, AddressesThatCannotBeReadAreErrors)
 {
-    EXPECT_THROW(DecodeCommand(QStringLiteral("__Surah")), CommandError);
-    EXPECT_THROW(DecodeCommand(QStringLiteral("__=1")), CommandError);
-    EXPECT_THROW(DecodeCommand(QStringLiteral("x = 1 __Surah")), CommandError) << "the \"=\" must stand behind \"__\"";
+    for (const char* bad : {"__Surah", "__=1", "x = 1 __Surah" /* the "=" must stand behind "__" */})
+        EXPECT_EQ(thrownKind([&] { DecodeCommand(QString::fromUtf8(bad)); }), nurivox::Error::Kind::BadCommand) << bad;
 }
 
 class Handle : public ::testing::Test {

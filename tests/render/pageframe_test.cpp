@@ -7,6 +7,8 @@
 #include "render/pageframe.h"
 #include "startup/startup.h"
 
+#include "errorkind.h"
+
 #include <gtest/gtest.h>
 
 using namespace nurivox;
@@ -60,7 +62,7 @@ TEST_F(PageFrame, TwoMastersInOneSlotBothMergeAndNullInsertsNothing)
 TEST_F(PageFrame, ASlotOutsideTheFourIsAnErrorAndTheFilterIsCleared)
 {
     open(QStringLiteral("UPDATE AP_Master_TAB SET SortOrderUser = 4 WHERE MasterID = 3"));
-    EXPECT_THROW(BuildPageHead(state), runtime::ValueError);
+    EXPECT_EQ(thrownKind([&] { BuildPageHead(state); }), nurivox::Error::Kind::BadValue);
     EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
     EXPECT_EQ(state.MastersRecordset.RecordCount(), 6);
 }

@@ -4,7 +4,7 @@
 #include "queries/selectedmasters.h"
 #include "render/resultpage.h"
 #include "startup/startup.h"
-#include "window/commands.h"
+#include "navigation/navigation.h"
 
 #include <gtest/gtest.h>
 

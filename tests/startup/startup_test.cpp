@@ -1,6 +1,6 @@
 #include "testfolder.h"
 
-#include "platform/db/dberror.h"
+#include "platform/error/error.h"
 #include "startup/schema.h"
 #include "startup/startup.h"
 
@@ -74,8 +74,8 @@ TEST(Startup, LookupFieldFindsTheKeyWhateverRowWasCurrent)
         try {
             LookupField(rs, QStringLiteral("Master"), key, QStringLiteral("Data"));
             ADD_FAILURE() << "no error for " << key.toStdString();
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.kind(), db::DbError::Kind::NoCurrentRow);
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::NoCurrentRow);
         }
     }
 }
@@ -103,7 +103,7 @@ TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
     try {
         Main(state, folder.path());
         FAIL() << "start-up went on";
-    } catch (const StartupError& e) {
+    } catch (const nurivox::Error& e) {
         const QByteArray message = e.what();
         EXPECT_TRUE(message.contains(GetParam().expected)) << message.constData();
         for (const QByteArray& secret : {DemoPassword, DemoDatabasePassword, QByteArray("wrong-secret")})

@@ -1,6 +1,6 @@
 #include "criteria.h"
 
-#include "dberror.h"
+#include "platform/error/error.h"
 #include "recordset.h"
 
 namespace nurivox::db {
@@ -40,7 +40,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw DbError(DbError::Kind::BadCriteria,
+        throw Error(Error::Kind::BadCriteria,
                       QStringLiteral("cannot read the criteria \"%1\": %2").arg(m_text, why));
     }
 
@@ -182,7 +182,7 @@ private:
 
 [[noreturn]] void typeMismatch(const Criteria::Node& n, const char* what)
 {
-    throw DbError(DbError::Kind::BadCriteria,
+    throw Error(Error::Kind::BadCriteria,
                   QStringLiteral("'%1' is not %2 for column %3").arg(n.literal, QLatin1String(what), n.columnName));
 }
 

@@ -20,7 +20,7 @@ struct ResultData;
 // as text (ignoring letter case) against text. Null meets no comparison.
 class Criteria {
 public:
-    // Throws DbError(BadCriteria) for text that does not parse or names a
+    // Throws Error(BadCriteria) for text that does not parse or names a
     // column the rows do not have.
     static Criteria parse(const QString& text, const ResultData& data);
 
@@ -28,7 +28,7 @@ public:
     Criteria& operator=(Criteria&&) noexcept;
     ~Criteria();
 
-    // Throws DbError(BadCriteria) when a value cannot be compared with the
+    // Throws Error(BadCriteria) when a value cannot be compared with the
     // column's type (a non-number against a number column).
     bool matches(const std::vector<Value>& row) const;
 

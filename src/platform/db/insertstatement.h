@@ -1,12 +1,11 @@
 #pragma once
 
+#include "statement.h"
 #include "value.h"
 
 #include <QString>
 
 #include <initializer_list>
-
-struct sqlite3_stmt;
 
 namespace nurivox::db {
 
@@ -18,15 +17,11 @@ class Connection;
 class InsertStatement {
 public:
     InsertStatement(Connection& connection, const QString& sql);
-    ~InsertStatement();
-    InsertStatement(const InsertStatement&) = delete;
-    InsertStatement& operator=(const InsertStatement&) = delete;
 
     void Run(std::initializer_list<Value> values);
 
 private:
-    Connection& m_connection;
-    sqlite3_stmt* m_stmt = nullptr;
+    Statement m_statement;
 };
 
 } // namespace nurivox::db

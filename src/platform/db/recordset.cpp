@@ -2,7 +2,7 @@
 
 #include "connection.h"
 #include "criteria.h"
-#include "dberror.h"
+#include "platform/error/error.h"
 
 #include <algorithm>
 #include <optional>
@@ -118,7 +118,7 @@ void Recordset::MoveFirst()
 void Recordset::MoveNext()
 {
     if (Eof())
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("cannot move past the last row"));
+        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("cannot move past the last row"));
     ++m_position;
 }
 
@@ -217,7 +217,7 @@ Recordset Recordset::Clone() const
 const std::vector<Value>& Recordset::currentRow() const
 {
     if (Eof())
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("there is no current row"));
+        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("there is no current row"));
     return m_data->rows[rowIndexAt(m_position)];
 }
 
@@ -226,7 +226,7 @@ int Recordset::FieldIndex(const QString& name) const
     load();
     const int index = m_data ? m_data->columnIndex(name) : -1;
     if (index < 0)
-        throw DbError(DbError::Kind::MissingColumn, QStringLiteral("there is no field named %1").arg(name));
+        throw Error(Error::Kind::MissingField, QStringLiteral("there is no field named %1").arg(name));
     return index;
 }
 
@@ -239,7 +239,7 @@ const Value& Recordset::Field(const QString& name) const
 const Value& Recordset::Field(int index) const
 {
     if (index < 0 || index >= FieldCount())
-        throw DbError(DbError::Kind::MissingColumn, QStringLiteral("there is no field number %1").arg(index));
+        throw Error(Error::Kind::MissingField, QStringLiteral("there is no field number %1").arg(index));
     return currentRow()[index];
 }
 

@@ -2,6 +2,8 @@
 
 #include "value.h"
 
+#include "platform/error/log.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,11 @@ private:
 
 // A client-side cursor over all rows of a statement, held in memory, with an
 // optional filter. Unopened record sets have no rows and no columns.
+//
+// Its members keep the record-set names the rest of the reader is written
+// against (MoveFirst, MoveNext, Eof, RecordCount, Filter, Find, Clone, Field),
+// so the procedures above read as their rules are stated; code of our own
+// elsewhere (the window) uses Qt's camelCase.
 class Recordset {
 public:
     Recordset();
@@ -111,7 +118,8 @@ public:
     {
         try {
             m_rs.Filter(QString());
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            nurivox::logSwallowed(lcDatabase(), "FilterReset", e); // a destructor must not throw
         }
     }
     FilterReset(const FilterReset&) = delete;

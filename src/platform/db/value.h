@@ -30,6 +30,9 @@ public:
     // Numeric view of a number or yes/no (True is -1, as the stored engine
     // reports it); text is read as a number when it is one, else 0.
     double toDouble() const;
+    // The stored whole number itself, exact over the full 64 bits; only for
+    // a value of type Integer.
+    qint64 toInteger() const { return std::get<qint64>(m_v); }
 
     bool operator==(const Value& o) const { return m_v == o.m_v; }
 

@@ -68,7 +68,7 @@ qint16 ToInt16(double value)
 {
     const double rounded = std::nearbyint(value); // the default rounding mode rounds halves to even
     if (!std::isfinite(value) || rounded < -32768 || rounded > 32767)
-        throw ValueError(QStringLiteral("%1 does not fit a 16-bit whole number").arg(value));
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 does not fit a 16-bit whole number").arg(value));
     return static_cast<qint16>(rounded);
 }
 
@@ -77,7 +77,7 @@ qint16 ToInt16(const QString& text)
     bool ok = false;
     const double d = text.trimmed().toDouble(&ok);
     if (!ok)
-        throw ValueError(QStringLiteral("'%1' is not a number").arg(text));
+        throw Error(Error::Kind::BadValue, QStringLiteral("'%1' is not a number").arg(text));
     return ToInt16(d);
 }
 
@@ -87,8 +87,14 @@ qint64 WholeNumber(const QString& text, const char* what)
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
     if (!ok)
-        throw ValueError(QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), text));
+        throw Error(Error::Kind::BadValue, QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), text));
     return n;
+}
+
+QString WholeNumberText(const QString& text, const char* what)
+{
+    WholeNumber(text, what);
+    return text;
 }
 
 QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement)

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "platform/error/error.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <stdexcept>
-
 namespace nurivox::runtime {
 
-// A value that a statement or a conversion cannot take (a surah number that
-// is not a whole number, a slot too large for 16 bits).
-class ValueError : public std::runtime_error {
-public:
-    explicit ValueError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
+// Values that a statement or a conversion cannot take (a surah number that is
+// not a whole number, a slot too large for 16 bits) are Error(BadValue).
 
 // The number at the start of text, the way a leading-number parse reads it:
 // blanks and tabs are skipped (also between digits), then an optional sign,
@@ -25,14 +21,18 @@ QString TrimBlanks(const QString& text);
 // text holds nothing but space characters: TrimBlanks(text) is empty.
 bool IsBlank(QStringView text);
 
-// A number rounded to a 16-bit whole number, halves to even; ValueError when
+// A number rounded to a 16-bit whole number, halves to even; BadValue when
 // it lies outside -32768..32767. Text must be a number.
 qint16 ToInt16(double value);
 qint16 ToInt16(const QString& text);
 
-// text as a whole number, ValueError naming what when it is not one. Used for
-// values that a statement writes without quotes.
+// text as a whole number, BadValue naming what when it is not one.
 qint64 WholeNumber(const QString& text, const char* what);
+
+// The text to write unquoted into a statement for a value that must be a whole
+// number: text exactly as given, once WholeNumber accepted it. Checking and
+// splicing through this one call keeps the two from drifting apart.
+QString WholeNumberText(const QString& text, const char* what);
 
 // Every occurrence of find in text replaced by replacement, comparing without
 // regard to letter case; replaced text is not searched again; an empty find

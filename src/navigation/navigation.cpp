@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "navigation.h"
 
 #include "control/controlcommands.h"
 #include "control/controlpage.h"
@@ -27,20 +27,6 @@ private:
 
 } // namespace
 
-std::optional<Command> DecodeCommand(const QString& address)
-{
-    const qsizetype p = address.indexOf(QLatin1String("__"));
-    if (p < 0)
-        return std::nullopt;
-    const qsizetype q = address.indexOf(u'=', p);
-    if (q < 0)
-        throw CommandError(QStringLiteral("the address %1 holds no \"=\" behind \"__\"").arg(address));
-    const qsizetype nameLength = q - 1 - (p + 2);
-    if (nameLength < 0)
-        throw CommandError(QStringLiteral("the address %1 has \"=\" right behind \"__\"").arg(address));
-    return Command{runtime::TrimBlanks(address.mid(p + 2, nameLength)), runtime::TrimBlanks(address.mid(q + 1))};
-}
-
 void HandleCommand(AppState& state, Ui& ui, const QString& address)
 {
     BusyPointer busy(ui);
@@ -64,8 +50,7 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
         if (name != QLatin1String("SetV")) {
             ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), name, value);
         } else {
-            runtime::WholeNumber(value, "voice MasterID");
-            const db::Value index = LookupField(state.MastersRecordset, QStringLiteral("MasterID"), value, QStringLiteral("SortOrderUser"));
+            const db::Value index = LookupField(state.MastersRecordset, QStringLiteral("MasterID"), runtime::WholeNumberText(value, "voice MasterID"), QStringLiteral("SortOrderUser"));
             MnuDPVoice_Click(state, ui, runtime::ToInt16(index.toDouble()));
         }
     }

@@ -1,0 +1,38 @@
+#include "log.h"
+
+#include <QString>
+
+// Info and debug lines are off by default; the rule nurivox.*=true turns them on.
+Q_LOGGING_CATEGORY(lcDatabase, "nurivox.db", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcRender, "nurivox.render", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcVoice, "nurivox.voice", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcNavigation, "nurivox.navigation", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcWindow, "nurivox.window", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTools, "nurivox.tools", QtWarningMsg)
+
+namespace nurivox {
+
+void logSwallowed(const QLoggingCategory& category, const char* where, const std::exception& e)
+{
+    if (category.isInfoEnabled())
+        QMessageLogger(nullptr, 0, nullptr, category.categoryName()).info("%s: ignored: %s", where, e.what());
+}
+
+void logSwallowed(const QLoggingCategory& category, const char* where)
+{
+    if (category.isInfoEnabled())
+        QMessageLogger(nullptr, 0, nullptr, category.categoryName()).info("%s: ignored an unknown failure", where);
+}
+
+QString describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("an unknown failure");
+    }
+}
+
+} // namespace nurivox

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+// Failures that the reader handles quietly on purpose are still written down
+// here, silent unless switched on: QT_LOGGING_RULES="nurivox.*=true".
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+Q_DECLARE_LOGGING_CATEGORY(lcRender)
+Q_DECLARE_LOGGING_CATEGORY(lcVoice)
+Q_DECLARE_LOGGING_CATEGORY(lcNavigation)
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)
+Q_DECLARE_LOGGING_CATEGORY(lcTools)
+
+namespace nurivox {
+
+// Logs a failure that was swallowed on purpose: where it happened and why.
+void logSwallowed(const QLoggingCategory& category, const char* where, const std::exception& e);
+void logSwallowed(const QLoggingCategory& category, const char* where);
+
+// The message of whatever an event handler caught.
+QString describeCurrentException();
+
+} // namespace nurivox

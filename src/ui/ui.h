@@ -1,0 +1,60 @@
+#pragma once
+
+#include "view.h"
+#include "voicemenu.h"
+
+#include <QString>
+
+namespace nurivox {
+
+// What the core asks of the screen. The reader implements it with windows;
+// nurivox-cli and the tests implement it without.
+//
+// A real screen is partly asynchronous: a page loads, a script runs in a page
+// and a media file opens after the call that started them has returned. The
+// calls whose effect the core relies on at once (an answer, a caption painted
+// during a render, a chosen folder) complete before they return; the others
+// may complete later and report nothing back, except the player, whose late
+// failures go to PlaybackFailed (voice/playback.h).
+class Ui {
+public:
+    enum class Answer { Ok, Yes, No };
+    // Message box styles, as the system numbers them.
+    static constexpr int Critical = 16;
+    static constexpr int YesNo = 4;
+    static constexpr int Information = 64;
+
+    virtual ~Ui() = default;
+
+    // Modal: returns the button the user pressed.
+    virtual Answer ShowMessage(const QString& prompt, const QString& title, int style) = 0;
+    // The results label; painted at once, even while a render runs.
+    virtual void SetLabelCaption(const QString& caption) = 0;
+    // The hourglass pointer while a command runs.
+    virtual void SetBusy(bool busy) = 0;
+    // The result view is sent to a freshly written page file (it may load later).
+    virtual void ShowResultPage(const QString& path) = 0;
+    // The control view is sent to the control page (it may load later).
+    virtual void ShowControlPage(const QString& path) = 0;
+    // The Voice menu was filled anew; shown before this returns.
+    virtual void ShowVoiceMenu(const VoiceMenu& menu) = 0;
+    // Sets a list of a list page back to its entry 0, possibly after this
+    // returns; a page without the element is no error.
+    virtual void ResetList(View view, const QString& elementId) = 0;
+    // The media player: open the file, go to the position, play. Returns an
+    // empty text when the player took the file, otherwise why it refused. What
+    // the player finds wrong only later (the file does not decode, the position
+    // lies past the end) the screen reports through PlaybackFailed.
+    virtual QString Play(const QString& path, double seconds) = 0;
+    // Modal: shows the folder chooser for one voice (its MasterID) and returns
+    // the chosen folder, or "CANCEL" however the chooser was closed without one.
+    virtual QString ChooseFolder(const QString& masterId) = 0;
+    // The search page's text box T1 (possibly set after this returns). Throws
+    // when the screen knows at once that the page has no such box.
+    virtual void SetSearchBoxText(const QString& text) = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    // Lets pending window events run (a long media search stays responsive).
+    virtual void ProcessEvents() {}
+};
+
+} // namespace nurivox

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nurivox {
+
+// The web views of the main window.
+enum class View { Main, Control, Search, Surah, Word, Subject };
+
+} // namespace nurivox
