@@ -2,6 +2,7 @@
 #include "testfolder.h"
 
 #include "queries/selectedmasters.h"
+#include "startup/schema.h"
 #include "startup/startup.h"
 #include "voice/detailrows.h"
 #include "voice/playback.h"
@@ -159,6 +160,16 @@ TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
 TEST_F(Playback, FailuresEndInTheirMessages)
 {
     touch(file(QStringLiteral("001001.mp3")));
+    // Every case starts from the same playable ayah 1, so none depends on
+    // what the case before it left behind.
+    const auto baseline = [&] {
+        ui.rejectPlay = false;
+        state.CurrentAyahRef = 1;
+        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+        state.MainConnection->Execute(schema::ResetSelectionStatement);
+        LoadSelectedMasters(state);
+        row("001001.mp3", "0");
+    };
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -169,11 +180,10 @@ TEST_F(Playback, FailuresEndInTheirMessages)
         {"null start", [&] { row("001001.mp3", nullptr); }, NoData},
         {"start not a number", [&] { row("001001.mp3", "abc"); }, CannotAccess},
         {"null file name", [&] { row(nullptr, "0"); }, CannotAccess},
-        {"player rejects", [&] { row("001001.mp3", "0"); ui.rejectPlay = true; }, CannotAccess},
-        {"no row for the ayah", [&] { ui.rejectPlay = false; state.CurrentAyahRef = 3; }, QString()},
+        {"player rejects", [&] { ui.rejectPlay = true; }, CannotAccess},
+        {"no row for the ayah", [&] { state.CurrentAyahRef = 3; }, QString()},
         {"no detail rows", [&] { state.DetailRecordset = db::Recordset(); }, CannotAccess},
         {"folder null", [&] {
-             LoadDetailRecordset(state, QStringLiteral("9"));
              state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
              LoadSelectedMasters(state);
          }, CannotAccess},
@@ -182,12 +192,25 @@ TEST_F(Playback, FailuresEndInTheirMessages)
              LoadSelectedMasters(state);
          }, CannotAccess},
     };
-    for (const Case& c : cases) {
-        c.prepare();
-        play(QString::fromUtf8(c.name) == QLatin1String("no row for the ayah") ? 3 : 1);
-        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
-        EXPECT_TRUE(ui.played.isEmpty()) << c.name;
+    const QList<Case> reversed(cases.rbegin(), cases.rend());
+    for (const QList<Case>* order : std::initializer_list<const QList<Case>*>{&cases, &reversed}) {
+        for (const Case& c : *order) {
+            baseline();
+            c.prepare();
+            play(state.CurrentAyahRef);
+            EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+            EXPECT_TRUE(ui.played.isEmpty()) << c.name;
+        }
     }
+    baseline();
+    play(state.CurrentAyahRef);
+    EXPECT_EQ(ui.played.size(), 1) << "the baseline itself plays";
+}
+
+TEST_F(Playback, AFailureThePlayerFindsLaterEndsInTheCannotAccessMessage)
+{
+    PlaybackFailed(ui, QStringLiteral("the file does not decode"));
+    EXPECT_EQ(ui.messages, QStringList{CannotAccess});
 }
 
 TEST_F(Playback, RightClickAndDoubleClick)

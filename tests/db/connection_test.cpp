@@ -3,7 +3,17 @@
 #include "platform/error/error.h"
 #include "platform/db/recordset.h"
 
+#include "errorkind.h"
+#include "platform/db/insertstatement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <limits>
 
 using namespace nurivox::db;
 using nurivox::Error;
@@ -38,7 +48,42 @@ TEST(Connection, ExecuteChangesRowsAndYesNoWordsWorkAsWritten)
 
 TEST(Connection, MissingFileIsNotCreated)
 {
-    EXPECT_THROW(Connection(QStringLiteral("/nonexistent-folder/DIC.DAT")), Error);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("DIC.DAT"));
+    EXPECT_EQ(thrownKind([&] { Connection connection(path); }), Error::Kind::Database);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "no file of any kind was made";
+}
+
+TEST(Connection, WholeNumbersAreStoredExactlyBeyondDoublePrecision)
+{
+    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
+    db.Execute(QStringLiteral("CREATE TABLE N (n INTEGER, b YESNO)"));
+    constexpr qint64 Big = (qint64(1) << 53) + 1; // a double would store 2^53
+    InsertStatement insert(db, QStringLiteral("INSERT INTO N VALUES (?, ?)"));
+    insert.Run({Value::integer(Big), Value::boolean(true)});
+    insert.Run({Value::integer(std::numeric_limits<qint64>::min()), Value::boolean(false)});
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT n, b, typeof(b) FROM N ORDER BY rowid"), db);
+    EXPECT_EQ(rs.Field(0).toInteger(), Big);
+    EXPECT_EQ(rs.Field(1), Value::boolean(true));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Field(0).toInteger(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(rs.Field(1), Value::boolean(false));
+    EXPECT_EQ(rs.Field(2).toString(), QStringLiteral("integer"));
+}
+
+TEST(Connection, AStatementThatFailsWhileItsRowsAreReadIsFinalized)
+{
+    auto db = makeMastersDb();
+    // abs() of the smallest integer overflows when SQLite reaches that row,
+    // after the rows before it were read.
+    const QString sql = QStringLiteral("SELECT CASE WHEN MasterID = 8 THEN abs(-9223372036854775807 - 1) ELSE MasterID END FROM M ORDER BY MasterID");
+    EXPECT_EQ(thrownKind([&] { db->Query(sql); }), Error::Kind::Database);
+    EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr) << "a prepared statement was left behind";
+    EXPECT_EQ(thrownKind([&] { db->Query(QStringLiteral("SELECT nothing FROM M")); }), Error::Kind::Database);
+    EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr);
 }
 
 TEST(Connection, NestedJoinsInParenthesesRun)

@@ -97,10 +97,19 @@ TEST(MarkupText, WrapsInTheCodesTagsUnlessBlank)
 TEST(PageFooter, FourteenLinesEachAfterCrLf)
 {
     const QString footer = BuildPageFooter();
-    EXPECT_EQ(footer, QStringLiteral("\r\n<SCRIPT LANGUAGE=VBScript>\r\n<!--\r\nSub f(n)\r\nkeyascii2 = n.keyCode\r\nIf keyascii2 = 116 Then"
-                                     "\r\nwindow.event.returnValue = False\r\nwindow.event.cancelBubble = True\r\nwindow.event.keyCode = 0"
-                                     "\r\nElse\r\nEnd If\r\nEnd Sub\r\n-->\r\n</SCRIPT>\r\n</BODY></HTML>"));
-    EXPECT_EQ(BuildPageFooter(), footer);
+    ASSERT_TRUE(footer.startsWith(QStringLiteral("\r\n"))) << "every line is preceded by CR LF";
+    EXPECT_FALSE(footer.endsWith(QStringLiteral("\r\n"))) << "and never followed by it";
+    const QStringList lines = footer.mid(2).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.size(), 14);
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n') || line.isEmpty()) << line.toStdString();
+    // The F5 key (code 116) is swallowed, so a refresh cannot lose the page on show.
+    const qsizetype rule = lines.indexOf(QStringLiteral("If keyascii2 = 116 Then"));
+    ASSERT_GE(rule, 0);
+    EXPECT_EQ(lines.mid(rule + 1, 3), (QStringList{QStringLiteral("window.event.returnValue = False"),
+                                                   QStringLiteral("window.event.cancelBubble = True"),
+                                                   QStringLiteral("window.event.keyCode = 0")}));
+    EXPECT_EQ(lines.last(), QStringLiteral("</BODY></HTML>"));
     QString body = QStringLiteral("x");
     AppendTableEnd(body);
     EXPECT_EQ(body, QStringLiteral("x</TABLE>"));

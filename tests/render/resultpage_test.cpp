@@ -178,3 +178,35 @@ TEST_F(Marking, AWordWithAQuoteGivesItsOwnPage)
 }
 
 } // namespace
+
+namespace {
+
+QStringList g_logged;
+
+void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    g_logged << QStringLiteral("%1: %2").arg(QLatin1String(context.category), message);
+}
+
+// A step the renderer skips stays quiet for the user but is written down
+// under nurivox.render once that category is switched on.
+TEST_F(ResultPage, SkippedStepsAreLoggedOnlyWhenAsked)
+{
+    state.SelectedMasterIds = QStringLiteral("no such column"); // the result statement cannot run
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    EXPECT_TRUE(render(QStringLiteral("Surah"), QStringLiteral("1")).isEmpty());
+    EXPECT_TRUE(g_logged.isEmpty()) << "silent by default: " << g_logged.join(u'\n').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("nurivox.*=true"));
+    EXPECT_TRUE(render(QStringLiteral("Surah"), QStringLiteral("1")).isEmpty());
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    ASSERT_FALSE(g_logged.isEmpty());
+    EXPECT_TRUE(g_logged.first().startsWith(QStringLiteral("nurivox.render: open result rows: ignored: cannot run the statement")))
+        << g_logged.first().toStdString();
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+} // namespace
