@@ -1,12 +1,12 @@
 // nurivox-cli: runs the reader's start-up and commands without windows.
 #include "cliui.h"
 
+#include "navigation/navigation.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "startup/startup.h"
 #include "voice/playback.h"
 #include "voice/voicemenu.h"
-#include "navigation/navigation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -87,20 +87,24 @@ int main(int argc, char* argv[])
     for (const QString& step : options.steps) {
         // Each step is one event of the reader's loop: what it lets through is
         // printed and the run goes on with the next step.
-        nurivox::catchAtEdge("nurivox-cli step", [&] {
-            if (step.contains(QLatin1String("__")))
-                nurivox::BeforeNavigate(state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
-            else if (step == QLatin1String("esc"))
-                state.CancelFlag = -1;
-            else if (step.startsWith(QLatin1String("right-click:")))
-                nurivox::ResultPageContextMenu(state, ui, step.mid(12));
-            else if (step.startsWith(QLatin1String("dblclick:")))
-                nurivox::ResultPageDoubleClick(ui, step.mid(9));
-            else if (step.startsWith(QLatin1String("voice-menu:")))
-                nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
-            else
-                throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
-        }, [](const QString& message) { CliUi::event(QStringLiteral("error"), message); });
+        nurivox::catchAtEdge(
+            "nurivox-cli step",
+            [&] {
+                if (step.contains(QLatin1String("__")))
+                    nurivox::BeforeNavigate(
+                        state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
+                else if (step == QLatin1String("esc"))
+                    state.CancelFlag = -1;
+                else if (step.startsWith(QLatin1String("right-click:")))
+                    nurivox::ResultPageContextMenu(state, ui, step.mid(12));
+                else if (step.startsWith(QLatin1String("dblclick:")))
+                    nurivox::ResultPageDoubleClick(ui, step.mid(9));
+                else if (step.startsWith(QLatin1String("voice-menu:")))
+                    nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
+                else
+                    throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
+            },
+            [](const QString& message) { CliUi::event(QStringLiteral("error"), message); });
     }
     return 0;
 }

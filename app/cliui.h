@@ -12,7 +12,7 @@ namespace nurivox {
 // The screen of nurivox-cli: every event is one line on stdout.
 class CliUi : public Ui {
 public:
-    CliUi(Answer yesNoAnswer, QStringList folderAnswers) : m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)) {}
+    CliUi(Answer yesNoAnswer, QStringList folderAnswers) : m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)) { }
 
     // A value on one line: backslash, CR and LF written \\, \r and \n.
     static QString escaped(const QString& text);
@@ -20,11 +20,11 @@ public:
 
     Answer ShowMessage(const QString& prompt, const QString& title, int style) override;
     void SetLabelCaption(const QString& caption) override;
-    void SetBusy(bool) override {}
+    void SetBusy(bool) override { }
     void ShowResultPage(const QString& path) override;
     void ShowControlPage(const QString& path) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;
-    void ResetList(View, const QString&) override {}
+    void ResetList(View, const QString&) override { }
     QString Play(const QString& path, double seconds) override;
     QString ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;

@@ -1,8 +1,8 @@
 // Speed of the result pages on the demo folder with its default masters
 // (Arabic and three rows). Run scripts/bench.sh, which makes the folder first.
+#include "navigation/navigation.h"
 #include "queries/keylist.h"
 #include "startup/startup.h"
-#include "navigation/navigation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,16 +17,16 @@ namespace {
 class QuietUi : public Ui {
 public:
     Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
-    void SetLabelCaption(const QString&) override {}
-    void SetBusy(bool) override {}
-    void ShowResultPage(const QString&) override {}
-    void ShowControlPage(const QString&) override {}
-    void ShowVoiceMenu(const VoiceMenu&) override {}
-    void ResetList(View, const QString&) override {}
+    void SetLabelCaption(const QString&) override { }
+    void SetBusy(bool) override { }
+    void ShowResultPage(const QString&) override { }
+    void ShowControlPage(const QString&) override { }
+    void ShowVoiceMenu(const VoiceMenu&) override { }
+    void ResetList(View, const QString&) override { }
     QString Play(const QString&, double) override { return {}; }
     QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
-    void SetSearchBoxText(const QString&) override {}
-    void SetClipboardText(const QString&) override {}
+    void SetSearchBoxText(const QString&) override { }
+    void SetClipboardText(const QString&) override { }
 };
 
 QString demoFolder()
@@ -86,7 +86,8 @@ void firstStep(benchmark::State& bench, const QString& keyword)
         "SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN AP_TypesMaster_TAB ON "
         "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE "
         "((AP_TypesMaster_TAB.SysTerm IN ('MATAN', 'TAFSEER', 'TRANSLATION')) AND (AP_Detail_TAB.Data LIKE '%%1%' OR "
-        "AP_Detail_TAB.DataSearchable LIKE '%%1%')) ORDER By AP_Detail_TAB.AyahRef").arg(keyword);
+        "AP_Detail_TAB.DataSearchable LIKE '%%1%')) ORDER By AP_Detail_TAB.AyahRef")
+                            .arg(keyword);
     for (auto _ : bench) {
         db::Recordset rs;
         rs.Open(sql, *reader.state.MainConnection);

@@ -14,8 +14,7 @@ using nurivox::tools::fail;
 
 namespace {
 
-constexpr auto Usage =
-    "usage: nurivox-builddb --out DIR [--content FILE.sql | --npm DIR] [--corpus DIR] [--settings FILE] [--voices]";
+constexpr auto Usage = "usage: nurivox-builddb --out DIR [--content FILE.sql | --npm DIR] [--corpus DIR] [--settings FILE] [--voices]";
 
 BuildOptions parseArguments(const QStringList& args)
 {

@@ -13,9 +13,9 @@ namespace nurivox::tools {
 
 struct CorpusWord {
     int ayahRef = 0;
-    QString uthmani;  // as it stands in the Uthmani text
-    QString lemma;    // Buckwalter, may be empty
-    QString root;     // Buckwalter, may be empty
+    QString uthmani; // as it stands in the Uthmani text
+    QString lemma; // Buckwalter, may be empty
+    QString root; // Buckwalter, may be empty
     QString gloss;
 };
 

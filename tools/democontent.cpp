@@ -83,11 +83,14 @@ constexpr int AyahVoiceId = 15;
 constexpr int SurahVoiceId = 16;
 constexpr int OwnVoiceId = 17;
 
-QList<int> VoicedSurahs() { return {1, 112, 113, 114}; }
+QList<int> VoicedSurahs()
+{
+    return {1, 112, 113, 114};
+}
 
 class Loader {
 public:
-    Loader(db::Connection& c, const DemoSources& s) : m_db(c), m_sources(s) {}
+    Loader(db::Connection& c, const DemoSources& s) : m_db(c), m_sources(s) { }
 
     QStringList run()
     {
@@ -134,12 +137,13 @@ private:
             s.name = chapter.value(QLatin1String("name")).toString();
             s.transliteration = chapter.value(QLatin1String("transliteration")).toString();
             s.ayahs = chapter.value(QLatin1String("verses")).toArray().size();
-            surahs.Run({Value::integer(s.number), Value::text(s.name + QStringLiteral(" - ") + s.transliteration), Value::integer(s.ayahs)});
+            surahs.Run(
+                {Value::integer(s.number), Value::text(s.name + QStringLiteral(" - ") + s.transliteration), Value::integer(s.ayahs)});
             for (int n = 1; n <= s.ayahs; ++n) {
                 ++ref;
                 while (para < 30 && ref >= juzStarts[para + 1])
                     ++para;
-                m_ayahs << Ayah{ref, s.number, n, para};
+                m_ayahs << Ayah {ref, s.number, n, para};
                 ayahs.Run({Value::integer(ref), Value::integer(s.number), Value::integer(n), Value::integer(para)});
             }
         }
@@ -156,29 +160,32 @@ private:
 
     void addMaster(const MasterRow& m, const QString& description = QString(), const Value& data = Value())
     {
-        db::InsertStatement insert(m_db, QStringLiteral(
-            "INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, UserSelection, DefaultSelection, "
-            "SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        db::InsertStatement insert(m_db,
+            QStringLiteral(
+                "INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, UserSelection, DefaultSelection, "
+                "SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?)"));
         const auto textOrNull = [](const QString& s) { return s.isEmpty() ? Value() : Value::text(s); };
-        insert.Run({Value::integer(m.id), Value::integer(m.type), Value::text(m.name), textOrNull(description), textOrNull(m.sysTerm),
-                    data, Value::boolean(m.on), Value::boolean(m.on), Value::integer(m.slot), Value::integer(m.slot),
-                    textOrNull(m.font), textOrNull(m.size), textOrNull(m.weight), textOrNull(m.direction)});
+        insert.Run({Value::integer(m.id), Value::integer(m.type), Value::text(m.name), textOrNull(description), textOrNull(m.sysTerm), data,
+            Value::boolean(m.on), Value::boolean(m.on), Value::integer(m.slot), Value::integer(m.slot), textOrNull(m.font),
+            textOrNull(m.size), textOrNull(m.weight), textOrNull(m.direction)});
     }
 
     void addTexts(int masterId, const QStringList& texts)
     {
-        db::InsertStatement insert(m_db, QStringLiteral(
-            "INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, ?, ?, NULL, NULL, ?)"));
+        db::InsertStatement insert(m_db,
+            QStringLiteral("INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, "
+                           "?, ?, NULL, NULL, ?)"));
         for (int i = 0; i < texts.size(); ++i)
             insert.Run({Value::integer(++m_detailId), Value::integer(i + 1), Value::integer(masterId), Value::text(texts[i]),
-                        Value::text(searchForm(texts[i]))});
+                Value::text(searchForm(texts[i]))});
     }
 
     void loadTextMasters(const QString& dist, const QStringList& uthmani, const Corpus* corpus)
     {
         const QString arabicFont = QStringLiteral("Amiri Quran, Amiri, serif");
         addMaster({UthmaniId, Matan, QStringLiteral("Arabic (Uthmani)"), QStringLiteral("TESSARVOLIN"), true, 0, arabicFont,
-                   QStringLiteral("28px"), QStringLiteral("normal"), QStringLiteral("rtl")});
+            QStringLiteral("28px"), QStringLiteral("normal"), QStringLiteral("rtl")});
         addTexts(UthmaniId, uthmani);
 
         QStringList simple;
@@ -186,7 +193,7 @@ private:
         for (const QString& t : uthmani)
             simple << simpleArabic(t);
         addMaster({SimpleId, Matan, QStringLiteral("Arabic (simple, without diacritics)"), QStringLiteral("TESSARVENDA"), false, 0,
-                   QStringLiteral("Amiri, serif"), QStringLiteral("26px"), QStringLiteral("normal"), QStringLiteral("rtl")});
+            QStringLiteral("Amiri, serif"), QStringLiteral("26px"), QStringLiteral("normal"), QStringLiteral("rtl")});
         addTexts(SimpleId, simple);
 
         int id = FirstTranslationId;
@@ -201,7 +208,7 @@ private:
             else if (id == TransliterationId && !corpus)
                 slot = 3;
             addMaster({id, Translation, QString::fromUtf8(t.name), QString(), slot != 0, slot, QString::fromUtf8(t.font),
-                       QLatin1String(t.size), QStringLiteral("normal"), QLatin1String(t.direction)});
+                QLatin1String(t.size), QStringLiteral("normal"), QLatin1String(t.direction)});
             addTexts(id, texts);
             ++id;
         }
@@ -215,20 +222,21 @@ private:
                 g += w.gloss;
             }
             addMaster({WordByWordId, Tafseer, QStringLiteral("Word by word (English)"), QString(), true, 3,
-                       QStringLiteral("DejaVu Sans, sans-serif"), QStringLiteral("15px"), QStringLiteral("normal"), QStringLiteral("ltr")});
+                QStringLiteral("DejaVu Sans, sans-serif"), QStringLiteral("15px"), QStringLiteral("normal"), QStringLiteral("ltr")});
             addTexts(WordByWordId, glosses);
         }
     }
 
     void loadWordIndex(const QStringList& uthmani, const Corpus* corpus)
     {
-        db::InsertStatement insert(m_db, QStringLiteral("INSERT INTO RF_Word_TAB (AyahRef, Word, Word_RU, Word_IP, RootWord) VALUES (?, ?, ?, ?, ?)"));
+        db::InsertStatement insert(
+            m_db, QStringLiteral("INSERT INTO RF_Word_TAB (AyahRef, Word, Word_RU, Word_IP, RootWord) VALUES (?, ?, ?, ?, ?)"));
         if (corpus) {
             for (const CorpusWord& w : corpus->words) {
                 const QString simple = simpleArabic(w.uthmani);
                 const QString lemma = w.lemma.isEmpty() ? simple : simpleArabic(fromBuckwalter(w.lemma));
                 insert.Run({Value::integer(w.ayahRef), Value::text(lemma), Value::text(w.uthmani), Value::text(simple),
-                            w.root.isEmpty() ? Value() : Value::text(fromBuckwalter(w.root))});
+                    w.root.isEmpty() ? Value() : Value::text(fromBuckwalter(w.root))});
             }
             return;
         }
@@ -294,11 +302,11 @@ private:
         const QString ayahFolder = QDir::cleanPath(program.absoluteFilePath(QStringLiteral("media/ayah")));
         const QString surahFolder = QDir::cleanPath(program.absoluteFilePath(QStringLiteral("media/surah")));
         addMaster({AyahVoiceId, Voice, QStringLiteral("Sample reciter (one file per ayah)"), QString(), true, 0, {}, {}, {}, {}},
-                  QStringLiteral("Sample reciter (one file per ayah)"), Value::text(ayahFolder));
+            QStringLiteral("Sample reciter (one file per ayah)"), Value::text(ayahFolder));
         addMaster({SurahVoiceId, Voice, QStringLiteral("Sample reciter (one file per surah)"), QString(), false, 1, {}, {}, {}, {}},
-                  QStringLiteral("Sample reciter (one file per surah)"), Value::text(surahFolder));
+            QStringLiteral("Sample reciter (one file per surah)"), Value::text(surahFolder));
         addMaster({OwnVoiceId, Voice, QStringLiteral("Your recitation folder (one file per ayah)"), QString(), false, 2, {}, {}, {}, {}},
-                  QStringLiteral("Your recitation folder (one file per ayah)"), Value::text(QString()));
+            QStringLiteral("Your recitation folder (one file per ayah)"), Value::text(QString()));
 
         // Where each ayah starts in its surah file; known only for the surahs recited here.
         QHash<int, double> surahOffsets;
@@ -308,7 +316,7 @@ private:
                 QList<int> refs;
                 for (const Ayah& a : m_ayahs) {
                     if (a.surah == surah) {
-                        spoken << SpokenAyah{a.surah, a.number, simpleArabic(uthmani[a.ref - 1])};
+                        spoken << SpokenAyah {a.surah, a.number, simpleArabic(uthmani[a.ref - 1])};
                         refs << a.ref;
                     }
                 }
@@ -318,17 +326,19 @@ private:
             }
         }
 
-        db::InsertStatement insert(m_db, QStringLiteral(
-            "INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, ?, ?, ?, NULL, NULL)"));
+        db::InsertStatement insert(m_db,
+            QStringLiteral("INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, "
+                           "?, ?, ?, NULL, NULL)"));
         for (const Ayah& a : m_ayahs) {
             const QString ayahFile = ayahFileName(a.surah, a.number);
             insert.Run({Value::integer(++m_detailId), Value::integer(a.ref), Value::integer(AyahVoiceId), Value::text(ayahFile),
-                        Value::text(QStringLiteral("0"))});
+                Value::text(QStringLiteral("0"))});
             const auto offset = surahOffsets.constFind(a.ref);
-            insert.Run({Value::integer(++m_detailId), Value::integer(a.ref), Value::integer(SurahVoiceId), Value::text(surahFileName(a.surah)),
-                        Value::text(offset == surahOffsets.cend() ? QString() : db::formatNumber(std::round(*offset * 100) / 100))});
+            insert.Run(
+                {Value::integer(++m_detailId), Value::integer(a.ref), Value::integer(SurahVoiceId), Value::text(surahFileName(a.surah)),
+                    Value::text(offset == surahOffsets.cend() ? QString() : db::formatNumber(std::round(*offset * 100) / 100))});
             insert.Run({Value::integer(++m_detailId), Value::integer(a.ref), Value::integer(OwnVoiceId), Value::text(ayahFile),
-                        Value::text(QStringLiteral("0"))});
+                Value::text(QStringLiteral("0"))});
         }
     }
 

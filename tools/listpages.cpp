@@ -28,13 +28,13 @@ QList<Entry> query(db::Connection& c, const QString& sql)
     rs.Open(sql, c);
     QList<Entry> entries;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        entries << Entry{rs.Field(0).toString(), rs.Field(1).toString()};
+        entries << Entry {rs.Field(0).toString(), rs.Field(1).toString()};
     return entries;
 }
 
 void sortArabic(QList<Entry>& entries)
 {
-    QCollator collator{QLocale(QLocale::Arabic)};
+    QCollator collator {QLocale(QLocale::Arabic)};
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         const int c = collator.compare(a.caption, b.caption);
         return c != 0 ? c < 0 : a.caption < b.caption;
@@ -75,11 +75,12 @@ function choose(name, list) { if (list.selectedIndex > 0) send(name, list.option
         .arg(direction == QLatin1String("rtl") ? QStringLiteral("ar") : QStringLiteral("en"), direction, runtime::HtmlEscaped(title), body);
 }
 
-QString list(const QString& id, const QString& command, const QString& title, const QString& prompt, const QList<Entry>& entries,
-             bool arabic)
+QString list(
+    const QString& id, const QString& command, const QString& title, const QString& prompt, const QList<Entry>& entries, bool arabic)
 {
     QString s = QStringLiteral("<select id=\"%1\" title=\"%2\" onchange=\"choose('%3', this)\"%4>\n<option value=\"\">%5</option>\n")
-                    .arg(id, runtime::HtmlEscaped(title), command, arabic ? QStringLiteral(" class=\"arabic\"") : QString(), runtime::HtmlEscaped(prompt));
+                    .arg(id, runtime::HtmlEscaped(title), command, arabic ? QStringLiteral(" class=\"arabic\"") : QString(),
+                        runtime::HtmlEscaped(prompt));
     for (const Entry& e : entries)
         s += QStringLiteral("<option value=\"%1\">%2</option>\n").arg(runtime::HtmlEscaped(e.value), runtime::HtmlEscaped(e.caption));
     s += QStringLiteral("</select>");
@@ -99,35 +100,41 @@ void save(const QString& folder, const QString& name, const QString& text)
 void writeListPages(db::Connection& c, const QString& folder)
 {
     // Surahs by number with their names where the catalogue has them.
-    QList<Entry> surahs = query(c, QStringLiteral(
-        "SELECT a.SurahNo, a.SurahNo || '. ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a "
-        "LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
+    QList<Entry> surahs = query(c,
+        QStringLiteral("SELECT a.SurahNo, a.SurahNo || '. ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a "
+                       "LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
     QList<Entry> paras = query(c, QStringLiteral("SELECT DISTINCT ParahNo, 'Para ' || ParahNo FROM MD_Ayah_TAB ORDER BY ParahNo"));
-    QList<Entry> roots = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
+    QList<Entry> roots
+        = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
     QList<Entry> words = query(c, QStringLiteral("SELECT DISTINCT Word, Word FROM RF_Word_TAB WHERE Word IS NOT NULL AND Word <> ''"));
-    QList<Entry> subjects = query(c, QStringLiteral(
-        "SELECT s.SubjectID, COALESCE(n.Subject, 'Subject ' || s.SubjectID) FROM (SELECT DISTINCT SubjectID FROM RF_Subject_TAB) s "
-        "LEFT JOIN RF_SubjectName_TAB n ON n.SubjectID = s.SubjectID ORDER BY 2"));
+    QList<Entry> subjects = query(c,
+        QStringLiteral(
+            "SELECT s.SubjectID, COALESCE(n.Subject, 'Subject ' || s.SubjectID) FROM (SELECT DISTINCT SubjectID FROM RF_Subject_TAB) s "
+            "LEFT JOIN RF_SubjectName_TAB n ON n.SubjectID = s.SubjectID ORDER BY 2"));
     sortArabic(roots);
     sortArabic(words);
 
     save(folder, QStringLiteral("WebSurah.Htm"),
-         page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
-              list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah"), surahs, false)
-                  + QLatin1Char('\n')
-                  + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Choose a para"), paras, false)
-                  + QLatin1Char('\n')
-                  + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
-                         QStringLiteral("Choose a root"), roots, true)));
+        page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
+            list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah"),
+                surahs, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"),
+                    QStringLiteral("Choose a para"), paras, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
+                    QStringLiteral("Choose a root"), roots, true)));
     save(folder, QStringLiteral("WebWord.Htm"),
-         page(QStringLiteral("Words"), QStringLiteral("rtl"),
-              list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Choose a word"), words, true)));
+        page(QStringLiteral("Words"), QStringLiteral("rtl"),
+            list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"),
+                QStringLiteral("Choose a word"), words, true)));
     save(folder, QStringLiteral("WebSubject.Htm"),
-         page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
-              list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
-                   QStringLiteral("Choose a subject"), subjects, false)));
+        page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
+            list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
+                QStringLiteral("Choose a subject"), subjects, false)));
     save(folder, QStringLiteral("WebSearch.Htm"),
-         page(QStringLiteral("Search"), QStringLiteral("ltr"), QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
+        page(QStringLiteral("Search"), QStringLiteral("ltr"),
+            QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
  title="At least 3 letters. Start with * (for example *mercy) to search the whole Quran; without * only the page on show is searched."
  onkeydown="if (event.key === 'Enter') search();">
 <select id="cmbLanguage" title="The language of the search">

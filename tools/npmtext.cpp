@@ -16,7 +16,8 @@ QString packageFolder(const QString& npmDir, const QString& package)
         if (QFileInfo(candidate).isDir())
             return candidate;
     }
-    fail(QStringLiteral("the npm package %1 is not installed under %2 (run npm ci in data/)").arg(package, QDir::toNativeSeparators(npmDir)));
+    fail(QStringLiteral("the npm package %1 is not installed under %2 (run npm ci in data/)")
+             .arg(package, QDir::toNativeSeparators(npmDir)));
 }
 
 QJsonArray readChapters(const QString& path)

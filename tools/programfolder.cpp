@@ -5,8 +5,8 @@
 #include "listpages.h"
 
 #include "platform/db/connection.h"
-#include "platform/error/error.h"
 #include "platform/db/quoting.h"
+#include "platform/error/error.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
 

@@ -6,9 +6,9 @@ namespace nurivox::tools {
 
 struct BuildOptions {
     QString outDir;
-    QString contentSql;   // a script of INSERT statements into the schema's tables
-    QString npmDir;       // the installed pinned npm packages of the demo content
-    QString corpusDir;    // word index, roots, glosses
+    QString contentSql; // a script of INSERT statements into the schema's tables
+    QString npmDir; // the installed pinned npm packages of the demo content
+    QString corpusDir; // word index, roots, glosses
     QString settingsFile; // empty: the demo settings built into the tool
     bool voices = false;
 };

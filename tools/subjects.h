@@ -8,7 +8,7 @@ namespace nurivox::tools {
 
 struct Subject {
     QString name;
-    QStringList roots;  // Buckwalter
+    QStringList roots; // Buckwalter
     QStringList lemmas; // Buckwalter
 };
 

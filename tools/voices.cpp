@@ -111,9 +111,10 @@ QList<double> makeSurahRecitation(const QList<SpokenAyah>& ayahs, const QString&
     for (const SpokenAyah& a : ayahs) {
         const QString wav = scratch.filePath(QStringLiteral("%1.wav").arg(a.ayah));
         runTool(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("ar"), QStringLiteral("-w"), wav, a.text});
-        runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), wav,
-                                           QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-q:a"), QStringLiteral("6"),
-                                           QDir(ayahFolder).filePath(ayahFileName(a.surah, a.ayah))});
+        runTool(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), wav, QStringLiteral("-c:a"),
+                QStringLiteral("libmp3lame"), QStringLiteral("-q:a"), QStringLiteral("6"),
+                QDir(ayahFolder).filePath(ayahFileName(a.surah, a.ayah))});
         const Pcm pcm = readWav(wav);
         rate = pcm.rate;
         starts << static_cast<double>(surahSamples.size() / 2) / rate;
@@ -124,9 +125,10 @@ QList<double> makeSurahRecitation(const QList<SpokenAyah>& ayahs, const QString&
         return starts;
     const QString surahWav = scratch.filePath(QStringLiteral("surah.wav"));
     writeWav(surahWav, surahSamples, rate);
-    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), surahWav,
-                                       QStringLiteral("-c:a"), QStringLiteral("wmav2"), QStringLiteral("-b:a"), QStringLiteral("64k"),
-                                       QDir(surahFolder).filePath(surahFileName(ayahs.first().surah))});
+    runTool(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), surahWav, QStringLiteral("-c:a"),
+            QStringLiteral("wmav2"), QStringLiteral("-b:a"), QStringLiteral("64k"),
+            QDir(surahFolder).filePath(surahFileName(ayahs.first().surah))});
     return starts;
 }
 

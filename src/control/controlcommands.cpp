@@ -16,7 +16,8 @@ void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QSt
     const auto inGroup = [](const QString& ids) { return !ids.isEmpty(); };
     if (mode == QLatin1String("CONTROL")) {
         // The master goes into the statements unquoted.
-        const QString id = name.left(3) == QLatin1String("Row") || name == QLatin1String("Voice") ? runtime::WholeNumberText(value, "MasterID") : value;
+        const QString id
+            = name.left(3) == QLatin1String("Row") || name == QLatin1String("Voice") ? runtime::WholeNumberText(value, "MasterID") : value;
         if (name == QLatin1String("Row0")) {
             if (inGroup(state.MatanMasterIds))
                 a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
@@ -29,10 +30,10 @@ void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QSt
                 throw Error(Error::Kind::BadValue, QStringLiteral("the row %1 is not a number").arg(name));
             if (inGroup(state.TranslationTafseerMasterIds))
                 a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
-                    + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + state.TranslationTafseerMasterIds + QStringLiteral(")")
-                    + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
-            b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True") + QStringLiteral(", SortOrderUser = '")
-                + n + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
+                    + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + state.TranslationTafseerMasterIds
+                    + QStringLiteral(")") + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
+            b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
+                + QStringLiteral(", SortOrderUser = '") + n + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
         } else if (name == QLatin1String("Voice")) {
             if (inGroup(state.VoiceMasterIds))
                 a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")

@@ -48,9 +48,8 @@ QString withoutLeadingComma(const QString& ids)
 QString ControlPageText(AppState& state)
 {
     PageText page;
-    for (const char* piece : {
-             "<html dir=\"rtl\" > ", "<head>", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
-             "<title>Nurivox Control</title>", "</head>",
+    for (const char* piece : {"<html dir=\"rtl\" > ", "<head>",
+             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">", "<title>Nurivox Control</title>", "</head>",
              "<body style=\"filter:progid:DXImageTransform.Microsoft.Gradient(endColorstr='#a6bbd6', startColorstr='#FFFFFF', "
              "gradientType='0');\" scroll =no topmargin =0 bottommargin = 0 rightmargin=7 onkeydown =\"f(event)\">",
              "<SCRIPT FOR=document EVENT=oncontextmenu DEFER>return false;</SCRIPT>",
@@ -65,8 +64,9 @@ QString ControlPageText(AppState& state)
         db::FilterReset reset(masters);
         // Row 0: the switched-on Arabic text first, then the others.
         page.line(QStringLiteral("<p>"));
-        page.line(QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
-                                 "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
+        page.line(
+            QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
+                           "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
         masters.MoveFirst();
         masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Matan + QStringLiteral("')"));
         masters.MoveFirst();
@@ -90,15 +90,15 @@ QString ControlPageText(AppState& state)
         // Rows 1 to 3: the master at that position first, then every other one.
         masters.MoveFirst();
         masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Tafseer + QStringLiteral("' OR ")
-                       + QStringLiteral("SysTerm_MasterTypeID='") + schema::Translation + QStringLiteral("')"));
+            + QStringLiteral("SysTerm_MasterTypeID='") + schema::Translation + QStringLiteral("')"));
         QString ids;
         for (int i = 1; i <= 3; ++i) {
             const QString row = QString::number(i);
             masters.MoveFirst();
             masters.Find(QStringLiteral("SortOrderUser='") + row + QStringLiteral("'"));
             page.line(QStringLiteral("<select  ID=\"CSS0\"  & \" size=\"1\" class=\"Row") + row
-                      + QStringLiteral("\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" style=\"width: 185px; height: 5; "
-                                       "font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
+                + QStringLiteral("\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" style=\"width: 185px; height: 5; "
+                                 "font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
             if (!masters.Eof())
                 page.line(optionLine(masters));
             for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
@@ -130,15 +130,15 @@ QString ControlPageText(AppState& state)
             ids += QStringLiteral(",") + id;
             if (isOn(masters)) {
                 page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
-                          + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" checked=yes > ") + master
-                          + QStringLiteral(" <a title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
-                          + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
+                    + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" checked=yes > ") + master
+                    + QStringLiteral(" <a title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
+                    + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
                 LoadDetailRecordset(state, id);
             } else {
                 page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
-                          + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" > ") + master
-                          + QStringLiteral(" <a  title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
-                          + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
+                    + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" > ") + master
+                    + QStringLiteral(" <a  title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
+                    + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
             }
         }
         state.VoiceMasterIds = withoutLeadingComma(ids);
@@ -146,8 +146,8 @@ QString ControlPageText(AppState& state)
     }
 
     for (const char* piece : {"<SCRIPT LANGUAGE=VBScript>", "<!--", "Sub f(n)", "keyascii2 = n.keyCode", "If keyascii2 = 116 Then",
-                              "window.event.returnValue = False", "window.event.cancelBubble = True", "window.event.keyCode = 0", "Else",
-                              "End If", "End Sub", "Sub s(n)", "dim xxx", "set xxx=document.activeElement", "a= xxx.value "})
+             "window.event.returnValue = False", "window.event.cancelBubble = True", "window.event.keyCode = 0", "Else", "End If",
+             "End Sub", "Sub s(n)", "dim xxx", "set xxx=document.activeElement", "a= xxx.value "})
         page.line(QString::fromUtf8(piece));
     page.line(QStringLiteral("window.navigate (\"") + QStringLiteral("_Control.htm") + QStringLiteral("__\" & n & \" = \"& a)"));
     for (const char* piece : {"End Sub", "-->", "</SCRIPT>", "</body>", "</html>"})

@@ -16,7 +16,7 @@ std::optional<Command> DecodeCommand(const QString& address)
     const qsizetype nameLength = q - 1 - (p + 2);
     if (nameLength < 0)
         throw Error(Error::Kind::BadCommand, QStringLiteral("the address %1 has \"=\" right behind \"__\"").arg(address));
-    return Command{runtime::TrimBlanks(address.mid(p + 2, nameLength)), runtime::TrimBlanks(address.mid(q + 1))};
+    return Command {runtime::TrimBlanks(address.mid(p + 2, nameLength)), runtime::TrimBlanks(address.mid(q + 1))};
 }
 
 } // namespace nurivox

@@ -4,10 +4,10 @@
 #include "control/controlpage.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
-#include "startup/startup.h"
-#include "voice/voicemenu.h"
 #include "render/pagefile.h"
 #include "render/resultpage.h"
+#include "startup/startup.h"
+#include "voice/voicemenu.h"
 
 namespace nurivox {
 
@@ -41,7 +41,7 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
         if (runtime::TrimBlanks(keyword.remove(u'*')).size() < 3) {
             ui.SetBusy(false);
             ui.ShowMessage(QStringLiteral("Please specify atleast 3 characters to search..."),
-                           QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), Ui::Information);
+                QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), Ui::Information);
             return;
         }
     }
@@ -50,7 +50,8 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
         if (name != QLatin1String("SetV")) {
             ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), name, value);
         } else {
-            const db::Value index = LookupField(state.MastersRecordset, QStringLiteral("MasterID"), runtime::WholeNumberText(value, "voice MasterID"), QStringLiteral("SortOrderUser"));
+            const db::Value index = LookupField(state.MastersRecordset, QStringLiteral("MasterID"),
+                runtime::WholeNumberText(value, "voice MasterID"), QStringLiteral("SortOrderUser"));
             MnuDPVoice_Click(state, ui, runtime::ToInt16(index.toDouble()));
         }
     }

@@ -12,10 +12,9 @@ void LoadSelectedMasters(AppState& state)
     selected.Open(QStringLiteral("SELECT  AP_Master_TAB.MasterID  FROM    AP_Master_TAB INNER JOIN    AP_TypesMaster_TAB ON "
                                  "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID  WHERE   "
                                  "(AP_TypesMaster_TAB.SysTerm IN (")
-                      + schema::TermList({schema::Matan, schema::Translation, schema::Tafseer})
-                      + QStringLiteral(")) AND (AP_Master_TAB.UserSelection = ")
-                      + QStringLiteral("True") + QStringLiteral(")"),
-                  *state.MainConnection);
+            + schema::TermList({schema::Matan, schema::Translation, schema::Tafseer})
+            + QStringLiteral(")) AND (AP_Master_TAB.UserSelection = ") + QStringLiteral("True") + QStringLiteral(")"),
+        *state.MainConnection);
     state.SelectedMasterIds = BuildKeyList(selected, NoValue, NoValue);
     db::Recordset masters;
     masters.Open(schema::MastersStatement, *state.MainConnection);

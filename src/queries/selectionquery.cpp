@@ -33,15 +33,13 @@ void openMatches(AppState& state, const QString& statement, qint64& count, QStri
 // The fixed pieces of every result statement around its condition.
 QString ResultStatement(const QString& condition)
 {
-    return QStringLiteral(
-               "SELECT AP_Detail_TAB.*, MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.Master, "
-               "AP_TypesMaster_TAB.MasterType as MasterType, AP_Master_TAB.MasterID as MasterID, "
-               "AP_TypesMaster_TAB.MasterTypeID as MasterTypeID, MD_Ayah_TAB.ParahNo AS ParahNo, AP_Master_TAB.SortOrderUser, "
-               "AP_Master_TAB.SysTerm AS SysTerm_Master ,AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID ")
-        + QStringLiteral(
-               " FROM ((MD_Ayah_TAB INNER JOIN AP_Detail_TAB ON MD_Ayah_TAB.AyahRef = AP_Detail_TAB.AyahRef) INNER JOIN "
-               "AP_Master_TAB ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID) INNER JOIN AP_TypesMaster_TAB ON "
-               "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID")
+    return QStringLiteral("SELECT AP_Detail_TAB.*, MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.Master, "
+                          "AP_TypesMaster_TAB.MasterType as MasterType, AP_Master_TAB.MasterID as MasterID, "
+                          "AP_TypesMaster_TAB.MasterTypeID as MasterTypeID, MD_Ayah_TAB.ParahNo AS ParahNo, AP_Master_TAB.SortOrderUser, "
+                          "AP_Master_TAB.SysTerm AS SysTerm_Master ,AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID ")
+        + QStringLiteral(" FROM ((MD_Ayah_TAB INNER JOIN AP_Detail_TAB ON MD_Ayah_TAB.AyahRef = AP_Detail_TAB.AyahRef) INNER JOIN "
+                         "AP_Master_TAB ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID) INNER JOIN AP_TypesMaster_TAB ON "
+                         "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID")
         + QStringLiteral(" ") + condition + QStringLiteral(" ")
         + QStringLiteral(" ORDER BY MD_Ayah_TAB.SurahNo, MD_Ayah_TAB.AyahNo, AP_Master_TAB.SortOrderUser") + QStringLiteral(";");
 }
@@ -64,7 +62,8 @@ QString WordRowsStatement(const QString& ayahRefs)
 
 bool IsSearchKind(const QString& kind)
 {
-    static const QStringList kinds = {QStringLiteral("Search"), QStringLiteral("Search_UR"), QStringLiteral("Search_AR"), QStringLiteral("Search_EN")};
+    static const QStringList kinds
+        = {QStringLiteral("Search"), QStringLiteral("Search_UR"), QStringLiteral("Search_AR"), QStringLiteral("Search_EN")};
     return kinds.contains(kind);
 }
 
@@ -78,24 +77,24 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
     QString ayahRefs;
     bool openWords = false;
     if (kind == QLatin1String("Surah")) {
-        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number") + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (")
-            + state.SelectedMasterIds + QStringLiteral(")))");
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number")
+            + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + state.SelectedMasterIds + QStringLiteral(")))");
     } else if (kind == QLatin1String("Parah")) {
         condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number")
             + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + state.SelectedMasterIds + QStringLiteral(")))");
     } else if (kind == QLatin1String("Word") || kind == QLatin1String("Root")) {
         const QString column = kind == QLatin1String("Word") ? QStringLiteral("Word") : QStringLiteral("RootWord");
         openMatches(state,
-                    QStringLiteral("SELECT AyahRef FROM RF_Word_TAB WHERE ") + column + QStringLiteral(" = '") + db::escapeQuotes(value)
-                        + QStringLiteral("' ORDER By AyahRef"),
-                    count, ayahRefs);
+            QStringLiteral("SELECT AyahRef FROM RF_Word_TAB WHERE ") + column + QStringLiteral(" = '") + db::escapeQuotes(value)
+                + QStringLiteral("' ORDER By AyahRef"),
+            count, ayahRefs);
         condition = AyahListCondition(state, ayahRefs);
         openWords = true;
     } else if (kind == QLatin1String("Subject")) {
         openMatches(state,
-                    QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
-                        + QStringLiteral(" ORDER By AyahRef"),
-                    count, ayahRefs);
+            QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
+                + QStringLiteral(" ORDER By AyahRef"),
+            count, ayahRefs);
         condition = AyahListCondition(state, ayahRefs);
     } else if (IsSearchKind(kind)) {
         const qsizetype star = value.indexOf(u'*');
@@ -103,14 +102,14 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
             value = value.left(star) + value.mid(star + 1);
             const QString keyword = db::escapeQuotes(value);
             openMatches(state,
-                        QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
-                                       "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
-                                       "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
-                            + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation})
-                            + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%")
-                            + keyword + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + keyword
-                            + QStringLiteral("%')) ORDER By AP_Detail_TAB.AyahRef"),
-                        count, ayahRefs);
+                QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
+                               "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
+                               "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
+                    + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation})
+                    + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%") + keyword
+                    + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + keyword
+                    + QStringLiteral("%')) ORDER By AP_Detail_TAB.AyahRef"),
+                count, ayahRefs);
         } else {
             ayahRefs = BuildKeyList(state.ResultRecordset, value, NoValue);
             count = ayahRefs == QLatin1String("0") ? 0 : ayahRefs.count(u',') + 1;

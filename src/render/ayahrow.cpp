@@ -6,8 +6,7 @@
 
 namespace nurivox {
 
-QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot,
-                     bool isFirst)
+QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst)
 {
     // Built by appending: a long page has tens of thousands of rows.
     QString row;
@@ -19,9 +18,20 @@ QString BuildAyahRow(const QString& detailId, const QString& text, const QString
         row.append(CrLf).append(u" <table Class=\"sura\" ID=\"").append(ayahRef).append(u"\"  align=\"center\">");
     }
     if (!text.isEmpty()) {
-        row.append(CrLf).append(u"<TR><TD ").append(u" ID=\"").append(detailId).append(u"\"").append(u" class='").append(cls)
-            .append(u"'; onfocus=\"this.className='").append(cls).append(u"_Sel'\" ; onblur=\"this.className='").append(cls)
-            .append(u"'\" >").append(text).append(u"</TD></TR>");
+        row.append(CrLf)
+            .append(u"<TR><TD ")
+            .append(u" ID=\"")
+            .append(detailId)
+            .append(u"\"")
+            .append(u" class='")
+            .append(cls)
+            .append(u"'; onfocus=\"this.className='")
+            .append(cls)
+            .append(u"_Sel'\" ; onblur=\"this.className='")
+            .append(cls)
+            .append(u"'\" >")
+            .append(text)
+            .append(u"</TD></TR>");
     }
     return row;
 }
@@ -31,7 +41,11 @@ QString MarkupText(const QString& text, int code, int breaks)
     if (runtime::IsBlank(text))
         return {};
     static const char* const Tags[][2] = {
-        {"<B>", "</B>"}, {"<I>", "</I>"}, {"<U>", "</U>"}, {"<H1>", "</H1>"}, {"<B><FONT COLOR=\"red\">", "</FONT></B>"},
+        {"<B>", "</B>"},
+        {"<I>", "</I>"},
+        {"<U>", "</U>"},
+        {"<H1>", "</H1>"},
+        {"<B><FONT COLOR=\"red\">", "</FONT></B>"},
     };
     QString result = text;
     if (code >= Bold && code <= BoldRed)

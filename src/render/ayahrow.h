@@ -9,8 +9,7 @@ namespace nurivox {
 // previous ayah's first, unless it is the page's first row); a non-empty text
 // becomes one cell whose class switches to the focused rule while it has the
 // focus. Nothing in text is escaped: it is the finished cell content.
-QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot,
-                     bool isFirst);
+QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst);
 
 // Markup codes of MarkupText.
 enum MarkupCode { Bold = 1, Italic = 2, Underline = 3, Heading = 4, BoldRed = 5 };

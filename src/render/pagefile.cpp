@@ -16,7 +16,8 @@ QString PageFilePath(const AppState& state, const QString& content, const QStrin
     qToLittleEndian<char16_t>(content.utf16(), content.size(), bytes.data() + 2);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Error(
+            Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return path;
 }
 

@@ -11,16 +11,24 @@ namespace {
 
 // The base rules. Their doubled blanks are part of the page text.
 const std::array<QString, 4> NormalRules = {
-    QStringLiteral(".CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #dcf3dc; }"),
-    QStringLiteral(".CSS1 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #faf0e6; }"),
-    QStringLiteral(".CSS2 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #f0f8ff; }"),
-    QStringLiteral(".CSS3 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #ededed; }"),
+    QStringLiteral(".CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #dcf3dc; }"),
+    QStringLiteral(".CSS1 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #faf0e6; }"),
+    QStringLiteral(".CSS2 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #f0f8ff; }"),
+    QStringLiteral(".CSS3 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #ededed; }"),
 };
 const std::array<QString, 4> SelectedRules = {
-    QStringLiteral(".CSS0_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #dcf3dc; }"),
-    QStringLiteral(".CSS1_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #faf0e6; }"),
-    QStringLiteral(".CSS2_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center; background-color: #f0f8ff; }"),
-    QStringLiteral(".CSS3_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #ededed; }"),
+    QStringLiteral(".CSS0_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #dcf3dc; }"),
+    QStringLiteral(".CSS1_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #faf0e6; }"),
+    QStringLiteral(".CSS2_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+                   "text-align: center; background-color: #f0f8ff; }"),
+    QStringLiteral(".CSS3_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+                   "text-align: center;  background-color: #ededed; }"),
 };
 
 QString merged(QString rule, const QString& direction, const QString& font, const QString& size, const QString& weight)
@@ -65,9 +73,11 @@ QString BuildStyleSheet(AppState& state)
         }
     }
     QString sheet = CrLf + QStringLiteral("<style type=text/css>") + CrLf
-        + QStringLiteral("BODY {background-color: white; border: 0px; topmargin: 0px; leftmargin: 0px; rightmargin: 0px; onkeydown =\"f(event)\"}")
+        + QStringLiteral(
+            "BODY {background-color: white; border: 0px; topmargin: 0px; leftmargin: 0px; rightmargin: 0px; onkeydown =\"f(event)\"}")
         + CrLf
-        + QStringLiteral(".Sura {border: 1px groove; dir: rtl; cellspacing: 0px; align: center; width: 100%; topmargin: 0px; leftmargin: 0px; rightmargin: 0px;}");
+        + QStringLiteral(".Sura {border: 1px groove; dir: rtl; cellspacing: 0px; align: center; width: 100%; topmargin: 0px; leftmargin: "
+                         "0px; rightmargin: 0px;}");
     for (int n = 0; n < 4; ++n)
         sheet += CrLf + normal[n] + CrLf + selected[n];
     return sheet + CrLf + QStringLiteral("</style>");
@@ -76,9 +86,20 @@ QString BuildStyleSheet(AppState& state)
 QString BuildPageFooter()
 {
     static const char* const Lines[] = {
-        "<SCRIPT LANGUAGE=VBScript>", "<!--", "Sub f(n)", "keyascii2 = n.keyCode", "If keyascii2 = 116 Then",
-        "window.event.returnValue = False", "window.event.cancelBubble = True", "window.event.keyCode = 0", "Else", "End If",
-        "End Sub", "-->", "</SCRIPT>", "</BODY></HTML>",
+        "<SCRIPT LANGUAGE=VBScript>",
+        "<!--",
+        "Sub f(n)",
+        "keyascii2 = n.keyCode",
+        "If keyascii2 = 116 Then",
+        "window.event.returnValue = False",
+        "window.event.cancelBubble = True",
+        "window.event.keyCode = 0",
+        "Else",
+        "End If",
+        "End Sub",
+        "-->",
+        "</SCRIPT>",
+        "</BODY></HTML>",
     };
     QString footer;
     for (const char* line : Lines)

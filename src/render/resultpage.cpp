@@ -66,7 +66,7 @@ QString wordIndexMarking(AppState& state, const db::Recordset& row, const Result
     db::FilterReset reset(words);
     words.MoveFirst();
     words.Filter(QStringLiteral("(") + column + QStringLiteral(" ='") + db::escapeQuotes(state.LastFilterValue)
-                 + QStringLiteral("') AND (AyahRef=") + row.Field(col.ayahRef).toString() + QStringLiteral(")"));
+        + QStringLiteral("') AND (AyahRef=") + row.Field(col.ayahRef).toString() + QStringLiteral(")"));
     QString text;
     if (words.RecordCount() > 0) {
         text = row.Field(col.data).toString();
@@ -143,12 +143,12 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                 attempt("row class", [&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
                 attempt("ayah row", [&] {
                     body += BuildAyahRow(rs.Field(col.detailId).toString(), text + label, rs.Field(col.ayahRef).toString(), cls,
-                                         runtime::ToInt16(rs.Field(col.slot).toDouble()), body.isEmpty());
+                        runtime::ToInt16(rs.Field(col.slot).toDouble()), body.isEmpty());
                 });
             }
             if (state.CancelFlag != 0) {
                 const Ui::Answer answer = ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),
-                                                         QStringLiteral(".:: Nurivox ::. Program intruptted..."), Ui::YesNo);
+                    QStringLiteral(".:: Nurivox ::. Program intruptted..."), Ui::YesNo);
                 if (answer == Ui::Answer::Yes) {
                     state.CancelFlag = 0;
                     break;
@@ -165,7 +165,7 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
         page.clear();
     attempt("label: result count", [&] {
         ui.SetLabelCaption(QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
-                           + QStringLiteral("/") + QString::number(shownCount));
+            + QStringLiteral("/") + QString::number(shownCount));
     });
     return page;
 }

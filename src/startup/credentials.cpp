@@ -35,8 +35,9 @@ DatabaseSettings readDatabaseSettings(const QString& settingsPath)
     const auto required = [&](const char* key) {
         const QVariant v = ini.value(QLatin1String(key));
         if (!v.isValid() || v.toString().isEmpty())
-            throw Error(Error::Kind::Credentials, QStringLiteral("the settings file %1 has no [Database] %2")
-                                   .arg(QDir::toNativeSeparators(settingsPath), QLatin1String(key)));
+            throw Error(Error::Kind::Credentials,
+                QStringLiteral("the settings file %1 has no [Database] %2")
+                    .arg(QDir::toNativeSeparators(settingsPath), QLatin1String(key)));
         return v.toString();
     };
     s.userId = required("UserID");
@@ -58,8 +59,8 @@ QString hashPassword(const QString& password)
     ensureSodium();
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         throw Error(Error::Kind::Credentials, QStringLiteral("not enough memory to hash a password"));
     return QString::fromLatin1(hash);
@@ -77,8 +78,8 @@ std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QSt
 {
     QFile file(workgroupPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(Error::Kind::File, QStringLiteral("the workgroup file %1 is missing or cannot be read")
-                               .arg(QDir::toNativeSeparators(workgroupPath)));
+        throw Error(Error::Kind::File,
+            QStringLiteral("the workgroup file %1 is missing or cannot be read").arg(QDir::toNativeSeparators(workgroupPath)));
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
@@ -92,8 +93,8 @@ std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QSt
 
 void writeWorkgroupFile(const QString& workgroupPath, const QString& userId, const QString& passwordHash)
 {
-    const QByteArray content = "# Nurivox workgroup file: one user per line, the name, a TAB and the password hash\n"
-        + userId.toUtf8() + '\t' + passwordHash.toLatin1() + '\n';
+    const QByteArray content = "# Nurivox workgroup file: one user per line, the name, a TAB and the password hash\n" + userId.toUtf8()
+        + '\t' + passwordHash.toLatin1() + '\n';
     writePrivateFile(workgroupPath, content);
 }
 
@@ -103,8 +104,7 @@ void writePrivateFile(const QString& path, const QByteArray& content)
     QSaveFile file(path);
     // The permissions are set before any byte is written, so the secret is
     // never readable by others, not even for a moment.
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(content) != content.size() || !file.commit())
         throw Error(Error::Kind::File, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

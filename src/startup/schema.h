@@ -36,13 +36,13 @@ QString createStatements();
 
 // The masters catalogue: every master with its type's system term, grouped by
 // type and in the user's order inside each type.
-inline const QString MastersStatement = QStringLiteral(
-    "SELECT     AP_Master_TAB.*, AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID FROM         AP_Master_TAB "
-    "INNER JOIN                      AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = "
-    "AP_TypesMaster_TAB.MasterTypeID ORDER BY AP_Master_TAB.MasterTypeID, AP_Master_TAB.SortOrderUser");
+inline const QString MastersStatement
+    = QStringLiteral("SELECT     AP_Master_TAB.*, AP_TypesMaster_TAB.SysTerm AS SysTerm_MasterTypeID FROM         AP_Master_TAB "
+                     "INNER JOIN                      AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = "
+                     "AP_TypesMaster_TAB.MasterTypeID ORDER BY AP_Master_TAB.MasterTypeID, AP_Master_TAB.SortOrderUser");
 
 // Every start brings back each master's default switch state and order.
-inline const QString ResetSelectionStatement = QStringLiteral(
-    "UPDATE AP_Master_TAB SET UserSelection = DefaultSelection, SortOrderUser = SortOrderDef");
+inline const QString ResetSelectionStatement
+    = QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = DefaultSelection, SortOrderUser = SortOrderDef");
 
 } // namespace nurivox::schema

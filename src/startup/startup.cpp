@@ -2,8 +2,8 @@
 
 #include "schema.h"
 
-#include "platform/error/error.h"
 #include "platform/db/quoting.h"
+#include "platform/error/error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,8 @@ void OpenDatabase(AppState& state)
     const QString workgroupPath = workgroupFilePath(settings, state.AppFolder);
     const std::optional<QString> userHash = readWorkgroupHash(workgroupPath, settings.userId);
     if (!userHash)
-        throw Error(Error::Kind::Credentials, QStringLiteral("the user %1 is not in the workgroup file %2").arg(settings.userId, native(workgroupPath)));
+        throw Error(Error::Kind::Credentials,
+            QStringLiteral("the user %1 is not in the workgroup file %2").arg(settings.userId, native(workgroupPath)));
     if (!verifyPassword(*userHash, settings.password))
         throw Error(Error::Kind::Credentials, QStringLiteral("the password of user %1 is wrong").arg(settings.userId));
 

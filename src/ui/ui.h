@@ -54,7 +54,7 @@ public:
     virtual void SetSearchBoxText(const QString& text) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     // Lets pending window events run (a long media search stays responsive).
-    virtual void ProcessEvents() {}
+    virtual void ProcessEvents() { }
 };
 
 } // namespace nurivox

@@ -43,7 +43,7 @@ void showCannotAccess(Ui& ui)
 {
     ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
                                   "Make sure that the Media Files folder exists in the same application folder !"),
-                   QStringLiteral(".:: Nurivox ::."), Ui::Critical);
+        QStringLiteral(".:: Nurivox ::."), Ui::Critical);
 }
 
 void play(AppState& state, Ui& ui, qint16 ayahRef)
@@ -51,7 +51,7 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
     db::Recordset& masters = state.MastersRecordset;
     masters.MoveFirst();
     masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("' AND UserSelection ='")
-                   + QStringLiteral("True") + QStringLiteral("')"));
+        + QStringLiteral("True") + QStringLiteral("')"));
     const db::Value& voiceFolder = masters.Field(QStringLiteral("Data"));
     if (voiceFolder.isNull())
         throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
@@ -87,10 +87,10 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
         exists = found(folder, name);
     }
     if (!exists) {
-        ui.ShowMessage(QStringLiteral("Media File ") + name + QStringLiteral(" is not present at the specified path...") + QStringLiteral("\r\n")
-                           + QStringLiteral("Current Path : ") + stored + QStringLiteral("\r\n\r\n")
-                           + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
-                       QStringLiteral(".:: Nurivox ::. Media Files not found"), Ui::Information);
+        ui.ShowMessage(QStringLiteral("Media File ") + name + QStringLiteral(" is not present at the specified path...")
+                + QStringLiteral("\r\n") + QStringLiteral("Current Path : ") + stored + QStringLiteral("\r\n\r\n")
+                + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
+            QStringLiteral(".:: Nurivox ::. Media Files not found"), Ui::Information);
         return;
     }
 
@@ -124,7 +124,7 @@ void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
         if (error && (error->kind() == Error::Kind::NoData || error->kind() == Error::Kind::MissingField))
             ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
                                           "Invalid Programs / Speakers added to database without related Data !"),
-                           QStringLiteral(".:: Nurivox ::.  ProgramID : "), Ui::Critical);
+                QStringLiteral(".:: Nurivox ::.  ProgramID : "), Ui::Critical);
         else
             showCannotAccess(ui);
     }

@@ -52,7 +52,7 @@ void SaveVoiceFolder(AppState& state, const QString& masterId)
     const QString id = runtime::WholeNumberText(masterId, "voice MasterID");
     if (state.PathAnswer != QLatin1String("CANCEL"))
         state.MainConnection->Execute(QStringLiteral("UPDATE   AP_Master_TAB   SET Data = '") + db::escapeQuotes(state.PathAnswer)
-                                      + QStringLiteral("'    WHERE     (MasterID = ") + id + QStringLiteral(")"));
+            + QStringLiteral("'    WHERE     (MasterID = ") + id + QStringLiteral(")"));
     LoadDetailRecordset(state, masterId);
     LoadSelectedMasters(state);
 }

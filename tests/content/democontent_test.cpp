@@ -38,14 +38,15 @@ TEST_F(DemoFolder, HoldsTheWholeQuranInReadingOrder)
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB")), 6236);
     EXPECT_EQ(number(QStringLiteral("SELECT MIN(AyahRef) = 1 AND MAX(AyahRef) = 6236 FROM MD_Ayah_TAB")), 1);
     // AyahRef order and surah/ayah order agree: no ayah comes before an earlier one.
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB a JOIN MD_Ayah_TAB b ON b.AyahRef = a.AyahRef + 1 "
-                                    "WHERE NOT ((b.SurahNo = a.SurahNo AND b.AyahNo = a.AyahNo + 1) OR (b.SurahNo = a.SurahNo + 1 AND b.AyahNo = 1))")),
-              0);
+    EXPECT_EQ(number(QStringLiteral(
+                  "SELECT COUNT(*) FROM MD_Ayah_TAB a JOIN MD_Ayah_TAB b ON b.AyahRef = a.AyahRef + 1 "
+                  "WHERE NOT ((b.SurahNo = a.SurahNo AND b.AyahNo = a.AyahNo + 1) OR (b.SurahNo = a.SurahNo + 1 AND b.AyahNo = 1))")),
+        0);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM MD_Surah_TAB")), 114);
     EXPECT_EQ(number(QStringLiteral("SELECT TotalAyahs FROM MD_Surah_TAB WHERE SurahNo = 2")), 286);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Surah FROM MD_Surah_TAB WHERE SurahNo = 1")), QStringLiteral("الفاتحة - Al-Fatihah"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(ParahNo) FROM (SELECT DISTINCT ParahNo FROM MD_Ayah_TAB ORDER BY ParahNo)")),
-              QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30"));
+        QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30"));
     EXPECT_EQ(number(QStringLiteral("SELECT ParahNo FROM MD_Ayah_TAB WHERE SurahNo = 2 AND AyahNo = 141")), 1);
     EXPECT_EQ(number(QStringLiteral("SELECT ParahNo FROM MD_Ayah_TAB WHERE SurahNo = 2 AND AyahNo = 142")), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT ParahNo FROM MD_Ayah_TAB WHERE SurahNo = 114 AND AyahNo = 6")), 30);
@@ -53,7 +54,8 @@ TEST_F(DemoFolder, HoldsTheWholeQuranInReadingOrder)
 
 TEST_F(DemoFolder, MastersKeepTheSelectionInvariantsAndValidStyles)
 {
-    const int texts = number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB m JOIN AP_TypesMaster_TAB t USING (MasterTypeID) WHERE t.SysTerm <> 'VOICE'"));
+    const int texts = number(
+        QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB m JOIN AP_TypesMaster_TAB t USING (MasterTypeID) WHERE t.SysTerm <> 'VOICE'"));
     if (NURIVOX_HAVE_CORPUS) {
         EXPECT_EQ(texts, 14);
         EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID = 3")), 1);
@@ -62,15 +64,22 @@ TEST_F(DemoFolder, MastersKeepTheSelectionInvariantsAndValidStyles)
     }
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID = 1")), 2);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID = 2")), 11);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE MasterTypeID = 1 AND DefaultSelection = 1 AND SortOrderDef = 0")),
-              QStringLiteral("Arabic (Uthmani)"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE MasterTypeID = 1 AND DefaultSelection = 1 AND SortOrderDef = 0")),
+        QStringLiteral("Arabic (Uthmani)"));
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID = 1 AND DefaultSelection = 1")), 1);
     for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID IN (2, 3) AND DefaultSelection = 1 AND SortOrderDef = %1").arg(slot)), 1)
+        EXPECT_EQ(number(QStringLiteral(
+                      "SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID IN (2, 3) AND DefaultSelection = 1 AND SortOrderDef = %1")
+                             .arg(slot)),
+            1)
             << "slot " << slot;
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID IN (2, 3) AND DefaultSelection = 0 AND SortOrderDef <> 0")), 0);
+    EXPECT_EQ(number(QStringLiteral(
+                  "SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID IN (2, 3) AND DefaultSelection = 0 AND SortOrderDef <> 0")),
+        0);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE MasterTypeID = 4 AND DefaultSelection = 1")), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT SysTerm FROM AP_Master_TAB WHERE Master = 'Arabic (simple, without diacritics)'")), QStringLiteral("TESSARVENDA"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SysTerm FROM AP_Master_TAB WHERE Master = 'Arabic (simple, without diacritics)'")),
+        QStringLiteral("TESSARVENDA"));
 
     Recordset rs;
     rs.Open(QStringLiteral("SELECT Master, FontName, FontSize, FontBold, TextDirection FROM AP_Master_TAB WHERE MasterTypeID <> 4"), *s_db);
@@ -84,7 +93,7 @@ TEST_F(DemoFolder, MastersKeepTheSelectionInvariantsAndValidStyles)
     // Every text master has a text for every ayah, and its search form.
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Detail_TAB d JOIN AP_Master_TAB m USING (MasterID) WHERE m.MasterTypeID <> 4 "
                                     "AND d.DataSearchable IS NOT NULL")),
-              texts * 6236);
+        texts * 6236);
 }
 
 TEST_F(DemoFolder, WordIndexLinesUpWithBothArabicTexts)
@@ -107,15 +116,16 @@ TEST_F(DemoFolder, WordIndexLinesUpWithBothArabicTexts)
 
     // Every word stands, as written, in its ayah's text of both Arabic masters,
     // so the renderer can mark it there.
-    EXPECT_EQ(number(QStringLiteral(
-                  "SELECT COUNT(*) FROM RF_Word_TAB w "
-                  "JOIN AP_Detail_TAB u ON u.AyahRef = w.AyahRef AND u.MasterID = (SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = 'TESSARVOLIN') "
-                  "JOIN AP_Detail_TAB s ON s.AyahRef = w.AyahRef AND s.MasterID = (SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = 'TESSARVENDA') "
-                  "WHERE instr(u.Data, w.Word_RU) = 0 OR instr(s.Data, w.Word_IP) = 0")),
-              0);
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM RF_Word_TAB w "
+                                    "JOIN AP_Detail_TAB u ON u.AyahRef = w.AyahRef AND u.MasterID = (SELECT MasterID FROM AP_Master_TAB "
+                                    "WHERE SysTerm = 'TESSARVOLIN') "
+                                    "JOIN AP_Detail_TAB s ON s.AyahRef = w.AyahRef AND s.MasterID = (SELECT MasterID FROM AP_Master_TAB "
+                                    "WHERE SysTerm = 'TESSARVENDA') "
+                                    "WHERE instr(u.Data, w.Word_RU) = 0 OR instr(s.Data, w.Word_IP) = 0")),
+        0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Word_RU FROM RF_Word_TAB w JOIN MD_Ayah_TAB a USING (AyahRef) "
                                     "WHERE a.SurahNo = 37 AND a.AyahNo = 130 AND Word_RU LIKE '% %'")),
-              QStringLiteral("إِلْ يَاسِينَ"));
+        QStringLiteral("إِلْ يَاسِينَ"));
 }
 
 TEST_F(DemoFolder, EverySubjectHasAyahs)
@@ -126,18 +136,21 @@ TEST_F(DemoFolder, EverySubjectHasAyahs)
     }
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM RF_SubjectName_TAB n WHERE NOT EXISTS "
                                     "(SELECT 1 FROM RF_Subject_TAB s WHERE s.SubjectID = n.SubjectID)")),
-              0);
+        0);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM RF_Subject_TAB s JOIN RF_SubjectName_TAB n USING (SubjectID) "
                                     "WHERE n.Subject = 'Verses of prostration'")),
-              15);
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM (SELECT SubjectID, AyahRef FROM RF_Subject_TAB GROUP BY 1, 2 HAVING COUNT(*) > 1)")), 0);
+        15);
+    EXPECT_EQ(
+        number(QStringLiteral("SELECT COUNT(*) FROM (SELECT SubjectID, AyahRef FROM RF_Subject_TAB GROUP BY 1, 2 HAVING COUNT(*) > 1)")),
+        0);
 }
 
 double duration(const QString& file)
 {
     QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    p.start(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+            QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
     p.waitForFinished(30000);
     return p.readAllStandardOutput().trimmed().toDouble();
 }
@@ -145,7 +158,8 @@ double duration(const QString& file)
 TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
 {
     const QString ayahFolder = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per ayah)'"));
-    const QString surahFolder = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per surah)'"));
+    const QString surahFolder
+        = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per surah)'"));
     EXPECT_EQ(ayahFolder, QDir::cleanPath(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah")));
     EXPECT_EQ(QDir(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah")).entryList(QDir::Files).size(), 7 + 4 + 5 + 6);
     for (const QString& file : {QStringLiteral("001001.mp3"), QStringLiteral("114006.mp3")})
@@ -154,15 +168,16 @@ TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
         EXPECT_GT(duration(QDir(surahFolder).filePath(file)), 1.0) << file.toStdString();
 
     // Rows for all ayahs; the surah file's offsets ascend within surah 1.
-    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AP_Detail_TAB WHERE MasterID IN (SELECT MasterID FROM AP_Master_TAB WHERE MasterTypeID = 4)")),
-              3 * 6236);
+    EXPECT_EQ(number(QStringLiteral(
+                  "SELECT COUNT(*) FROM AP_Detail_TAB WHERE MasterID IN (SELECT MasterID FROM AP_Master_TAB WHERE MasterTypeID = 4)")),
+        3 * 6236);
     EXPECT_EQ(scalar(QStringLiteral("SELECT d.Data || '@' || d.DataPos FROM AP_Detail_TAB d JOIN AP_Master_TAB m USING (MasterID) "
                                     "WHERE m.Master LIKE 'Sample reciter (one file per ayah)' AND d.AyahRef = 8")),
-              QStringLiteral("002001.mp3@0"));
+        QStringLiteral("002001.mp3@0"));
     Recordset rs;
     rs.Open(QStringLiteral("SELECT d.Data, d.DataPos FROM AP_Detail_TAB d JOIN AP_Master_TAB m USING (MasterID) "
                            "WHERE m.Master = 'Sample reciter (one file per surah)' AND d.AyahRef <= 7 ORDER BY d.AyahRef"),
-            *s_db);
+        *s_db);
     double last = -1;
     for (; !rs.Eof(); rs.MoveNext()) {
         EXPECT_EQ(rs.Field(0).toString(), QStringLiteral("001.wma"));
@@ -177,7 +192,8 @@ TEST(DemoWithoutCorpus, StillReadableAndSaysWhatIsMissing)
 {
     QTemporaryDir out;
     QProcess p;
-    p.start(QStringLiteral(NURIVOX_BUILDDB), {QStringLiteral("--out"), out.path(), QStringLiteral("--npm"), QStringLiteral(NURIVOX_NPM_DIR)});
+    p.start(
+        QStringLiteral(NURIVOX_BUILDDB), {QStringLiteral("--out"), out.path(), QStringLiteral("--npm"), QStringLiteral(NURIVOX_NPM_DIR)});
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0);
     const QByteArray err = p.readAllStandardError();

@@ -73,15 +73,15 @@ void checkPages(const QString& folder)
     EXPECT_TRUE(surah.contains(QStringLiteral("dir=\"rtl\"")));
     EXPECT_TRUE(word.contains(QStringLiteral("dir=\"rtl\"")));
     expectOneEntryPerValue(surah, QStringLiteral("cmbSurah"), QStringLiteral("Surah"),
-                           distinct(c, QStringLiteral("SELECT DISTINCT SurahNo FROM MD_Ayah_TAB")));
+        distinct(c, QStringLiteral("SELECT DISTINCT SurahNo FROM MD_Ayah_TAB")));
     expectOneEntryPerValue(surah, QStringLiteral("cmbParah"), QStringLiteral("Parah"),
-                           distinct(c, QStringLiteral("SELECT DISTINCT ParahNo FROM MD_Ayah_TAB")));
+        distinct(c, QStringLiteral("SELECT DISTINCT ParahNo FROM MD_Ayah_TAB")));
     expectOneEntryPerValue(surah, QStringLiteral("cmbRoot"), QStringLiteral("Root"),
-                           distinct(c, QStringLiteral("SELECT DISTINCT RootWord FROM RF_Word_TAB WHERE RootWord <> ''")));
+        distinct(c, QStringLiteral("SELECT DISTINCT RootWord FROM RF_Word_TAB WHERE RootWord <> ''")));
     expectOneEntryPerValue(word, QStringLiteral("cmbWord"), QStringLiteral("Word"),
-                           distinct(c, QStringLiteral("SELECT DISTINCT Word FROM RF_Word_TAB WHERE Word <> ''")));
+        distinct(c, QStringLiteral("SELECT DISTINCT Word FROM RF_Word_TAB WHERE Word <> ''")));
     expectOneEntryPerValue(subject, QStringLiteral("cmbSubject"), QStringLiteral("Subject"),
-                           distinct(c, QStringLiteral("SELECT DISTINCT SubjectID FROM RF_Subject_TAB")));
+        distinct(c, QStringLiteral("SELECT DISTINCT SubjectID FROM RF_Subject_TAB")));
     EXPECT_TRUE(search.contains(QStringLiteral("<input id=\"T1\"")));
     EXPECT_TRUE(search.contains(QStringLiteral("the whole Quran")));
     EXPECT_TRUE(search.contains(QStringLiteral("<option value=\"Search_EN\">")));
@@ -108,7 +108,7 @@ TEST(ListPages, DemoFolderListsEveryValueSortedInArabicOrder)
     ASSERT_GT(words.size(), 100);
     // Arabic order starts with alef-initial words and ends with yeh-initial ones.
     EXPECT_TRUE(words[1].second.startsWith(QChar(0x0621)) || words[1].second.startsWith(QChar(0x0622))
-                || words[1].second.startsWith(QChar(0x0623)) || words[1].second.startsWith(QChar(0x0627)))
+        || words[1].second.startsWith(QChar(0x0623)) || words[1].second.startsWith(QChar(0x0627)))
         << words[1].second.toStdString();
     EXPECT_TRUE(words.last().second.startsWith(QChar(0x064A))) << words.last().second.toStdString();
 }

@@ -3,10 +3,10 @@
 
 #include "control/controlcommands.h"
 #include "control/controlpage.h"
+#include "navigation/navigation.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
 #include "startup/startup.h"
-#include "navigation/navigation.h"
 
 #include <QProcess>
 
@@ -29,14 +29,15 @@ protected:
     QString masters()
     {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT MasterID, UserSelection, SortOrderUser FROM AP_Master_TAB ORDER BY MasterID"), *state.MainConnection);
+        rs.Open(
+            QStringLiteral("SELECT MasterID, UserSelection, SortOrderUser FROM AP_Master_TAB ORDER BY MasterID"), *state.MainConnection);
         QStringList all;
         for (; !rs.Eof(); rs.MoveNext())
-            all << QStringLiteral("%1:%2/%3").arg(rs.Field(0).toString(), rs.Field(1).toString() == QLatin1String("True") ? "on" : "off",
-                                                  rs.Field(2).toString());
+            all << QStringLiteral("%1:%2/%3")
+                       .arg(rs.Field(0).toString(), rs.Field(1).toString() == QLatin1String("True") ? "on" : "off", rs.Field(2).toString());
         return all.join(u' ');
     }
-    TestFolder folder{QStringLiteral("control.sql")};
+    TestFolder folder {QStringLiteral("control.sql")};
     AppState state;
     RecordingUi ui;
 };
@@ -55,7 +56,7 @@ void PrintTo(const CommandCase& c, std::ostream* os)
     *os << c.name << " = " << c.value;
 }
 
-class Commands : public ControlCommands, public ::testing::WithParamInterface<CommandCase> {};
+class Commands : public ControlCommands, public ::testing::WithParamInterface<CommandCase> { };
 
 TEST_P(Commands, ChangeTheMasterTableAsChosen)
 {
@@ -65,30 +66,32 @@ TEST_P(Commands, ChangeTheMasterTableAsChosen)
     EXPECT_EQ(state.SelectedMasterIds, QString::fromUtf8(GetParam().selected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::Values(
-    CommandCase{"Row0", "2", "1:off/0 2:on/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "2,3,4,5"},
-    // Row 2 takes English away from row 1, which is left empty.
-    CommandCase{"Row2", "3", "1:on/0 2:off/0 3:on/2 4:off/0 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,5"},
-    CommandCase{"Row3", "8", "1:on/0 2:off/0 3:on/1 4:on/2 5:off/0 6:off/0 7:off/0 8:on/3 9:on/0 10:off/1 11:off/20", "1,3,4,8"},
-    // The master already in place: switched off and on again, nothing changes.
-    CommandCase{"Row1", "3", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
-    // Only the last character of the name is the row.
-    CommandCase{"Rowing2", "6", "1:on/0 2:off/0 3:on/1 4:off/0 5:on/3 6:on/2 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,5,6"},
-    CommandCase{"Voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:off/0 10:on/1 11:off/20", "1,3,4,5"},
-    // Names in another letter case run no statement.
-    CommandCase{"row0", "2", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
-    CommandCase{"voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"}));
+INSTANTIATE_TEST_SUITE_P(Table, Commands,
+    ::testing::Values(
+        CommandCase {"Row0", "2", "1:off/0 2:on/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "2,3,4,5"},
+        // Row 2 takes English away from row 1, which is left empty.
+        CommandCase {"Row2", "3", "1:on/0 2:off/0 3:on/2 4:off/0 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,5"},
+        CommandCase {"Row3", "8", "1:on/0 2:off/0 3:on/1 4:on/2 5:off/0 6:off/0 7:off/0 8:on/3 9:on/0 10:off/1 11:off/20", "1,3,4,8"},
+        // The master already in place: switched off and on again, nothing changes.
+        CommandCase {"Row1", "3", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
+        // Only the last character of the name is the row.
+        CommandCase {"Rowing2", "6", "1:on/0 2:off/0 3:on/1 4:off/0 5:on/3 6:on/2 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,5,6"},
+        CommandCase {"Voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:off/0 10:on/1 11:off/20", "1,3,4,5"},
+        // Names in another letter case run no statement.
+        CommandCase {"row0", "2", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
+        CommandCase {"voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"}));
 
 TEST_F(ControlCommands, ValuesThatAreNoMasterIdChangeNothing)
 {
     for (const char* bad : {"abc", "1 OR 1=1", "", "2.5"}) {
-        EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row1"), QString::fromUtf8(bad)); }),
-                  nurivox::Error::Kind::BadValue)
+        EXPECT_EQ(
+            thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row1"), QString::fromUtf8(bad)); }),
+            nurivox::Error::Kind::BadValue)
             << bad;
         EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__Voice = ") + QString::fromUtf8(bad)), std::exception) << bad;
     }
     EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("RowX"), QStringLiteral("3")); }),
-              nurivox::Error::Kind::BadValue);
+        nurivox::Error::Kind::BadValue);
     EXPECT_EQ(masters(), Defaults);
 }
 
@@ -129,16 +132,17 @@ TEST_F(ControlCommands, ListPagesSetTheirOtherListsBack)
         const char* resets;
     };
     const auto id = [](View v) { return QString::number(int(v)); };
-    for (const Case& c : {Case{View::Word, "__Word = الله", "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah"},
-                          Case{View::Subject, "__Subject = 1", "Word:cmbWord Surah:cmbRoot Surah:cmbParah"},
-                          Case{View::Surah, "__Parah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbRoot"},
-                          Case{View::Surah, "__Root = اله", "Word:cmbWord Subject:cmbSubject Surah:cmbParah"},
-                          Case{View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject"},
-                          Case{View::Search, "__Search = *God", ""}, Case{View::Control, "_Control.htm__Row0 = 1", ""}}) {
+    for (const Case& c : {Case {View::Word, "__Word = الله", "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah"},
+             Case {View::Subject, "__Subject = 1", "Word:cmbWord Surah:cmbRoot Surah:cmbParah"},
+             Case {View::Surah, "__Parah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbRoot"},
+             Case {View::Surah, "__Root = اله", "Word:cmbWord Subject:cmbSubject Surah:cmbParah"},
+             Case {View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject"}, Case {View::Search, "__Search = *God", ""},
+             Case {View::Control, "_Control.htm__Row0 = 1", ""}}) {
         ui.resets.clear();
         EXPECT_TRUE(BeforeNavigate(state, ui, c.view, QString::fromUtf8(c.url)));
         QString expected = QString::fromUtf8(c.resets);
-        expected.replace(QStringLiteral("Subject:"), id(View::Subject) + u':').replace(QStringLiteral("Surah:"), id(View::Surah) + u':')
+        expected.replace(QStringLiteral("Subject:"), id(View::Subject) + u':')
+            .replace(QStringLiteral("Surah:"), id(View::Surah) + u':')
             .replace(QStringLiteral("Word:"), id(View::Word) + u':');
         EXPECT_EQ(ui.resets.join(u' '), expected) << c.url;
     }
@@ -148,10 +152,10 @@ TEST_F(ControlCommands, ListPagesSetTheirOtherListsBack)
 
 TEST(CliControl, RowCommandAfterAWordPageKeepsTheAyahsAndTheMarking)
 {
-    TestFolder folder{QStringLiteral("control.sql")};
+    TestFolder folder {QStringLiteral("control.sql")};
     QProcess p;
-    p.start(QStringLiteral(NURIVOX_CLI), {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Word = الله"),
-                                          QStringLiteral("_Control.htm__Row0 = 2")});
+    p.start(QStringLiteral(NURIVOX_CLI),
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Word = الله"), QStringLiteral("_Control.htm__Row0 = 2")});
     p.waitForFinished(60000);
     EXPECT_EQ(p.exitCode(), 0);
     const QByteArray page = folder.read(QStringLiteral("Main.htm"));

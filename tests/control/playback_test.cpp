@@ -1,12 +1,12 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
+#include "navigation/navigation.h"
 #include "queries/selectedmasters.h"
 #include "startup/schema.h"
 #include "startup/startup.h"
 #include "voice/detailrows.h"
 #include "voice/playback.h"
-#include "navigation/navigation.h"
 
 #include <QFile>
 
@@ -44,7 +44,8 @@ TEST_F(MediaSearch, FindsTheFirstFolderDepthFirst)
     EXPECT_EQ(FindMediaFile(ui, dir.path() + u'/', QStringLiteral("top.mp3")), dir.path() + u'/');
     EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("deep.mp3")), at(QStringLiteral("x/y/")));
     const QStringList listing = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    const QString firstListed = listing.indexOf(QStringLiteral("a")) < listing.indexOf(QStringLiteral("b")) ? QStringLiteral("a/") : QStringLiteral("b/");
+    const QString firstListed
+        = listing.indexOf(QStringLiteral("a")) < listing.indexOf(QStringLiteral("b")) ? QStringLiteral("a/") : QStringLiteral("b/");
     EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("twice.mp3")), at(firstListed));
     EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("secret.mp3")), QString()) << "hidden folders are not listed";
     EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("none.mp3")), QString());
@@ -92,7 +93,7 @@ protected:
     {
         state.MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = %1, DataPos = %2 WHERE DetailID = 20")
                                           .arg(data ? QStringLiteral("'%1'").arg(QLatin1String(data)) : QStringLiteral("NULL"),
-                                               position ? QStringLiteral("'%1'").arg(QLatin1String(position)) : QStringLiteral("NULL")));
+                                              position ? QStringLiteral("'%1'").arg(QLatin1String(position)) : QStringLiteral("NULL")));
         LoadDetailRecordset(state, QStringLiteral("9"));
     }
     void play(qint16 ayah = 1)
@@ -104,7 +105,7 @@ protected:
     }
     QString file(const QString& relative) const { return media.filePath(relative); }
 
-    TestFolder folder{QStringLiteral("control.sql")};
+    TestFolder folder {QStringLiteral("control.sql")};
     QTemporaryDir media;
     AppState state;
     RecordingUi ui;
@@ -114,38 +115,38 @@ TEST_F(Playback, FindsTheFileAndPlaysFromItsStart)
 {
     touch(file(QStringLiteral("001001.mp3")));
     play();
-    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001001.mp3 @ 0")});
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/001001.mp3 @ 0")});
     EXPECT_TRUE(ui.messages.isEmpty());
 
     touch(file(QStringLiteral("001002.mp3")));
     play(2);
-    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001002.mp3 @ 12.5")}) << "blanks around the start are ignored";
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/001002.mp3 @ 12.5")}) << "blanks around the start are ignored";
 }
 
 TEST_F(Playback, SearchesBelowTheFolderAndSwitchesFormat)
 {
     touch(file(QStringLiteral("x/y/001001.mp3")));
     play();
-    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")}) << "the found folder ends in a separator";
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")}) << "the found folder ends in a separator";
 
     touch(file(QStringLiteral("001001.wma")));
     row(" 001001.MP3.old ", "3");
     play();
-    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/001001.wma @ 3")});
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/001001.wma @ 3")});
 
     row("001001.WMA", "0");
     play();
-    EXPECT_EQ(ui.played, QStringList{media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")});
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")});
 }
 
 TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
 {
     row("001001.mp3", "0");
     play();
-    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.wma"), media.path())});
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.wma"), media.path())});
     row("001001.ogg", "0");
     play();
-    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.ogg"), media.path())});
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.ogg"), media.path())});
     EXPECT_TRUE(ui.played.isEmpty());
 }
 
@@ -154,7 +155,7 @@ TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
     state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));
     LoadReader(state, ui);
     play();
-    EXPECT_EQ(ui.messages, QStringList{notPresent(QStringLiteral("001001.wma"), QString())});
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.wma"), QString())});
 }
 
 TEST_F(Playback, FailuresEndInTheirMessages)
@@ -183,22 +184,26 @@ TEST_F(Playback, FailuresEndInTheirMessages)
         {"player rejects", [&] { ui.rejectPlay = true; }, CannotAccess},
         {"no row for the ayah", [&] { state.CurrentAyahRef = 3; }, QString()},
         {"no detail rows", [&] { state.DetailRecordset = db::Recordset(); }, CannotAccess},
-        {"folder null", [&] {
-             state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
-             LoadSelectedMasters(state);
-         }, CannotAccess},
-        {"no voice chosen", [&] {
-             state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterTypeID = 4"));
-             LoadSelectedMasters(state);
-         }, CannotAccess},
+        {"folder null",
+            [&] {
+                state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
+                LoadSelectedMasters(state);
+            },
+            CannotAccess},
+        {"no voice chosen",
+            [&] {
+                state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterTypeID = 4"));
+                LoadSelectedMasters(state);
+            },
+            CannotAccess},
     };
     const QList<Case> reversed(cases.rbegin(), cases.rend());
-    for (const QList<Case>* order : std::initializer_list<const QList<Case>*>{&cases, &reversed}) {
+    for (const QList<Case>* order : std::initializer_list<const QList<Case>*> {&cases, &reversed}) {
         for (const Case& c : *order) {
             baseline();
             c.prepare();
             play(state.CurrentAyahRef);
-            EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+            EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList {c.message}) << c.name;
             EXPECT_TRUE(ui.played.isEmpty()) << c.name;
         }
     }
@@ -210,7 +215,7 @@ TEST_F(Playback, FailuresEndInTheirMessages)
 TEST_F(Playback, AFailureThePlayerFindsLaterEndsInTheCannotAccessMessage)
 {
     PlaybackFailed(ui, QStringLiteral("the file does not decode"));
-    EXPECT_EQ(ui.messages, QStringList{CannotAccess});
+    EXPECT_EQ(ui.messages, QStringList {CannotAccess});
 }
 
 TEST_F(Playback, RightClickAndDoubleClick)

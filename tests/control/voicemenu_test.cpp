@@ -2,9 +2,9 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
+#include "navigation/navigation.h"
 #include "startup/startup.h"
 #include "voice/voicemenu.h"
-#include "navigation/navigation.h"
 
 #include <QProcess>
 
@@ -27,7 +27,7 @@ protected:
         rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = %1").arg(masterId), *state.MainConnection);
         return rs.Field(0).isNull() ? QStringLiteral("<null>") : rs.Field(0).toString();
     }
-    TestFolder folder{QStringLiteral("control.sql")};
+    TestFolder folder {QStringLiteral("control.sql")};
     AppState state;
     RecordingUi ui;
 };
@@ -35,7 +35,7 @@ protected:
 TEST_F(VoiceMenuTest, ShowsEachVoiceOnTheItemOfItsOrder)
 {
     ASSERT_EQ(ui.menus.size(), 1);
-    EXPECT_EQ(ui.menus.first(), (QStringList{QStringLiteral("0 | Reciter A [/media/a] | 9"), QStringLiteral("1 | Reciter B [] | 10")}))
+    EXPECT_EQ(ui.menus.first(), (QStringList {QStringLiteral("0 | Reciter A [/media/a] | 9"), QStringLiteral("1 | Reciter B [] | 10")}))
         << "Reciter C stands at 20, beyond the menu";
     EXPECT_TRUE(state.VoiceMenuItems.visible);
     EXPECT_FALSE(state.VoiceMenuItems.items[2].visible);
@@ -46,7 +46,7 @@ TEST_F(VoiceMenuTest, ChoosingAFolderStoresItAndFillsTheMenuAgain)
 {
     ui.folderAnswers = {QStringLiteral("/srv/Qari's recitations")};
     HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__SetV = 10"));
-    EXPECT_EQ(ui.chooserShown, QStringList{QStringLiteral("10")});
+    EXPECT_EQ(ui.chooserShown, QStringList {QStringLiteral("10")});
     EXPECT_EQ(folderOf(10), QStringLiteral("/srv/Qari's recitations")) << "stored as chosen, quote and all";
     ASSERT_EQ(ui.menus.size(), 2);
     EXPECT_EQ(ui.menus.last().value(1), QStringLiteral("1 | Reciter B [/srv/Qari's recitations] | 10"));
@@ -82,17 +82,16 @@ TEST_F(VoiceMenuTest, ItemsThatStandForNoVoiceDoNothing)
 
 TEST(EmptyVoiceMenu, KeepsItsFirstItemAndHidesTheSubmenu)
 {
-    TestFolder folder{QStringLiteral("empty.sql")};
+    TestFolder folder {QStringLiteral("empty.sql")};
     AppState state;
     RecordingUi ui;
     Main(state, folder.path());
     SetupMenu(state, ui);
     EXPECT_FALSE(state.VoiceMenuItems.visible);
-    EXPECT_EQ(ui.menus.first(), QStringList{QStringLiteral("0 | Voice 1 | ")});
+    EXPECT_EQ(ui.menus.first(), QStringList {QStringLiteral("0 | Voice 1 | ")});
     MnuDPVoice_Click(state, ui, 0);
     EXPECT_TRUE(ui.chooserShown.isEmpty());
 }
-
 
 TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
 {
@@ -104,8 +103,8 @@ TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
     ASSERT_TRUE(QFile::copy(QDir(demo).filePath(QStringLiteral("Fonts/790625.rla")), copy.filePath(QStringLiteral("Fonts/790625.rla"))));
 
     const QByteArray out = runCli({QStringLiteral("--folder"), copy.path(), QStringLiteral("right-click:1"),
-                                QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("right-click:2"), QStringLiteral("--choose"),
-                                copy.path(), QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("dblclick:a\\b")});
+        QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("right-click:2"), QStringLiteral("--choose"), copy.path(),
+        QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("dblclick:a\\b")});
     const QString ayahFolder = QDir::cleanPath(demo + QStringLiteral("/media/ayah"));
     const QString surahFolder = QDir::cleanPath(demo + QStringLiteral("/media/surah"));
     EXPECT_TRUE(out.contains(("play: " + ayahFolder + "/001001.mp3 @ 0\n").toUtf8())) << out.constData();

@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 
-#include "platform/error/error.h"
 #include "platform/db/recordset.h"
+#include "platform/error/error.h"
 
 #include "errorkind.h"
 #include "platform/db/insertstatement.h"
@@ -79,7 +79,8 @@ TEST(Connection, AStatementThatFailsWhileItsRowsAreReadIsFinalized)
     auto db = makeMastersDb();
     // abs() of the smallest integer overflows when SQLite reaches that row,
     // after the rows before it were read.
-    const QString sql = QStringLiteral("SELECT CASE WHEN MasterID = 8 THEN abs(-9223372036854775807 - 1) ELSE MasterID END FROM M ORDER BY MasterID");
+    const QString sql
+        = QStringLiteral("SELECT CASE WHEN MasterID = 8 THEN abs(-9223372036854775807 - 1) ELSE MasterID END FROM M ORDER BY MasterID");
     EXPECT_EQ(thrownKind([&] { db->Query(sql); }), Error::Kind::Database);
     EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr) << "a prepared statement was left behind";
     EXPECT_EQ(thrownKind([&] { db->Query(QStringLiteral("SELECT nothing FROM M")); }), Error::Kind::Database);
@@ -92,7 +93,7 @@ TEST(Connection, NestedJoinsInParenthesesRun)
     Recordset rs;
     rs.Open(QStringLiteral("SELECT DISTINCT M.MasterID FROM M INNER JOIN (T INNER JOIN T AS T2 ON T.MasterTypeID = T2.MasterTypeID) "
                            "ON M.MasterTypeID = T.MasterTypeID WHERE ((T.SysTerm IN ('MATAN', 'TAFSEER'))) ORDER By M.MasterID"),
-            *db);
+        *db);
     EXPECT_EQ(rs.RecordCount(), 2);
 }
 

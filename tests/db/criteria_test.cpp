@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 
-#include "platform/error/error.h"
 #include "platform/db/recordset.h"
+#include "platform/error/error.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ void PrintTo(const FilterCase& c, std::ostream* os)
     *os << c.criteria;
 }
 
-class FilterTest : public ::testing::TestWithParam<FilterCase> {};
+class FilterTest : public ::testing::TestWithParam<FilterCase> { };
 
 TEST_P(FilterTest, LetsThroughExactlyTheMatchingRows)
 {
@@ -36,32 +36,26 @@ TEST_P(FilterTest, LetsThroughExactlyTheMatchingRows)
 }
 
 // The forms the reader writes, and the typing rules behind them.
-INSTANTIATE_TEST_SUITE_P(Forms, FilterTest, ::testing::Values(
-    FilterCase{"(SortOrderUser='0')", {5, 7, 9}},
-    FilterCase{"UserSelection = 'True'", {5, 6, 8, 9}},
-    FilterCase{"UserSelection='false'", {7}},
-    FilterCase{"(SysTerm_MasterTypeID='TAFSEER' OR SysTerm_MasterTypeID='TRANSLATION')", {6, 7, 8}},
-    FilterCase{"(SysTerm_MasterTypeID='VOICE' AND UserSelection ='True')", {9}},
-    FilterCase{"(Master ='english') AND (MasterID=6)", {6}},
-    FilterCase{"(Master ='english') AND (MasterID=7)", {}},
-    FilterCase{"MasterID='5'", {5}},
-    FilterCase{"MasterID=' 8 '", {8}},
-    FilterCase{"Weight='1.5'", {5}},
-    FilterCase{"Master='Qari''s notes'", {7}},
-    FilterCase{"masterid <> '5' AND sortorderuser = '0'", {7, 9}},
-    // AND binds tighter than OR.
-    FilterCase{"MasterID=5 OR MasterID=6 AND UserSelection='False'", {5}},
-    // Null meets no comparison, not even "not equal".
-    FilterCase{"Data = ''", {6}},
-    FilterCase{"Data <> 'x'", {6, 8, 9}}));
+INSTANTIATE_TEST_SUITE_P(Forms, FilterTest,
+    ::testing::Values(FilterCase {"(SortOrderUser='0')", {5, 7, 9}}, FilterCase {"UserSelection = 'True'", {5, 6, 8, 9}},
+        FilterCase {"UserSelection='false'", {7}},
+        FilterCase {"(SysTerm_MasterTypeID='TAFSEER' OR SysTerm_MasterTypeID='TRANSLATION')", {6, 7, 8}},
+        FilterCase {"(SysTerm_MasterTypeID='VOICE' AND UserSelection ='True')", {9}},
+        FilterCase {"(Master ='english') AND (MasterID=6)", {6}}, FilterCase {"(Master ='english') AND (MasterID=7)", {}},
+        FilterCase {"MasterID='5'", {5}}, FilterCase {"MasterID=' 8 '", {8}}, FilterCase {"Weight='1.5'", {5}},
+        FilterCase {"Master='Qari''s notes'", {7}}, FilterCase {"masterid <> '5' AND sortorderuser = '0'", {7, 9}},
+        // AND binds tighter than OR.
+        FilterCase {"MasterID=5 OR MasterID=6 AND UserSelection='False'", {5}},
+        // Null meets no comparison, not even "not equal".
+        FilterCase {"Data = ''", {6}}, FilterCase {"Data <> 'x'", {6, 8, 9}}));
 
 TEST(FilterErrors, UnknownColumnsAndBadTextAreErrorsNeverNoRows)
 {
     auto db = makeMastersDb();
     Recordset rs;
     rs.Open(MastersQuery, *db);
-    for (const char* bad : {"NoSuch='1'", "MasterID=", "(MasterID='5'", "MasterID='5", "MasterID '5'",
-                            "MasterID='5' AND", "AND MasterID='5'", "MasterID='5' junk", "MasterID=#5"}) {
+    for (const char* bad : {"NoSuch='1'", "MasterID=", "(MasterID='5'", "MasterID='5", "MasterID '5'", "MasterID='5' AND",
+             "AND MasterID='5'", "MasterID='5' junk", "MasterID=#5"}) {
         try {
             rs.Filter(QString::fromUtf8(bad));
             ADD_FAILURE() << bad << " gave no error";
@@ -94,18 +88,18 @@ namespace {
 TEST(IndexedFilter, GivesTheRowsOfAPlainScanInOrder)
 {
     Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    db.Execute(QStringLiteral("CREATE TABLE W (AyahRef INTEGER, Word TEXT, Flag YESNO, Weight REAL);"
-                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-                              "INSERT INTO W SELECT i % 37, CASE i % 3 WHEN 0 THEN 'Abc' WHEN 1 THEN 'abc' ELSE NULL END, i % 2, i / 4.0 FROM n;"));
+    db.Execute(QStringLiteral(
+        "CREATE TABLE W (AyahRef INTEGER, Word TEXT, Flag YESNO, Weight REAL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+        "INSERT INTO W SELECT i % 37, CASE i % 3 WHEN 0 THEN 'Abc' WHEN 1 THEN 'abc' ELSE NULL END, i % 2, i / 4.0 FROM n;"));
     struct Case {
         const char* criteria;
         const char* where;
     };
-    for (const Case& c : {Case{"(WORD ='ABC') AND (AyahRef=12)", "lower(Word) = 'abc' AND AyahRef = 12"},
-                          Case{"AyahRef='12' AND Flag='True'", "AyahRef = 12 AND Flag = 1"},
-                          Case{"Word='abc' OR AyahRef=3", "lower(Word) = 'abc' OR AyahRef = 3"},
-                          Case{"Weight='2.5' AND AyahRef=10", "Weight = 2.5 AND AyahRef = 10"},
-                          Case{"AyahRef=12.5", "0"}}) {
+    for (const Case& c : {Case {"(WORD ='ABC') AND (AyahRef=12)", "lower(Word) = 'abc' AND AyahRef = 12"},
+             Case {"AyahRef='12' AND Flag='True'", "AyahRef = 12 AND Flag = 1"},
+             Case {"Word='abc' OR AyahRef=3", "lower(Word) = 'abc' OR AyahRef = 3"},
+             Case {"Weight='2.5' AND AyahRef=10", "Weight = 2.5 AND AyahRef = 10"}, Case {"AyahRef=12.5", "0"}}) {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT rowid AS R, * FROM W ORDER BY Word DESC, rowid"), db);
         rs.Filter(QString::fromUtf8(c.criteria));

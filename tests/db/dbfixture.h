@@ -8,8 +8,7 @@
 // A small masters table in memory, shaped like the reader's catalogue.
 inline std::unique_ptr<nurivox::db::Connection> makeMastersDb()
 {
-    auto c = std::make_unique<nurivox::db::Connection>(QStringLiteral(":memory:"),
-                                                       nurivox::db::Connection::Mode::ReadWriteCreate);
+    auto c = std::make_unique<nurivox::db::Connection>(QStringLiteral(":memory:"), nurivox::db::Connection::Mode::ReadWriteCreate);
     c->Execute(QStringLiteral(R"SQL(
 CREATE TABLE T (MasterTypeID INTEGER PRIMARY KEY, SysTerm TEXT);
 CREATE TABLE M (MasterID INTEGER PRIMARY KEY, MasterTypeID INTEGER, Master TEXT, Data TEXT,
@@ -24,6 +23,6 @@ INSERT INTO M VALUES (5, 1, 'Arabic', NULL, 1, 0, 1.5),
     return c;
 }
 
-inline const QString MastersQuery = QStringLiteral(
-    "SELECT M.*, T.SysTerm AS SysTerm_MasterTypeID FROM M INNER JOIN T ON M.MasterTypeID = T.MasterTypeID "
-    "ORDER BY M.MasterID");
+inline const QString MastersQuery
+    = QStringLiteral("SELECT M.*, T.SysTerm AS SysTerm_MasterTypeID FROM M INNER JOIN T ON M.MasterTypeID = T.MasterTypeID "
+                     "ORDER BY M.MasterID");

@@ -19,32 +19,25 @@ void PrintTo(const LikeCase& c, std::ostream* os)
     *os << '\'' << c.text << "' LIKE '" << c.pattern << '\'';
 }
 
-class LikeTest : public ::testing::TestWithParam<LikeCase> {};
+class LikeTest : public ::testing::TestWithParam<LikeCase> { };
 
 TEST_P(LikeTest, IgnoresLetterCaseInEveryScript)
 {
     Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
     Recordset rs;
-    const QString sql = QStringLiteral("SELECT '%1' LIKE '%2'")
-                            .arg(QString::fromUtf8(GetParam().text), QString::fromUtf8(GetParam().pattern));
+    const QString sql
+        = QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(GetParam().text), QString::fromUtf8(GetParam().pattern));
     rs.Open(sql, db);
     EXPECT_EQ(rs.Field(0).toString(), GetParam().hit ? QStringLiteral("1") : QStringLiteral("0"))
         << GetParam().text << " LIKE " << GetParam().pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest, ::testing::Values(
-    LikeCase{"милостивый", "%МИЛОСТ%", true},
-    LikeCase{"МИЛОСТЬ", "%милост%", true},
-    LikeCase{"The Most Merciful", "%mercy%", false},
-    LikeCase{"The Most Merciful", "%MERCIFUL%", true},
-    LikeCase{"Raḥmān", "%RAḤ%", true},
-    LikeCase{"بِسْمِ ٱللَّهِ", "%ٱللَّهِ%", true},
-    LikeCase{"abc", "a_c", true},
-    LikeCase{"abc", "A%", true},
-    LikeCase{"abc", "%B", false},
-    LikeCase{"abcbd", "a%b_", true},
-    LikeCase{"", "%%", true},
-    LikeCase{"x", "", false}));
+INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest,
+    ::testing::Values(LikeCase {"милостивый", "%МИЛОСТ%", true}, LikeCase {"МИЛОСТЬ", "%милост%", true},
+        LikeCase {"The Most Merciful", "%mercy%", false}, LikeCase {"The Most Merciful", "%MERCIFUL%", true},
+        LikeCase {"Raḥmān", "%RAḤ%", true}, LikeCase {"بِسْمِ ٱللَّهِ", "%ٱللَّهِ%", true}, LikeCase {"abc", "a_c", true},
+        LikeCase {"abc", "A%", true}, LikeCase {"abc", "%B", false}, LikeCase {"abcbd", "a%b_", true}, LikeCase {"", "%%", true},
+        LikeCase {"x", "", false}));
 
 // The byte-level shortcuts of LIKE must agree with full case folding.
 TEST(Like, ShortcutsAgreeWithCaseFolding)
@@ -56,9 +49,9 @@ TEST(Like, ShortcutsAgreeWithCaseFolding)
         const char* pattern;
         bool hit;
     };
-    for (const Case& c : {Case{"Ünïcode MERCY text", "%mercy%", true}, Case{"a \u212Aelvin", "%kelvin%", true},
-                          Case{"ſun", "%sun%", true}, Case{"ٱللَّهِ", "%اللَّه%", false}, Case{"ٱللَّهِ", "%ٱللَّهِ%", true},
-                          Case{"ТЕКСТ", "%текст%", true}, Case{"abc", "%ABD%", false}}) {
+    for (const Case& c :
+        {Case {"Ünïcode MERCY text", "%mercy%", true}, Case {"a \u212Aelvin", "%kelvin%", true}, Case {"ſun", "%sun%", true},
+            Case {"ٱللَّهِ", "%اللَّه%", false}, Case {"ٱللَّهِ", "%ٱللَّهِ%", true}, Case {"ТЕКСТ", "%текст%", true}, Case {"abc", "%ABD%", false}}) {
         rs.Open(QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), db);
         EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0")) << c.text << " LIKE " << c.pattern;
     }

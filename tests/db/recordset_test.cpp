@@ -1,7 +1,7 @@
 #include "dbfixture.h"
 
-#include "platform/error/error.h"
 #include "platform/db/recordset.h"
+#include "platform/error/error.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +30,13 @@ TEST_F(RecordsetTest, ReadsAllRowsInStatementOrderAndStandsOnTheFirst)
     EXPECT_EQ(rs.RecordCount(), 5);
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Field(QStringLiteral("Master")).toString(), QStringLiteral("Arabic"));
-    EXPECT_EQ(walk(rs), (QList<qint64>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(walk(rs), (QList<qint64> {5, 6, 7, 8, 9}));
     EXPECT_TRUE(rs.Eof());
     EXPECT_THROW(rs.MoveNext(), Error);
 
     Recordset reversed;
     reversed.Open(MastersQuery + QStringLiteral(" DESC"), *db);
-    EXPECT_EQ(walk(reversed), (QList<qint64>{9, 8, 7, 6, 5}));
+    EXPECT_EQ(walk(reversed), (QList<qint64> {9, 8, 7, 6, 5}));
 }
 
 TEST_F(RecordsetTest, EmptyResultIsAtItsEndAtOnce)
@@ -113,7 +113,7 @@ TEST_F(RecordsetTest, CloneHasItsOwnPositionOverTheSameRows)
     clone.MoveNext();
     EXPECT_EQ(clone.Field(QStringLiteral("MasterID")).toString(), QStringLiteral("6"));
     EXPECT_EQ(rs.Field(QStringLiteral("MasterID")).toString(), QStringLiteral("7"));
-    EXPECT_EQ(walk(clone), (QList<qint64>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(walk(clone), (QList<qint64> {5, 6, 7, 8, 9}));
     EXPECT_EQ(rs.Field(QStringLiteral("MasterID")).toString(), QStringLiteral("7")) << "walking the clone moved the original";
 }
 
@@ -123,10 +123,10 @@ TEST_F(RecordsetTest, FilterNarrowsRowsAndEmptyTextRemovesIt)
     rs.Filter(QStringLiteral("UserSelection = 'True'"));
     EXPECT_EQ(rs.RecordCount(), 4);
     EXPECT_EQ(rs.Field(QStringLiteral("MasterID")).toString(), QStringLiteral("5")) << "a filter moves to its first row";
-    EXPECT_EQ(walk(rs), (QList<qint64>{5, 6, 8, 9}));
+    EXPECT_EQ(walk(rs), (QList<qint64> {5, 6, 8, 9}));
     rs.Filter(QString());
     EXPECT_EQ(rs.RecordCount(), 5);
-    EXPECT_EQ(walk(rs), (QList<qint64>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(walk(rs), (QList<qint64> {5, 6, 7, 8, 9}));
 }
 
 TEST_F(RecordsetTest, FindMovesForwardFromTheCurrentRowOrToTheEnd)

@@ -25,7 +25,7 @@ INSERT INTO K VALUES (17, 'In the Name', 'in the name'), (17, 'Praise', NULL), (
         rs.Open(sql, db);
         return BuildKeyList(rs, keyword, field);
     }
-    db::Connection db{QStringLiteral(":memory:"), db::Connection::Mode::ReadWriteCreate};
+    db::Connection db {QStringLiteral(":memory:"), db::Connection::Mode::ReadWriteCreate};
 };
 
 TEST_F(KeyListTest, EmptyListIsZeroSoThatInStaysValid)
@@ -55,21 +55,21 @@ void PrintTo(const KeywordCase& c, std::ostream* os)
     *os << c.keyword;
 }
 
-class KeywordMode : public KeyListTest, public ::testing::WithParamInterface<KeywordCase> {};
+class KeywordMode : public KeyListTest, public ::testing::WithParamInterface<KeywordCase> { };
 
 TEST_P(KeywordMode, ListsEachMatchingAyahOnce)
 {
     EXPECT_EQ(keys(QStringLiteral("SELECT * FROM K ORDER BY AyahRef"), QString::fromUtf8(GetParam().keyword)),
-              QString::fromUtf8(GetParam().expected));
+        QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeywordMode, ::testing::Values(
-    KeywordCase{"Name", "17"},          // in Data of one row of 17, listed once
-    KeywordCase{"name", "17"},          // in DataSearchable; ayah 20 has no Data and never matches
-    KeywordCase{"NAME", "0"},           // letter case counts
-    KeywordCase{"Praise", "17"},        // DataSearchable Null, Data matches
-    KeywordCase{"Praise,", "17"},       // the comma stands behind Data even when DataSearchable is Null
-    KeywordCase{"ab,cd", "25"},         // runs across the comma between the two texts
-    KeywordCase{"e", "17,21,25"}));
+INSTANTIATE_TEST_SUITE_P(Cases, KeywordMode,
+    ::testing::Values(KeywordCase {"Name", "17"}, // in Data of one row of 17, listed once
+        KeywordCase {"name", "17"}, // in DataSearchable; ayah 20 has no Data and never matches
+        KeywordCase {"NAME", "0"}, // letter case counts
+        KeywordCase {"Praise", "17"}, // DataSearchable Null, Data matches
+        KeywordCase {"Praise,", "17"}, // the comma stands behind Data even when DataSearchable is Null
+        KeywordCase {"ab,cd", "25"}, // runs across the comma between the two texts
+        KeywordCase {"e", "17,21,25"}));
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(SelectionQuery, SurahStatementIsExact)
     QString value = QStringLiteral("2");
     qint64 count = 41;
     EXPECT_EQ(build(QStringLiteral("Surah"), value, count),
-              Frame + QStringLiteral("  WHERE ((MD_Ayah_TAB.SurahNo = 2) AND (AP_Master_TAB.MasterID IN (1,2,3))) ") + Order);
+        Frame + QStringLiteral("  WHERE ((MD_Ayah_TAB.SurahNo = 2) AND (AP_Master_TAB.MasterID IN (1,2,3))) ") + Order);
     EXPECT_EQ(count, 41) << "a surah page has no hit count";
     EXPECT_FALSE(state.WordRecordset.IsOpen());
     EXPECT_FALSE(state.MatchRecordset.IsOpen());
@@ -68,8 +68,8 @@ TEST_F(SelectionQuery, SurahStatementIsExact)
 struct ConditionCase {
     const char* kind;
     const char* value;
-    const char* condition;  // between the frame and the order
-    qint64 count;           // -1: left as it was
+    const char* condition; // between the frame and the order
+    qint64 count; // -1: left as it was
     const char* valueAfter;
 };
 
@@ -78,7 +78,7 @@ void PrintTo(const ConditionCase& c, std::ostream* os)
     *os << c.kind << " = " << c.value;
 }
 
-class Conditions : public SelectionQuery, public ::testing::WithParamInterface<ConditionCase> {};
+class Conditions : public SelectionQuery, public ::testing::WithParamInterface<ConditionCase> { };
 
 TEST_P(Conditions, FollowTheKind)
 {
@@ -94,26 +94,26 @@ TEST_P(Conditions, FollowTheKind)
     EXPECT_NO_THROW(runs.Open(statement, *state.MainConnection));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Conditions, ::testing::Values(
-    ConditionCase{"Parah", "2x", " WHERE ((MD_Ayah_TAB.ParahNo = 2) AND (AP_Master_TAB.MasterID IN (1,2,3)))", -1, "2x"},
-    ConditionCase{"Parah", "x", " WHERE ((MD_Ayah_TAB.ParahNo = 0) AND (AP_Master_TAB.MasterID IN (1,2,3)))", -1, "x"},
-    ConditionCase{"Word", "الله", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "الله"},
-    ConditionCase{"Word", "none", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "none"},
-    ConditionCase{"Word", "Qari's", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "Qari's"},
-    ConditionCase{"Root", "حمد", " WHERE ((AP_Detail_TAB.AyahRef IN (2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "حمد"},
-    ConditionCase{"Subject", "1 ", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "1 "},
-    ConditionCase{"Search_EN", "*god", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "god"},
-    ConditionCase{"Search", "go*d", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "god"},
-    // whole-Quran search covers masters that are switched off (Russian), in any letter case
-    ConditionCase{"Search_AR", "*ИМЯ", " WHERE ((AP_Detail_TAB.AyahRef IN (1)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "ИМЯ"},
-    ConditionCase{"Search_UR", "**god", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "*god"},
-    // in-page search: the page on show, letter case counts
-    ConditionCase{"Search", "Praise", " WHERE ((AP_Detail_TAB.AyahRef IN (2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "Praise"},
-    ConditionCase{"Search", "the", " WHERE ((AP_Detail_TAB.AyahRef IN (1,3)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "the"},
-    ConditionCase{"Search", "PRAISE", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "PRAISE"},
-    // row commands select the page on show again; the count is its rows
-    ConditionCase{"Row2", "3", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2,3)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 6, "3"},
-    ConditionCase{"Nothing", "1", "", -1, "1"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, Conditions,
+    ::testing::Values(ConditionCase {"Parah", "2x", " WHERE ((MD_Ayah_TAB.ParahNo = 2) AND (AP_Master_TAB.MasterID IN (1,2,3)))", -1, "2x"},
+        ConditionCase {"Parah", "x", " WHERE ((MD_Ayah_TAB.ParahNo = 0) AND (AP_Master_TAB.MasterID IN (1,2,3)))", -1, "x"},
+        ConditionCase {"Word", "الله", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "الله"},
+        ConditionCase {"Word", "none", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "none"},
+        ConditionCase {"Word", "Qari's", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "Qari's"},
+        ConditionCase {"Root", "حمد", " WHERE ((AP_Detail_TAB.AyahRef IN (2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "حمد"},
+        ConditionCase {"Subject", "1 ", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "1 "},
+        ConditionCase {"Search_EN", "*god", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "god"},
+        ConditionCase {"Search", "go*d", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "god"},
+        // whole-Quran search covers masters that are switched off (Russian), in any letter case
+        ConditionCase {"Search_AR", "*ИМЯ", " WHERE ((AP_Detail_TAB.AyahRef IN (1)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "ИМЯ"},
+        ConditionCase {"Search_UR", "**god", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "*god"},
+        // in-page search: the page on show, letter case counts
+        ConditionCase {"Search", "Praise", " WHERE ((AP_Detail_TAB.AyahRef IN (2)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 1, "Praise"},
+        ConditionCase {"Search", "the", " WHERE ((AP_Detail_TAB.AyahRef IN (1,3)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 2, "the"},
+        ConditionCase {"Search", "PRAISE", " WHERE ((AP_Detail_TAB.AyahRef IN (0)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 0, "PRAISE"},
+        // row commands select the page on show again; the count is its rows
+        ConditionCase {"Row2", "3", " WHERE ((AP_Detail_TAB.AyahRef IN (1,2,3)) AND (AP_Master_TAB.MasterID IN (1,2,3)))", 6, "3"},
+        ConditionCase {"Nothing", "1", "", -1, "1"}));
 
 TEST_F(SelectionQuery, FirstStepsAndWordRows)
 {
@@ -140,8 +140,8 @@ TEST_F(SelectionQuery, FirstStepsAndWordRows)
 TEST_F(SelectionQuery, ValuesWrittenWithoutQuotesMustBeWholeNumbers)
 {
     qint64 count = 0;
-    for (const auto& [kind, bad] : {std::pair{"Surah", "2x"}, std::pair{"Surah", "1 OR 1=1"}, std::pair{"Parah", "1.5"},
-                                    std::pair{"Subject", "2.5"}}) {
+    for (const auto& [kind, bad] :
+        {std::pair {"Surah", "2x"}, std::pair {"Surah", "1 OR 1=1"}, std::pair {"Parah", "1.5"}, std::pair {"Subject", "2.5"}}) {
         QString value = QString::fromUtf8(bad);
         EXPECT_EQ(thrownKind([&] { build(QString::fromUtf8(kind), value, count); }), nurivox::Error::Kind::BadValue) << kind << " " << bad;
     }

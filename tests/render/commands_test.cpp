@@ -2,8 +2,8 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
-#include "startup/startup.h"
 #include "navigation/navigation.h"
+#include "startup/startup.h"
 
 #include <QProcess>
 
@@ -17,7 +17,7 @@ namespace {
 
 struct DecodeCase {
     const char* address;
-    const char* name;  // nullptr: not a command
+    const char* name; // nullptr: not a command
     const char* value;
 };
 
@@ -26,7 +26,7 @@ void PrintTo(const DecodeCase& c, std::ostream* os)
     *os << c.address;
 }
 
-class Decode : public ::testing::TestWithParam<DecodeCase> {};
+class Decode : public ::testing::TestWithParam<DecodeCase> { };
 
 TEST_P(Decode, ReadsNameAndValueFromTheFirstDoubleUnderscore)
 {
@@ -40,15 +40,14 @@ TEST_P(Decode, ReadsNameAndValueFromTheFirstDoubleUnderscore)
     EXPECT_EQ(command->value, QString::fromUtf8(GetParam().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, Decode, ::testing::Values(
-    DecodeCase{"__Surah = 1", "Surah", "1"},
-    DecodeCase{"file:///opt/nurivox/WebSurah.Htm__Surah =   12  ", "Surah", "12"},
-    DecodeCase{"__Search_EN = a = b", "Search_EN", "a = b"},
-    DecodeCase{"__Surah= 1", "Sura", "1"},        // the character before "=" is dropped unread
-    DecodeCase{"__ = 1", "", "1"},
-    DecodeCase{"_Control.htm__Row1 = 12", "Row1", "12"},
-    DecodeCase{"/home/a__b/WebWord.Htm__Word = x", "b/WebWord.Htm__Word", "x"},
-    DecodeCase{"file:///opt/nurivox/WebSurah.Htm", nullptr, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Addresses, Decode,
+    ::testing::Values(DecodeCase {"__Surah = 1", "Surah", "1"},
+        DecodeCase {"file:///opt/nurivox/WebSurah.Htm__Surah =   12  ", "Surah", "12"},
+        DecodeCase {"__Search_EN = a = b", "Search_EN", "a = b"},
+        DecodeCase {"__Surah= 1", "Sura", "1"}, // the character before "=" is dropped unread
+        DecodeCase {"__ = 1", "", "1"}, DecodeCase {"_Control.htm__Row1 = 12", "Row1", "12"},
+        DecodeCase {"/home/a__b/WebWord.Htm__Word = x", "b/WebWord.Htm__Word", "x"},
+        DecodeCase {"file:///opt/nurivox/WebSurah.Htm", nullptr, nullptr}));
 
 TEST(Decode, AddressesThatCannotBeReadAreErrors)
 {
@@ -66,11 +65,12 @@ protected:
 
 TEST_F(Handle, ShortSearchesAreRefusedWithAMessage)
 {
-    const QString refusal = QStringLiteral("64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search...");
+    const QString refusal
+        = QStringLiteral("64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search...");
     for (const char* address : {"__Search = *ab", "__Search_EN = a*b", "__search = ab", "__SEARCHES =  ab  "}) {
         ui.messages.clear();
         HandleCommand(state, ui, QString::fromUtf8(address));
-        EXPECT_EQ(ui.messages, QStringList{refusal}) << address;
+        EXPECT_EQ(ui.messages, QStringList {refusal}) << address;
     }
     EXPECT_TRUE(ui.pages.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Main.htm"))));
@@ -78,7 +78,7 @@ TEST_F(Handle, ShortSearchesAreRefusedWithAMessage)
 
     ui.messages.clear();
     HandleCommand(state, ui, QStringLiteral("__Search = *a*b*"));
-    EXPECT_EQ(ui.messages, QStringList{refusal}) << "every star is left out of the count";
+    EXPECT_EQ(ui.messages, QStringList {refusal}) << "every star is left out of the count";
     HandleCommand(state, ui, QStringLiteral("__Search = *abc"));
     EXPECT_EQ(ui.pages.size(), 1);
     EXPECT_EQ(state.LastFilterValue, QString()) << "no text holds abc, so no row set the filter";
@@ -89,7 +89,7 @@ TEST_F(Handle, VoiceAndSetVFromAListPageRenderNothing)
     HandleCommand(state, ui, QStringLiteral("__Voice = 5"));
     HandleCommand(state, ui, QStringLiteral("__SetV = 5"));
     EXPECT_TRUE(ui.pages.isEmpty());
-    EXPECT_EQ(ui.busyChanges, (QList<bool>{true, false, true, false}));
+    EXPECT_EQ(ui.busyChanges, (QList<bool> {true, false, true, false}));
 }
 
 TEST_F(Handle, ALowerCaseSearchNameRendersAsAnUnknownKind)
@@ -100,34 +100,35 @@ TEST_F(Handle, ALowerCaseSearchNameRendersAsAnUnknownKind)
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/6"));
 }
 
-
 TEST(Cli, PrintsEveryEventOnItsOwnLine)
 {
     TestFolder folder;
-    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
-                                QStringLiteral("__Search = ab"), QStringLiteral("bogus"), QStringLiteral("esc"),
-                                QStringLiteral("__Surah = 2")});
-    EXPECT_EQ(out, QByteArray("menu: 0 | Reciter A [/media/a] | 5\n"
-                              "menu: 1 | Reciter B [] | 6\n"
-                              "page: Control.htm\n"
-                              "label:  Please wait...\n"
-                              "label:   Search Result(s): \\r\\n   0/2\n"
-                              "page: Main.htm\n"
-                              "label:  Please wait...\n"
-                              "label:   Search Result(s): \\r\\n   2/2\n"
-                              "page: Main.htm\n"
-                              "error: the address __Surah holds no \"=\" behind \"__\"\n"
-                              "message: 64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search... -> ok\n"
-                              "error: the step bogus is not known\n"
-                              "label:  Please wait...\n"
-                              "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-                              "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-                              "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-                              "label:   Search Result(s): \\r\\n   0/1\n"
-                              "page: Main.htm\n"));
+    const QByteArray out
+        = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
+            QStringLiteral("__Search = ab"), QStringLiteral("bogus"), QStringLiteral("esc"), QStringLiteral("__Surah = 2")});
+    EXPECT_EQ(out,
+        QByteArray(
+            "menu: 0 | Reciter A [/media/a] | 5\n"
+            "menu: 1 | Reciter B [] | 6\n"
+            "page: Control.htm\n"
+            "label:  Please wait...\n"
+            "label:   Search Result(s): \\r\\n   0/2\n"
+            "page: Main.htm\n"
+            "label:  Please wait...\n"
+            "label:   Search Result(s): \\r\\n   2/2\n"
+            "page: Main.htm\n"
+            "error: the address __Surah holds no \"=\" behind \"__\"\n"
+            "message: 64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search... -> ok\n"
+            "error: the step bogus is not known\n"
+            "label:  Please wait...\n"
+            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
+            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
+            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
+            "label:   Search Result(s): \\r\\n   0/1\n"
+            "page: Main.htm\n"));
 
     const QByteArray yes = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--answer"), QStringLiteral("yes"),
-                                QStringLiteral("esc"), QStringLiteral("__Surah = 1")});
+        QStringLiteral("esc"), QStringLiteral("__Surah = 1")});
     EXPECT_TRUE(yes.contains("do you want to cancel? -> yes\nlabel:   Search Result(s): \\r\\n   0/2\n")) << yes.constData();
     EXPECT_EQ(yes.count("cancel?"), 1);
 }

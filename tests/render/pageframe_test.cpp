@@ -35,10 +35,12 @@ TEST_F(PageFrame, MergesASlotsDisplaySettingsIntoBothItsRules)
     const QString sheet = BuildStyleSheet(state);
     EXPECT_TRUE(sheet.contains(QStringLiteral(
         "\r\n.CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
-        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Tahoma; font-size: 20px; font-weight: bold; }\r\n")));
+        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Tahoma; font-size: 20px; font-weight: bold; "
+        "}\r\n")));
     EXPECT_TRUE(sheet.contains(QStringLiteral(
         "\r\n.CSS0_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
-        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Tahoma; font-size: 20px; font-weight: bold; }\r\n")));
+        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Tahoma; font-size: 20px; font-weight: bold; "
+        "}\r\n")));
     // Slot 3 holds no master and keeps its base rules.
     EXPECT_TRUE(sheet.contains(QStringLiteral(
         "\r\n.CSS3 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
@@ -70,18 +72,18 @@ TEST_F(PageFrame, ASlotOutsideTheFourIsAnErrorAndTheFilterIsCleared)
 TEST(AyahRow, OpensTheAyahsTableAtSlotZero)
 {
     EXPECT_EQ(BuildAyahRow(QStringLiteral("5121"), QStringLiteral("T"), QStringLiteral("262"), QStringLiteral("CSS0"), 0, false),
-              QStringLiteral("\r\n</table>"
-                             "\r\n<a name=\"Bookmark_262\"></a>"
-                             "\r\n <table Class=\"sura\" ID=\"262\"  align=\"center\">"
-                             "\r\n<TR><TD  ID=\"5121\" class='CSS0'; onfocus=\"this.className='CSS0_Sel'\" ; "
-                             "onblur=\"this.className='CSS0'\" >T</TD></TR>"));
+        QStringLiteral("\r\n</table>"
+                       "\r\n<a name=\"Bookmark_262\"></a>"
+                       "\r\n <table Class=\"sura\" ID=\"262\"  align=\"center\">"
+                       "\r\n<TR><TD  ID=\"5121\" class='CSS0'; onfocus=\"this.className='CSS0_Sel'\" ; "
+                       "onblur=\"this.className='CSS0'\" >T</TD></TR>"));
     // The page's first row closes nothing; an empty text still opens the table.
     EXPECT_EQ(BuildAyahRow(QStringLiteral("1"), QString(), QStringLiteral("7"), QStringLiteral("CSS0"), 0, true),
-              QStringLiteral("\r\n<a name=\"Bookmark_7\"></a>\r\n <table Class=\"sura\" ID=\"7\"  align=\"center\">"));
+        QStringLiteral("\r\n<a name=\"Bookmark_7\"></a>\r\n <table Class=\"sura\" ID=\"7\"  align=\"center\">"));
     // Other slots never open or close a table; markup in the text passes unchanged.
     EXPECT_EQ(BuildAyahRow(QStringLiteral("9"), QStringLiteral("a<BR>b"), QStringLiteral("7"), QStringLiteral("CSS2"), 2, false),
-              QStringLiteral("\r\n<TR><TD  ID=\"9\" class='CSS2'; onfocus=\"this.className='CSS2_Sel'\" ; onblur=\"this.className='CSS2'\" >"
-                             "a<BR>b</TD></TR>"));
+        QStringLiteral("\r\n<TR><TD  ID=\"9\" class='CSS2'; onfocus=\"this.className='CSS2_Sel'\" ; onblur=\"this.className='CSS2'\" >"
+                       "a<BR>b</TD></TR>"));
     EXPECT_EQ(BuildAyahRow(QStringLiteral("9"), QString(), QStringLiteral("7"), QStringLiteral("CSS2"), 2, false), QString());
 }
 
@@ -106,9 +108,9 @@ TEST(PageFooter, FourteenLinesEachAfterCrLf)
     // The F5 key (code 116) is swallowed, so a refresh cannot lose the page on show.
     const qsizetype rule = lines.indexOf(QStringLiteral("If keyascii2 = 116 Then"));
     ASSERT_GE(rule, 0);
-    EXPECT_EQ(lines.mid(rule + 1, 3), (QStringList{QStringLiteral("window.event.returnValue = False"),
-                                                   QStringLiteral("window.event.cancelBubble = True"),
-                                                   QStringLiteral("window.event.keyCode = 0")}));
+    EXPECT_EQ(lines.mid(rule + 1, 3),
+        (QStringList {QStringLiteral("window.event.returnValue = False"), QStringLiteral("window.event.cancelBubble = True"),
+            QStringLiteral("window.event.keyCode = 0")}));
     EXPECT_EQ(lines.last(), QStringLiteral("</BODY></HTML>"));
     QString body = QStringLiteral("x");
     AppendTableEnd(body);
@@ -123,10 +125,14 @@ TEST(PageFile, WritesUtf16WithByteOrderMarkAndReplacesTheFileWhole)
     const QString path = PageFilePath(state, QStringLiteral("a long first page ٱ"), QStringLiteral("Main.htm"));
     EXPECT_EQ(path, folder.path() + QStringLiteral("/Main.htm"));
     PageFilePath(state, QStringLiteral("ab\r\nٱ"), QStringLiteral("Main.htm"));
-    EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), QByteArray("\xFF\xFE" "a\0b\0\r\0\n\0\x71\x06", 12));
+    EXPECT_EQ(folder.read(QStringLiteral("Main.htm")),
+        QByteArray("\xFF\xFE"
+                   "a\0b\0\r\0\n\0\x71\x06",
+            12));
     PageFilePath(state, QString(), QStringLiteral("Main.htm"));
     EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), QByteArray("\xFF\xFE", 2));
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Main.htm")})
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")})
         << "no temporary file is left";
 
     state.AppFolder = folder.file(QStringLiteral("no-such-folder"));

@@ -1,10 +1,10 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
+#include "navigation/navigation.h"
 #include "queries/selectedmasters.h"
 #include "render/resultpage.h"
 #include "startup/startup.h"
-#include "navigation/navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,13 @@ QString row(const char* id, const char* cls, const QString& text)
 
 QString tableStart(const char* ayahRef)
 {
-    return QStringLiteral("\r\n<a name=\"Bookmark_%1\"></a>\r\n <table Class=\"sura\" ID=\"%1\"  align=\"center\">").arg(QLatin1String(ayahRef));
+    return QStringLiteral("\r\n<a name=\"Bookmark_%1\"></a>\r\n <table Class=\"sura\" ID=\"%1\"  align=\"center\">")
+        .arg(QLatin1String(ayahRef));
 }
 
 class ResultPage : public ::testing::Test {
 protected:
-    explicit ResultPage(const QString& fixture = QStringLiteral("mini.sql")) : folder(fixture) {}
+    explicit ResultPage(const QString& fixture = QStringLiteral("mini.sql")) : folder(fixture) { }
     void SetUp() override
     {
         Main(state, folder.path());
@@ -49,37 +50,48 @@ TEST_F(ResultPage, SurahPageFileIsExactlyTheAssembledPage)
 {
     HandleCommand(state, ui, QStringLiteral("file:///x/WebSurah.Htm__Surah = 1"));
 
-    const QString head =
-        QStringLiteral("<html dir=\"rtl\" > \r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                       "\r\n<title>Nurivox</title>\r\n</head>\r\n<SCRIPT FOR=document EVENT=oncontextmenu DEFER>return false;</SCRIPT>"
-                       "\r\n<style type=text/css>"
-                       "\r\nBODY {background-color: white; border: 0px; topmargin: 0px; leftmargin: 0px; rightmargin: 0px; onkeydown =\"f(event)\"}"
-                       "\r\n.Sura {border: 1px groove; dir: rtl; cellspacing: 0px; align: center; width: 100%; topmargin: 0px; leftmargin: 0px; rightmargin: 0px;}"
-                       "\r\n.CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Amiri Quran; font-size: 26px; font-weight: normal; }"
-                       "\r\n.CSS0_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Amiri Quran; font-size: 26px; font-weight: normal; }"
-                       "\r\n.CSS1 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #faf0e6;  direction: ltr; font-family: Tahoma; font-size: 16px; font-weight: normal; }"
-                       "\r\n.CSS1_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #faf0e6;  direction: ltr; font-family: Tahoma; font-size: 16px; font-weight: normal; }"
-                       "\r\n.CSS2 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #f0f8ff;  direction: ltr; font-family: Georgia; font-size: 14px; font-weight: bold; }"
-                       "\r\n.CSS2_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center; background-color: #f0f8ff;  direction: ltr; font-family: Georgia; font-size: 14px; font-weight: bold; }"
-                       "\r\n.CSS3 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; text-align: center;  background-color: #ededed; }"
-                       "\r\n.CSS3_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; text-align: center;  background-color: #ededed; }"
-                       "\r\n</style>");
+    const QString head = QStringLiteral(
+        "<html dir=\"rtl\" > \r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "\r\n<title>Nurivox</title>\r\n</head>\r\n<SCRIPT FOR=document EVENT=oncontextmenu DEFER>return false;</SCRIPT>"
+        "\r\n<style type=text/css>"
+        "\r\nBODY {background-color: white; border: 0px; topmargin: 0px; leftmargin: 0px; rightmargin: 0px; onkeydown =\"f(event)\"}"
+        "\r\n.Sura {border: 1px groove; dir: rtl; cellspacing: 0px; align: center; width: 100%; topmargin: 0px; leftmargin: 0px; "
+        "rightmargin: 0px;}"
+        "\r\n.CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Amiri Quran; font-size: 26px; font-weight: normal; }"
+        "\r\n.CSS0_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Amiri Quran; font-size: 26px; font-weight: normal; }"
+        "\r\n.CSS1 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #faf0e6;  direction: ltr; font-family: Tahoma; font-size: 16px; font-weight: normal; }"
+        "\r\n.CSS1_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #faf0e6;  direction: ltr; font-family: Tahoma; font-size: 16px; font-weight: normal; }"
+        "\r\n.CSS2 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #f0f8ff;  direction: ltr; font-family: Georgia; font-size: 14px; font-weight: bold; }"
+        "\r\n.CSS2_Sel {color=#437db0; cursor:hand; border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+        "text-align: center; background-color: #f0f8ff;  direction: ltr; font-family: Georgia; font-size: 14px; font-weight: bold; }"
+        "\r\n.CSS3 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #ededed; }"
+        "\r\n.CSS3_Sel {color=#437db0; cursor:hand;  border: 1px solid; border-color: #437db0; height: 15; vertical-align: middle; "
+        "text-align: center;  background-color: #ededed; }"
+        "\r\n</style>");
     // Ayah 3 has no Arabic row: its English row lands in ayah 2's table.
-    const QString body = tableStart("1") + row("101", "CSS0", QStringLiteral("بِسْمِ ٱللَّهِ {1:1}")) + row("102", "CSS1", QStringLiteral("In the name of God"))
-        + row("103", "CSS2", QStringLiteral("The opening words")) + QStringLiteral("\r\n</table>") + tableStart("2")
-        + row("105", "CSS0", QStringLiteral("ٱلْحَمْدُ لِلَّهِ {1:2}")) + row("106", "CSS1", QStringLiteral("Praise be to God"))
-        + row("107", "CSS1", QStringLiteral("The Merciful")) + QStringLiteral("</TABLE>");
-    const QString footer = QStringLiteral("\r\n<SCRIPT LANGUAGE=VBScript>\r\n<!--\r\nSub f(n)\r\nkeyascii2 = n.keyCode\r\nIf keyascii2 = 116 Then"
-                                          "\r\nwindow.event.returnValue = False\r\nwindow.event.cancelBubble = True\r\nwindow.event.keyCode = 0"
-                                          "\r\nElse\r\nEnd If\r\nEnd Sub\r\n-->\r\n</SCRIPT>\r\n</BODY></HTML>");
+    const QString body = tableStart("1") + row("101", "CSS0", QStringLiteral("بِسْمِ ٱللَّهِ {1:1}"))
+        + row("102", "CSS1", QStringLiteral("In the name of God")) + row("103", "CSS2", QStringLiteral("The opening words"))
+        + QStringLiteral("\r\n</table>") + tableStart("2") + row("105", "CSS0", QStringLiteral("ٱلْحَمْدُ لِلَّهِ {1:2}"))
+        + row("106", "CSS1", QStringLiteral("Praise be to God")) + row("107", "CSS1", QStringLiteral("The Merciful"))
+        + QStringLiteral("</TABLE>");
+    const QString footer
+        = QStringLiteral("\r\n<SCRIPT LANGUAGE=VBScript>\r\n<!--\r\nSub f(n)\r\nkeyascii2 = n.keyCode\r\nIf keyascii2 = 116 Then"
+                         "\r\nwindow.event.returnValue = False\r\nwindow.event.cancelBubble = True\r\nwindow.event.keyCode = 0"
+                         "\r\nElse\r\nEnd If\r\nEnd Sub\r\n-->\r\n</SCRIPT>\r\n</BODY></HTML>");
     const QString page = head + body + footer;
     QByteArray expected("\xFF\xFE", 2);
     expected.append(reinterpret_cast<const char*>(page.utf16()), page.size() * 2);
     EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), expected);
 
-    EXPECT_EQ(ui.captions, (QStringList{QStringLiteral(" Please wait..."), QStringLiteral("  Search Result(s): \r\n   0/2")}));
-    EXPECT_EQ(ui.pages, QStringList{folder.path() + QStringLiteral("/Main.htm")});
-    EXPECT_EQ(ui.busyChanges, (QList<bool>{true, false}));
+    EXPECT_EQ(ui.captions, (QStringList {QStringLiteral(" Please wait..."), QStringLiteral("  Search Result(s): \r\n   0/2")}));
+    EXPECT_EQ(ui.pages, QStringList {folder.path() + QStringLiteral("/Main.htm")});
+    EXPECT_EQ(ui.busyChanges, (QList<bool> {true, false}));
 }
 
 TEST_F(ResultPage, NoRowsGiveTheEmptyPage)
@@ -106,8 +118,9 @@ TEST_F(ResultPage, CancelAsksAfterEveryRowUntilYes)
     ui.yesNoAnswer = Ui::Answer::No;
     const QString all = render(QStringLiteral("Surah"), QStringLiteral("1"));
     EXPECT_EQ(ui.messages.size(), 6) << "one question after each of the six rows";
-    EXPECT_EQ(ui.messages.first(), QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | "
-                                                  "Application is processing the request, do you want to cancel?"));
+    EXPECT_EQ(ui.messages.first(),
+        QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | "
+                       "Application is processing the request, do you want to cancel?"));
     EXPECT_EQ(state.CancelFlag, -1);
 
     ui.messages.clear();
@@ -122,7 +135,7 @@ TEST_F(ResultPage, CancelAsksAfterEveryRowUntilYes)
 
 class Marking : public ResultPage {
 protected:
-    Marking() : ResultPage(QStringLiteral("marking.sql")) {}
+    Marking() : ResultPage(QStringLiteral("marking.sql")) { }
     // The text of one cell.
     static QString cell(const QString& page, const char* detailId)
     {
@@ -138,10 +151,12 @@ TEST_F(Marking, WordPagesMarkTheArabicMastersThroughTheWordIndex)
     // The Uthmani master: each word row's own spelling. The simple master (its
     // SysTerm in any letter case): each row's simple spelling; لله also occurs
     // inside the already marked الله, which is marked again there.
-    EXPECT_EQ(cell(page, "1"), QStringLiteral("قُلْ هُوَ ") + Red + QStringLiteral("ٱللَّهُ") + EndRed + QStringLiteral(" أَحَدٌ ") + Red
-                                  + QStringLiteral("لِلَّهِ") + EndRed + QStringLiteral(" {112:1}"));
-    EXPECT_EQ(cell(page, "2"), QStringLiteral("قل هو ") + Red + QStringLiteral("ا") + Red + QStringLiteral("لله") + EndRed + EndRed
-                                  + QStringLiteral(" أحد ") + Red + QStringLiteral("لله") + EndRed);
+    EXPECT_EQ(cell(page, "1"),
+        QStringLiteral("قُلْ هُوَ ") + Red + QStringLiteral("ٱللَّهُ") + EndRed + QStringLiteral(" أَحَدٌ ") + Red + QStringLiteral("لِلَّهِ") + EndRed
+            + QStringLiteral(" {112:1}"));
+    EXPECT_EQ(cell(page, "2"),
+        QStringLiteral("قل هو ") + Red + QStringLiteral("ا") + Red + QStringLiteral("لله") + EndRed + EndRed + QStringLiteral(" أحد ") + Red
+            + QStringLiteral("لله") + EndRed);
     // Any other master: the filter value, once per word row, so two rows nest the tags.
     const QString twice = Red + Red + QStringLiteral("الله") + EndRed + EndRed;
     EXPECT_EQ(cell(page, "3"), twice + QStringLiteral(" هو ") + twice);

@@ -38,21 +38,21 @@ TEST(Startup, ResetsSelectionsAfterReadingTheCatalogue)
     EXPECT_EQ(state.AppFolder, QDir::cleanPath(folder.path()));
 
     // The catalogue was read before the reset and still shows the old choice.
-    EXPECT_EQ(LookupField(state.MastersRecordset, QStringLiteral("MasterID"), QStringLiteral("4"),
-                          QStringLiteral("UserSelection")).toString(),
-              QStringLiteral("True"));
+    EXPECT_EQ(
+        LookupField(state.MastersRecordset, QStringLiteral("MasterID"), QStringLiteral("4"), QStringLiteral("UserSelection")).toString(),
+        QStringLiteral("True"));
     EXPECT_EQ(state.MastersRecordset.Field(QStringLiteral("SysTerm_MasterTypeID")).toString(), QStringLiteral("TRANSLATION"));
 
     db::Recordset after;
     after.Open(schema::MastersStatement, *state.MainConnection);
     EXPECT_EQ(LookupField(after, QStringLiteral("MasterID"), QStringLiteral("4"), QStringLiteral("UserSelection")).toString(),
-              QStringLiteral("False"));
+        QStringLiteral("False"));
     EXPECT_EQ(after.Field(QStringLiteral("SortOrderUser")).toString(), QStringLiteral("0"));
     // Statement M groups by type and orders by the user's order inside each.
     QStringList order;
     for (after.MoveFirst(); !after.Eof(); after.MoveNext())
         order << after.Field(QStringLiteral("MasterID")).toString();
-    EXPECT_EQ(order, (QStringList{"1", "4", "2", "3", "5", "6"}));
+    EXPECT_EQ(order, (QStringList {"1", "4", "2", "3", "5", "6"}));
 }
 
 TEST(Startup, LookupFieldFindsTheKeyWhateverRowWasCurrent)
@@ -63,11 +63,11 @@ TEST(Startup, LookupFieldFindsTheKeyWhateverRowWasCurrent)
     db::Recordset& rs = state.MastersRecordset;
     while (!rs.Eof())
         rs.MoveNext();
-    EXPECT_EQ(LookupField(rs, QStringLiteral("masterid"), QStringLiteral("5"), QStringLiteral("Data")).toString(),
-              QStringLiteral("/media/a"));
+    EXPECT_EQ(
+        LookupField(rs, QStringLiteral("masterid"), QStringLiteral("5"), QStringLiteral("Data")).toString(), QStringLiteral("/media/a"));
     EXPECT_EQ(rs.Field(QStringLiteral("Master")).toString(), QStringLiteral("Reciter A")) << "stays on the row found";
-    EXPECT_EQ(LookupField(rs, QStringLiteral("MasterID"), QStringLiteral("1"), QStringLiteral("Master")).toString(),
-              QStringLiteral("Arabic"));
+    EXPECT_EQ(
+        LookupField(rs, QStringLiteral("MasterID"), QStringLiteral("1"), QStringLiteral("Master")).toString(), QStringLiteral("Arabic"));
 
     // A key no row has, even one with a quote in it, is a clear error of its own.
     for (const QString& key : {QStringLiteral("99"), QStringLiteral("Qari's")}) {
@@ -91,7 +91,7 @@ void PrintTo(const CredentialCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class CredentialFailure : public ::testing::TestWithParam<CredentialCase> {};
+class CredentialFailure : public ::testing::TestWithParam<CredentialCase> { };
 
 TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
 {
@@ -113,32 +113,30 @@ TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
     EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, CredentialFailure, ::testing::Values(
-    CredentialCase{"NoDatabase", [](const TestFolder& f) { QFile::remove(f.file("DIC.DAT")); }, "DIC.DAT is missing"},
-    CredentialCase{"NoSettingsFile", [](const TestFolder& f) { QFile::remove(f.file("Nurivox.ini")); },
-                   "the settings file"},
-    CredentialCase{"SettingsWithoutDatabasePassword",
-                   [](const TestFolder& f) { f.write("Nurivox.ini", "[Database]\nUserID=TPX_Byfnc\nPassword=Ynokggppju@hqxr\n"); },
-                   "has no [Database] DatabasePassword"},
-    CredentialCase{"NoWorkgroupFile", [](const TestFolder& f) { QFile::remove(f.file("Fonts/790625.rla")); },
-                   "the workgroup file"},
-    CredentialCase{"UnknownUser",
-                   [](const TestFolder& f) { f.write("Nurivox.ini", settings("Somebody", DemoPassword, DemoDatabasePassword)); },
-                   "the user Somebody is not in the workgroup file"},
-    CredentialCase{"WrongPassword",
-                   [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, "wrong-secret", DemoDatabasePassword)); },
-                   "the password of user TPX_Byfnc is wrong"},
-    CredentialCase{"WrongDatabasePassword",
-                   [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, DemoPassword, "wrong-secret")); },
-                   "the database password of"},
-    CredentialCase{"NotADatabase", [](const TestFolder& f) { f.write("DIC.DAT", QByteArray(4096, 'x')); },
-                   "is not a Nurivox database"},
-    CredentialCase{"DatabaseWithoutPasswordHash",
-                   [](const TestFolder& f) {
-                       db::Connection c(f.file("DIC.DAT"));
-                       c.Execute(QStringLiteral("DROP TABLE SY_Security_TAB"));
-                   },
-                   "is not a Nurivox database"}));
+INSTANTIATE_TEST_SUITE_P(Each, CredentialFailure,
+    ::testing::Values(CredentialCase {"NoDatabase", [](const TestFolder& f) { QFile::remove(f.file("DIC.DAT")); }, "DIC.DAT is missing"},
+        CredentialCase {"NoSettingsFile", [](const TestFolder& f) { QFile::remove(f.file("Nurivox.ini")); }, "the settings file"},
+        CredentialCase {"SettingsWithoutDatabasePassword",
+            [](const TestFolder& f) { f.write("Nurivox.ini", "[Database]\nUserID=TPX_Byfnc\nPassword=Ynokggppju@hqxr\n"); },
+            "has no [Database] DatabasePassword"},
+        CredentialCase {"NoWorkgroupFile", [](const TestFolder& f) { QFile::remove(f.file("Fonts/790625.rla")); }, "the workgroup file"},
+        CredentialCase {"UnknownUser",
+            [](const TestFolder& f) { f.write("Nurivox.ini", settings("Somebody", DemoPassword, DemoDatabasePassword)); },
+            "the user Somebody is not in the workgroup file"},
+        CredentialCase {"WrongPassword",
+            [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, "wrong-secret", DemoDatabasePassword)); },
+            "the password of user TPX_Byfnc is wrong"},
+        CredentialCase {"WrongDatabasePassword",
+            [](const TestFolder& f) { f.write("Nurivox.ini", settings(DemoUser, DemoPassword, "wrong-secret")); },
+            "the database password of"},
+        CredentialCase {
+            "NotADatabase", [](const TestFolder& f) { f.write("DIC.DAT", QByteArray(4096, 'x')); }, "is not a Nurivox database"},
+        CredentialCase {"DatabaseWithoutPasswordHash",
+            [](const TestFolder& f) {
+                db::Connection c(f.file("DIC.DAT"));
+                c.Execute(QStringLiteral("DROP TABLE SY_Security_TAB"));
+            },
+            "is not a Nurivox database"}));
 
 TEST(Credentials, WorkgroupFileDefaultsToTheWindowsFolder)
 {
@@ -214,8 +212,8 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
     EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("DIC.DAT.building"))));
 
-    std::unique_ptr<QProcess> missing(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"),
-                                                            scratch.filePath(QStringLiteral("none.sql"))}));
+    std::unique_ptr<QProcess> missing(run(NURIVOX_BUILDDB,
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), scratch.filePath(QStringLiteral("none.sql"))}));
     EXPECT_EQ(missing->exitCode(), 1);
     EXPECT_TRUE(missing->readAllStandardError().contains("cannot read the content script"));
 

@@ -17,7 +17,7 @@ struct ResultData;
 class Connection {
 public:
     enum class Mode {
-        ReadWrite,       // the file must exist and be a database
+        ReadWrite, // the file must exist and be a database
         ReadWriteCreate, // the builder makes new files
     };
 

@@ -40,8 +40,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& why) const
     {
-        throw Error(Error::Kind::BadCriteria,
-                      QStringLiteral("cannot read the criteria \"%1\": %2").arg(m_text, why));
+        throw Error(Error::Kind::BadCriteria, QStringLiteral("cannot read the criteria \"%1\": %2").arg(m_text, why));
     }
 
     void advance()
@@ -105,12 +104,10 @@ private:
 
     bool atKeyword(const char* word) const
     {
-        return m_token.kind == Token::Kind::Name
-            && m_token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return m_token.kind == Token::Kind::Name && m_token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
 
-    std::unique_ptr<Criteria::Node> joined(Criteria::Node::Op op, std::unique_ptr<Criteria::Node> l,
-                                           std::unique_ptr<Criteria::Node> r)
+    std::unique_ptr<Criteria::Node> joined(Criteria::Node::Op op, std::unique_ptr<Criteria::Node> l, std::unique_ptr<Criteria::Node> r)
     {
         auto node = std::make_unique<Criteria::Node>();
         node->op = op;
@@ -182,8 +179,7 @@ private:
 
 [[noreturn]] void typeMismatch(const Criteria::Node& n, const char* what)
 {
-    throw Error(Error::Kind::BadCriteria,
-                  QStringLiteral("'%1' is not %2 for column %3").arg(n.literal, QLatin1String(what), n.columnName));
+    throw Error(Error::Kind::BadCriteria, QStringLiteral("'%1' is not %2 for column %3").arg(n.literal, QLatin1String(what), n.columnName));
 }
 
 bool equals(const Value& v, const Criteria::Node& n)
@@ -239,7 +235,9 @@ bool evaluate(const Criteria::Node& n, const std::vector<Value>& row)
 
 } // namespace
 
-Criteria::Criteria(std::unique_ptr<Node> root) : m_root(std::move(root)) {}
+Criteria::Criteria(std::unique_ptr<Node> root) : m_root(std::move(root))
+{
+}
 Criteria::Criteria(Criteria&&) noexcept = default;
 Criteria& Criteria::operator=(Criteria&&) noexcept = default;
 Criteria::~Criteria() = default;

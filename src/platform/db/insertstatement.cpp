@@ -4,7 +4,9 @@
 
 namespace nurivox::db {
 
-InsertStatement::InsertStatement(Connection& connection, const QString& sql) : m_statement(connection.handle(), sql) {}
+InsertStatement::InsertStatement(Connection& connection, const QString& sql) : m_statement(connection.handle(), sql)
+{
+}
 
 void InsertStatement::Run(std::initializer_list<Value> values)
 {

@@ -17,13 +17,13 @@ namespace {
 // letters only, so "МИЛОСТ" would miss "милост". Both sides are case-folded;
 // % matches any run of characters and _ any one character.
 struct LikePattern {
-    QString folded;      // the pattern, case-folded
-    QString needle;      // for the common form %text%: text, case-folded
+    QString folded; // the pattern, case-folded
+    QString needle; // for the common form %text%: text, case-folded
     bool isContains = false;
     QChar escape;
     bool hasEscape = false;
     // Fast paths for %text%, which every search uses, on the UTF-8 bytes:
-    QByteArray bytes;        // text as UTF-8, for a plain byte search
+    QByteArray bytes; // text as UTF-8, for a plain byte search
     bool bytesExact = false; // text has no character that letter case could change (Arabic script, digits, marks)
     bool asciiNeedle = false; // text is ASCII: rows can be searched byte by byte
 };

@@ -20,14 +20,14 @@ class Criteria;
 // Rows by value of one column, so that an equality filter over many rows
 // (the word rows of each ayah of a long page) need not scan them all.
 struct ColumnIndex {
-    bool usable = true;     // false when the column holds reals or yes/no values
+    bool usable = true; // false when the column holds reals or yes/no values
     bool hasNumbers = false;
     QHash<QString, std::vector<int>> rows; // "n:" + whole number, or "t:" + case-folded text
 };
 
 // The rows of one statement, read once and shared by a record set and its clones.
 struct ResultData {
-    QStringList names;             // as the statement names its columns
+    QStringList names; // as the statement names its columns
     QHash<QString, int> byLowerName; // first column of each name, case-folded
     std::vector<std::vector<Value>> rows;
 
@@ -106,14 +106,14 @@ private:
     QString m_filterText;
     bool m_filtered = false;
     std::vector<int> m_visible; // row indexes the filter lets through
-    int m_position = 0;         // index into the visible rows
+    int m_position = 0; // index into the visible rows
 };
 
 // Removes a shared record set's filter when the scope ends, however it ends,
 // so that no other reader finds the record set narrowed.
 class FilterReset {
 public:
-    explicit FilterReset(Recordset& rs) : m_rs(rs) {}
+    explicit FilterReset(Recordset& rs) : m_rs(rs) { }
     ~FilterReset()
     {
         try {

@@ -37,10 +37,10 @@ public:
     bool operator==(const Value& o) const { return m_v == o.m_v; }
 
 private:
-    explicit Value(QString s) : m_v(std::move(s)) {}
-    explicit Value(qint64 n) : m_v(n) {}
-    explicit Value(double d) : m_v(d) {}
-    explicit Value(bool b) : m_v(b) {}
+    explicit Value(QString s) : m_v(std::move(s)) { }
+    explicit Value(qint64 n) : m_v(n) { }
+    explicit Value(double d) : m_v(d) { }
+    explicit Value(bool b) : m_v(b) { }
 
     // Order matches Type.
     std::variant<std::monostate, QString, qint64, double, bool> m_v;

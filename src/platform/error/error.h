@@ -11,18 +11,18 @@ namespace nurivox {
 class Error : public std::runtime_error {
 public:
     enum class Kind {
-        Database,     // the SQL engine refused a statement or a file
-        BadCriteria,  // a filter or find text that does not parse or names no column
+        Database, // the SQL engine refused a statement or a file
+        BadCriteria, // a filter or find text that does not parse or names no column
         NoCurrentRow, // a field read or move with the cursor past the end, a key no row has
         MissingField, // a field name or number the record set does not have
-        NoData,       // a row holds Null where a value is needed (an ayah without a start position)
-        BadValue,     // a value a statement or a conversion cannot take
-        BadCommand,   // an address or step that cannot be read as a command
-        Credentials,  // a user, password or settings entry that does not check out
-        File,         // a file that is missing or cannot be read or written
+        NoData, // a row holds Null where a value is needed (an ayah without a start position)
+        BadValue, // a value a statement or a conversion cannot take
+        BadCommand, // an address or step that cannot be read as a command
+        Credentials, // a user, password or settings entry that does not check out
+        File, // a file that is missing or cannot be read or written
     };
 
-    Error(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind) {}
+    Error(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind) { }
 
     Kind kind() const { return m_kind; }
     QString message() const { return QString::fromStdString(what()); }
