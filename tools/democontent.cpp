@@ -130,7 +130,7 @@ private:
         db::InsertStatement ayahs(m_db, QStringLiteral("INSERT INTO MD_Ayah_TAB (AyahRef, SurahNo, AyahNo, ParahNo) VALUES (?, ?, ?, ?)"));
         int ref = 0;
         int para = 1;
-        for (const QJsonValue& c : chapters) {
+        for (const auto& c : chapters) {
             const QJsonObject chapter = c.toObject();
             Surah s;
             s.number = chapter.value(QLatin1String("id")).toInt();

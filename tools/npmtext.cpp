@@ -34,8 +34,8 @@ QStringList verseField(const QJsonArray& chapters, const QString& field, const Q
 {
     QStringList texts;
     texts.reserve(AyahCount);
-    for (const QJsonValue& chapter : chapters) {
-        for (const QJsonValue& verse : chapter.toObject().value(QLatin1String("verses")).toArray())
+    for (const auto& chapter : chapters) {
+        for (const auto& verse : chapter.toObject().value(QLatin1String("verses")).toArray())
             texts << verse.toObject().value(field).toString();
     }
     if (texts.size() != AyahCount)
