@@ -1,6 +1,7 @@
 #include "cliui.h"
 
 #include "platform/db/value.h"
+#include "ui/eventlines.h"
 
 #include <QFileInfo>
 
@@ -8,26 +9,12 @@ namespace nurivox {
 
 QString CliUi::escaped(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else
-            out += c;
-    }
-    return out;
+    return EscapedEventText(text);
 }
 
 void CliUi::event(const QString& kind, const QString& text)
 {
-    const QByteArray line = (kind + QStringLiteral(": ") + escaped(text) + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
+    PrintEvent(kind, text);
 }
 
 Ui::Answer CliUi::ShowMessage(const QString& prompt, const QString& title, int style)

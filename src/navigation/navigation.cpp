@@ -99,6 +99,7 @@ void LoadReader(AppState& state, Ui& ui)
     SetupMenu(state, ui);
     LoadSelectedMasters(state);
     ui.ShowControlPage(BuildControlPage(state));
+    ui.ShowListPages(state.AppFolder);
     HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
 }
 

@@ -19,8 +19,8 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address);
 // set their other lists back to entry 0. The result view navigates freely.
 bool BeforeNavigate(AppState& state, Ui& ui, View view, const QString& url);
 
-// The data steps of opening the main window: the Voice menu, the switched-on
-// masters, the control page and the first result page, surah 1.
+// The set-up of the main window: the Voice menu, the switched-on masters, the
+// control page, the four list pages and the first result page, surah 1.
 void LoadReader(AppState& state, Ui& ui);
 
 } // namespace nurivox

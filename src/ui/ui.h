@@ -36,6 +36,8 @@ public:
     virtual void ShowResultPage(const QString& path) = 0;
     // The control view is sent to the control page (it may load later).
     virtual void ShowControlPage(const QString& path) = 0;
+    // The four list pages of the program folder are loaded into their views.
+    virtual void ShowListPages(const QString& programFolder) { Q_UNUSED(programFolder); }
     // The Voice menu was filled anew; shown before this returns.
     virtual void ShowVoiceMenu(const VoiceMenu& menu) = 0;
     // Sets a list of a list page back to its entry 0, possibly after this

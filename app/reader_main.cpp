@@ -1,0 +1,117 @@
+// nurivox: the reader's window.
+#include "navigation/navigation.h"
+#include "platform/error/log.h"
+#include "startup/startup.h"
+#include "ui/eventlines.h"
+#include "window/mainwindow.h"
+#include "window/splash.h"
+#include "window/steprunner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr auto Usage = "usage: nurivox [--folder DIR] [--steps [--answer yes|no] [--choose PATH|CANCEL]... [STEP]...]";
+
+struct Options {
+    QString folder;
+    bool steps = false;
+    QString answer = QStringLiteral("no");
+    QStringList choices;
+    QStringList stepList;
+};
+
+[[noreturn]] void usageError(const QString& message)
+{
+    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), Usage);
+    std::exit(2);
+}
+
+Options parseArguments(const QStringList& args)
+{
+    Options o;
+    o.folder = QCoreApplication::applicationDirPath();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto next = [&]() -> QString {
+            if (i + 1 >= args.size())
+                usageError(QStringLiteral("%1 needs a value").arg(a));
+            return args[++i];
+        };
+        if (a == QLatin1String("--folder"))
+            o.folder = next();
+        else if (a == QLatin1String("--steps"))
+            o.steps = true;
+        else if (a == QLatin1String("--answer")) {
+            o.answer = next();
+            if (o.answer != QLatin1String("yes") && o.answer != QLatin1String("no"))
+                usageError(QStringLiteral("--answer takes yes or no, not %1").arg(o.answer));
+        } else if (a == QLatin1String("--choose"))
+            o.choices << next();
+        else if (a.startsWith(QLatin1String("--")))
+            usageError(QStringLiteral("unknown option %1").arg(a));
+        else if (o.steps)
+            o.stepList << a;
+        else
+            usageError(QStringLiteral("steps need --steps: %1").arg(a));
+    }
+    return o;
+}
+
+// A start-up that fails shows one message and ends the program before any window.
+int startupFailed(const QString& message, bool scripted)
+{
+    std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(message)));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral(".:: Nurivox ::."),
+                    QStringLiteral("Nurivox cannot start:\n\n%1").arg(message), QMessageBox::Ok);
+    if (scripted)
+        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+    box.exec();
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nurivox"));
+    const Options options = parseArguments(app.arguments());
+
+    nurivox::AppState state;
+    try {
+        nurivox::Main(state, options.folder);
+    } catch (...) {
+        return startupFailed(nurivox::describeCurrentException(), options.steps);
+    }
+
+    nurivox::window::InitResources();
+    nurivox::window::Splash splash;
+    splash.show();
+    splash.repaint();
+
+    nurivox::window::MainWindow window(state);
+    if (options.steps)
+        window.setScripted(options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices);
+    nurivox::window::StepRunner runner(window, options.stepList);
+    QObject::connect(&window, &nurivox::window::MainWindow::firstPageShown, &window, [&] {
+        splash.close();
+        window.show();
+        if (options.steps)
+            runner.start();
+    });
+    QObject::connect(&runner, &nurivox::window::StepRunner::finished, &app, [&] { window.close(); });
+    try {
+        window.setUp();
+    } catch (...) {
+        splash.close();
+        return startupFailed(nurivox::describeCurrentException(), options.steps);
+    }
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace nurivox::media {
+
+// The reader's media player: open a file, go to a position in seconds, play.
+// Whether the file can be opened is known at once; whether it decodes, and
+// whether the position lies inside it, only once the engine has loaded it,
+// which failed() reports.
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    // Replaces whatever plays. Returns "" when the player took the file,
+    // otherwise why it could not.
+    QString play(const QString& path, double seconds);
+    void stop();
+
+    QMediaPlayer* engine() const { return m_player; }
+
+signals:
+    void failed(const QString& path, const QString& reason);
+
+private:
+    void onLoaded();
+
+    QMediaPlayer* m_player;
+    QAudioOutput* m_output;
+    QString m_path;
+    qint64 m_pendingPositionMs = -1; // applied once the media has loaded
+};
+
+} // namespace nurivox::media

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace nurivox::web {
+
+// What a page's injected script reports to the program over the web channel:
+// the DOM values the reader's mouse handlers need, taken at the moment of the event.
+class WebBridge : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+public slots:
+    // A right-click: the id of the focused element's offsetParent (the ayah
+    // table of a focused cell), or "" when there is none.
+    void contextMenu(const QString& offsetParentId) { emit contextMenuRequested(offsetParentId); }
+    // A double-click: the text of the selection.
+    void doubleClick(const QString& selectedText) { emit doubleClicked(selectedText); }
+
+signals:
+    void contextMenuRequested(const QString& offsetParentId);
+    void doubleClicked(const QString& selectedText);
+};
+
+} // namespace nurivox::web

@@ -1,0 +1,31 @@
+#include "eventlines.h"
+
+#include <cstdio>
+
+namespace nurivox {
+
+QString EscapedEventText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+void PrintEvent(const QString& kind, const QString& text)
+{
+    const QByteArray line = (kind + QStringLiteral(": ") + EscapedEventText(text) + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace nurivox

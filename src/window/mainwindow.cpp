@@ -1,0 +1,436 @@
+#include "mainwindow.h"
+
+#include "aboutdialog.h"
+#include "sliderimage.h"
+
+#include "navigation/navigation.h"
+#include "platform/db/value.h"
+#include "platform/error/edge.h"
+#include "platform/error/log.h"
+#include "platform/media/mediaplayer.h"
+#include "platform/web/webbridge.h"
+#include "platform/web/webpage.h"
+#include "platform/web/webview.h"
+#include "ui/eventlines.h"
+#include "voice/playback.h"
+#include "voice/voicemenu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+// Resources of a static library are registered by hand.
+static void initWindowResources()
+{
+    Q_INIT_RESOURCE(window);
+}
+
+namespace nurivox::window {
+
+void InitResources()
+{
+    initWindowResources();
+}
+
+namespace {
+
+const QString Caption = QStringLiteral(" .:: Nurivox (version 2.09.08A) ::.");
+
+struct ViewInfo {
+    View view;
+    const char* objectName;
+    const char* hint;
+};
+
+const ViewInfo Views[] = {
+    {View::Main, "WebMain", "Please use [right-click] to listen audio files linked to Ayah..."},
+    {View::Control, "WebControl", ""},
+    {View::Search, "WebSearch", "Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran."},
+    {View::Surah, "WebSurah", "Select the relevant list to do filter-search in Quran"},
+    {View::Word, "WebWord", "Select the relevant list to do filter-search in Quran on Words"},
+    {View::Subject, "WebSubject", "Select the relevant list to do filter-search in Quran on Subjects"},
+};
+
+QLabel* picture(QWidget* parent, const char* name, const QString& resource, const QString& hint)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setPixmap(QPixmap(resource));
+    label->setScaledContents(true);
+    label->setToolTip(hint);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
+{
+    setWindowTitle(Caption);
+    setCentralWidget(new QWidget(this));
+    createViews();
+    createMenus();
+    // Esc anywhere in the window, a web view included, reaches the filter.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::setScripted(Answer yesNoAnswer, QStringList folderAnswers)
+{
+    m_scripted = true;
+    m_yesNoAnswer = yesNoAnswer;
+    m_folderAnswers = std::move(folderAnswers);
+}
+
+void MainWindow::createViews()
+{
+    QWidget* area = centralWidget();
+    for (const ViewInfo& info : Views) {
+        auto* view = new web::WebView(area);
+        view->setObjectName(QLatin1String(info.objectName));
+        view->setToolTip(QString::fromUtf8(info.hint));
+        m_views[static_cast<size_t>(info.view)] = view;
+        if (info.view == View::Main) {
+            connect(view, &QWebEngineView::loadFinished, this, [this] {
+                m_resultPending = false;
+                if (!m_firstPageShown) {
+                    m_firstPageShown = true;
+                    emit firstPageShown();
+                }
+                emit eventHandled();
+            });
+            connect(view->bridge(), &web::WebBridge::contextMenuRequested, this, [this](const QString& id) {
+                catchAtEdge("right-click", [&] { ResultPageContextMenu(m_state, *this, id); }, [this](const QString& m) { reportFailure(m); });
+                ++m_handledEvents;
+                emit eventHandled();
+            });
+            connect(view->bridge(), &web::WebBridge::doubleClicked, this, [this](const QString& text) {
+                catchAtEdge("double-click", [&] { ResultPageDoubleClick(*this, text); }, [this](const QString& m) { reportFailure(m); });
+                ++m_handledEvents;
+                emit eventHandled();
+            });
+            continue; // the result view navigates freely and raises no commands
+        }
+        const View which = info.view;
+        view->webPage()->setCommandTest([](const QString& address) { return address.contains(QLatin1String("__")); });
+        connect(view->webPage(), &web::WebPage::navigationCommand, this,
+                [this, which](const QString& address) { onNavigationCommand(which, address); });
+    }
+
+    m_lblSearch = new QLabel(QStringLiteral("  Search Result(s):  "), area);
+    m_lblSearch->setObjectName(QStringLiteral("LblSearch"));
+    m_lblSearch->setToolTip(QStringLiteral("Search results statistics..."));
+    m_lblSearch->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblSearch->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
+
+    m_imgBanner = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), QStringLiteral(".:: Nurivox ::."));
+    m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString());
+    m_picSearch = picture(area, "PicSearch", QStringLiteral(":/window/search.svg"),
+                          QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."));
+    m_imgMain = new SliderImage(area);
+    m_imgMain->setObjectName(QStringLiteral("ImgMain"));
+    m_imgMain->setToolTip(QStringLiteral("Click to slide the control panel..."));
+    connect(m_imgMain, &SliderImage::clicked, this, &MainWindow::toggleControlPane);
+
+    m_player = new media::MediaPlayer(this);
+    connect(m_player, &media::MediaPlayer::failed, this, [this](const QString&, const QString& reason) {
+        catchAtEdge("player", [&] { PlaybackFailed(*this, reason); }, [this](const QString& m) { reportFailure(m); });
+    });
+    m_playerBar = new QWidget(area);
+    m_playerBar->setObjectName(QStringLiteral("WinMediaPlayer"));
+    m_playerBar->setToolTip(QStringLiteral(" Nurivox - Control Toolbar..."));
+    m_playerBar->setAutoFillBackground(true);
+    m_playerBar->setStyleSheet(QStringLiteral("#WinMediaPlayer { background: #2f4f4f; }"));
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* controls = menuBar()->addMenu(QStringLiteral("&Controls"));
+    controls->setObjectName(QStringLiteral("MnuControls"));
+    QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
+    hidePane->setObjectName(QStringLiteral("MnuHidePane"));
+    connect(hidePane, &QAction::triggered, this, [this] {
+        catchAtEdge("hide pane", [&] { toggleControlPane(); }, [this](const QString& m) { reportFailure(m); });
+    });
+    m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
+    m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
+    const VoiceMenu initial;
+    for (int i = 0; i < VoiceMenu::Size; ++i) {
+        QAction* action = m_setDataPath->addAction(initial.items[i].caption);
+        action->setObjectName(QStringLiteral("MnuDPVoice_%1").arg(i));
+        action->setVisible(initial.items[i].visible);
+        connect(action, &QAction::triggered, this, [this, i] { voiceMenuClicked(i); });
+        m_voiceActions[static_cast<size_t>(i)] = action;
+    }
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("MnuAbt"));
+    connect(about, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+void MainWindow::setUp()
+{
+    // The window's first size: most of the screen it opens on.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(available.width() * 9 / 10, available.height() * 9 / 10);
+        move(available.center() - rect().center());
+    }
+    LoadReader(m_state, *this);
+}
+
+web::WebView* MainWindow::view(View which) const
+{
+    return m_views[static_cast<size_t>(which)];
+}
+
+QWidget* MainWindow::controlWidget(const char* name) const
+{
+    return centralWidget()->findChild<QWidget*>(QLatin1String(name));
+}
+
+void MainWindow::onNavigationCommand(View which, const QString& address)
+{
+    catchAtEdge("navigation", [&] { BeforeNavigate(m_state, *this, which, address); }, [this](const QString& m) { reportFailure(m); });
+    ++m_handledEvents;
+    emit eventHandled();
+}
+
+void MainWindow::voiceMenuClicked(int index)
+{
+    catchAtEdge("Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); }, [this](const QString& m) { reportFailure(m); });
+    ++m_handledEvents;
+    emit eventHandled();
+}
+
+void MainWindow::toggleControlPane()
+{
+    QWidget* pane = view(View::Control);
+    m_layout.paneVisible = !m_layout.paneVisible;
+    pane->setVisible(m_layout.paneVisible);
+    const float w = static_cast<float>(centralWidget()->width() / pixelsPerTwip());
+    WebControlWindowSetWidth(m_layout, w, RoundHalfEven(static_cast<double>(w) * 0.26));
+    applyLayout();
+}
+
+void MainWindow::showAbout(bool modal)
+{
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    if (modal)
+        about->exec();
+    else
+        about->show();
+}
+
+double MainWindow::pixelsPerTwip() const
+{
+    return logicalDpiX() / 1440.0;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    arrange();
+}
+
+void MainWindow::arrange()
+{
+    // The layout is stated for the window's outer size, with the player's
+    // bottom edge 680 twips above the outer bottom; the client area here
+    // starts below the menu bar, so its height is taken as the outer height
+    // less those 680 twips.
+    const double perTwip = pixelsPerTwip();
+    const auto w = static_cast<float>(centralWidget()->width() / perTwip);
+    const auto h = static_cast<float>(centralWidget()->height() / perTwip + 680);
+    if (!ArrangeControls(m_layout, w, h))
+        qCInfo(lcWindow()) << "the window is too small to arrange every control";
+    applyLayout();
+}
+
+void MainWindow::applyLayout()
+{
+    const double perTwip = pixelsPerTwip();
+    const auto place = [perTwip](QWidget* widget, const TwipsRect& r) {
+        widget->setGeometry(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
+                            static_cast<int>(std::lround(r.width * perTwip)), static_cast<int>(std::lround(r.height * perTwip)));
+    };
+    place(m_lblSearch, m_layout.lblSearch);
+    place(view(View::Search), m_layout.webSearch);
+    place(m_picSearch, m_layout.picSearch);
+    place(view(View::Subject), m_layout.webSubject);
+    place(view(View::Word), m_layout.webWord);
+    place(view(View::Surah), m_layout.webSurah);
+    place(m_playerBar, m_layout.mediaPlayer);
+    place(view(View::Control), m_layout.webControl);
+    place(m_imgBanner, m_layout.imgBanner);
+    place(m_image1, m_layout.image1);
+    place(view(View::Main), m_layout.webMain);
+    place(m_imgMain, m_layout.imgMain);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        m_state.CancelFlag = -1;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::printEvent(const QString& kind, const QString& text) const
+{
+    if (m_scripted)
+        PrintEvent(kind, text);
+}
+
+void MainWindow::reportFailure(const QString& message)
+{
+    qCInfo(lcWindow()) << "failure at the window's edge:" << message;
+    if (m_scripted) {
+        printEvent(QStringLiteral("error"), message);
+        return;
+    }
+    QMessageBox::critical(this, QStringLiteral(".:: Nurivox ::."), message);
+}
+
+Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, int style)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    if (style == YesNo) {
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    } else {
+        box.setIcon(style == Critical ? QMessageBox::Critical : QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    if (m_scripted) {
+        // Scripted use presses the button the script chose, in the real box.
+        const QMessageBox::StandardButton button
+            = style == YesNo ? (m_yesNoAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
+        QTimer::singleShot(0, &box, [&box, button] { box.button(button)->click(); });
+    }
+    // The hourglass does not stand over a question.
+    const bool busy = m_busyDepth > 0;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    const Answer answer = pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Ok;
+    const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
+    printEvent(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
+    return answer;
+}
+
+void MainWindow::SetLabelCaption(const QString& caption)
+{
+    printEvent(QStringLiteral("label"), caption);
+    m_lblSearch->setText(caption);
+    m_lblSearch->repaint(); // shown at once, while the render goes on
+}
+
+void MainWindow::SetBusy(bool busy)
+{
+    if (busy) {
+        ++m_busyDepth;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_busyDepth > 0) {
+        --m_busyDepth;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::ShowResultPage(const QString& path)
+{
+    printEvent(QStringLiteral("page"), QFileInfo(path).fileName());
+    m_resultPending = true;
+    view(View::Main)->load(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::ShowControlPage(const QString& path)
+{
+    printEvent(QStringLiteral("page"), QFileInfo(path).fileName());
+    view(View::Control)->load(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::ShowListPages(const QString& programFolder)
+{
+    const QDir folder(programFolder);
+    view(View::Search)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSearch.Htm"))));
+    view(View::Surah)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSurah.Htm"))));
+    view(View::Word)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebWord.Htm"))));
+    view(View::Subject)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSubject.Htm"))));
+}
+
+void MainWindow::ShowVoiceMenu(const VoiceMenu& menu)
+{
+    for (int i = 0; i < VoiceMenu::Size; ++i) {
+        const VoiceMenu::Item& item = menu.items[static_cast<size_t>(i)];
+        QAction* action = m_voiceActions[static_cast<size_t>(i)];
+        action->setText(item.caption);
+        action->setVisible(item.visible);
+        action->setData(item.tag);
+        if (item.visible)
+            printEvent(QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), item.caption, item.tag));
+    }
+    m_setDataPath->menuAction()->setVisible(menu.visible);
+}
+
+void MainWindow::ResetList(View which, const QString& elementId)
+{
+    view(which)->setListIndexToFirst(elementId);
+}
+
+QString MainWindow::Play(const QString& path, double seconds)
+{
+    printEvent(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
+    return m_player->play(path, seconds);
+}
+
+QString MainWindow::ChooseFolder(const QString& masterId)
+{
+    QString answer;
+    if (m_scripted) {
+        answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
+    } else {
+        answer = QFileDialog::getExistingDirectory(this, QStringLiteral(".:: Nurivox ::. Media Folder"));
+        if (answer.isEmpty())
+            answer = QStringLiteral("CANCEL");
+    }
+    printEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    return answer;
+}
+
+void MainWindow::SetSearchBoxText(const QString& text)
+{
+    printEvent(QStringLiteral("search-box"), text);
+    view(View::Search)->setInputText(QStringLiteral("T1"), text);
+}
+
+void MainWindow::SetClipboardText(const QString& text)
+{
+    printEvent(QStringLiteral("clipboard"), text);
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void MainWindow::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace nurivox::window

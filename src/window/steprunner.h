@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QTimer;
+
+namespace nurivox::window {
+
+class MainWindow;
+
+// Performs the steps of nurivox-cli through the real window, as a person
+// would, each once the one before has finished, then closes the window.
+class StepRunner : public QObject {
+    Q_OBJECT
+public:
+    StepRunner(MainWindow& window, QStringList steps, QObject* parent = nullptr);
+    void start();
+
+signals:
+    void finished();
+
+private:
+    void next();
+    void perform(const QString& step);
+    void waitForHandling(int handledBefore);
+    void poll();
+    void runInView(int view, const QString& script);
+
+    MainWindow& m_window;
+    QStringList m_steps;
+    QTimer* m_timer;
+    int m_waitFor = -1;    // handled-event count that ends the current step
+    int m_pollsLeft = 0;
+};
+
+} // namespace nurivox::window
