@@ -67,8 +67,8 @@ Options parseArguments(const QStringList& args)
 int startupFailed(const QString& message, bool scripted)
 {
     std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(message)));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral(".:: Nurivox ::."),
-                    QStringLiteral("Nurivox cannot start:\n\n%1").arg(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral(".:: Nurivox ::."), QStringLiteral("Nurivox cannot start:\n\n%1").arg(message),
+        QMessageBox::Ok);
     if (scripted)
         QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     box.exec();

@@ -61,7 +61,8 @@ button { flex: 0 0 auto; padding: 0 12px; background: #dcf3dc; cursor: pointer; 
 </style>
 <script>
 // Every choice is a navigation to "__Name = value"; the reader catches it.
-function send(name, value) { window.location.href = '__' + name + ' = ' + value; }
+// Encoded whole, so that a value holding ?, # or % arrives as written.
+function send(name, value) { window.location.href = encodeURIComponent('__' + name + ' = ' + value); }
 function choose(name, list) { if (list.selectedIndex > 0) send(name, list.options[list.selectedIndex].value); }
 </script>
 </head>
@@ -116,18 +117,18 @@ void writeListPages(db::Connection& c, const QString& folder)
 
     save(folder, QStringLiteral("WebSurah.Htm"),
         page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
-            list(QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Choose a surah"),
-                surahs, false)
+            list(
+                QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Surah"), surahs, false)
                 + QLatin1Char('\n')
-                + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"),
-                    QStringLiteral("Choose a para"), paras, false)
+                + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Para"),
+                    paras, false)
                 + QLatin1Char('\n')
                 + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
-                    QStringLiteral("Choose a root"), roots, true)));
+                    QStringLiteral("Root"), roots, true)));
     save(folder, QStringLiteral("WebWord.Htm"),
         page(QStringLiteral("Words"), QStringLiteral("rtl"),
-            list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"),
-                QStringLiteral("Choose a word"), words, true)));
+            list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Word"),
+                words, true)));
     save(folder, QStringLiteral("WebSubject.Htm"),
         page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
             list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),

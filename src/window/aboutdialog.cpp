@@ -21,7 +21,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     picture->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>A reader of the Quran, version 2.09.08A</p>"
                                            "<p>The content below is openly licensed; each source is credited as its licence asks.</p>"),
-                            this);
+        this);
     name->setWordWrap(true);
 
     // The attributions are the repository's own list of sources, shipped inside the program.

@@ -7,12 +7,12 @@ namespace nurivox::window {
 namespace {
 
 // A negative size is refused, as the window refuses it, and ends the arrangement.
-struct Refused {};
+struct Refused { };
 
 void setSize(float& field, float value)
 {
     if (value < 0)
-        throw Refused{};
+        throw Refused {};
     field = value;
 }
 

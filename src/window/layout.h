@@ -14,18 +14,18 @@ struct TwipsRect {
 // Every control the layout places, with the sizes it keeps from the window's
 // design until the layout sets them.
 struct WindowLayout {
-    TwipsRect lblSearch{0, 0, 2115, 700};
-    TwipsRect webSearch{0, 0, 7000, 700};
-    TwipsRect picSearch{0, 0, 240, 240};
-    TwipsRect webSubject{0, 0, 3500, 600};
-    TwipsRect webWord{0, 0, 1550, 600};
-    TwipsRect webSurah{0, 0, 3750, 600};
-    TwipsRect mediaPlayer{0, 0, 0, 675};
-    TwipsRect imgBanner{0, 0, 2250, 990};
-    TwipsRect image1{0, 0, 480, 480};
-    TwipsRect webControl{0, 0, 3000, 0};
-    TwipsRect webMain{0, 0, 0, 0};
-    TwipsRect imgMain{0, 0, 300, 0};
+    TwipsRect lblSearch {0, 0, 2115, 700};
+    TwipsRect webSearch {0, 0, 7000, 700};
+    TwipsRect picSearch {0, 0, 240, 240};
+    TwipsRect webSubject {0, 0, 3500, 600};
+    TwipsRect webWord {0, 0, 1550, 600};
+    TwipsRect webSurah {0, 0, 3750, 600};
+    TwipsRect mediaPlayer {0, 0, 0, 675};
+    TwipsRect imgBanner {0, 0, 2250, 990};
+    TwipsRect image1 {0, 0, 480, 480};
+    TwipsRect webControl {0, 0, 3000, 0};
+    TwipsRect webMain {0, 0, 0, 0};
+    TwipsRect imgMain {0, 0, 300, 0};
     bool paneVisible = true;
 };
 

@@ -87,9 +87,10 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
 }
 
-void MainWindow::setScripted(Answer yesNoAnswer, QStringList folderAnswers)
+void MainWindow::setScripted(Answer yesNoAnswer, QStringList folderAnswers, bool printEvents)
 {
     m_scripted = true;
+    m_printEvents = printEvents;
     m_yesNoAnswer = yesNoAnswer;
     m_folderAnswers = std::move(folderAnswers);
 }
@@ -112,12 +113,14 @@ void MainWindow::createViews()
                 emit eventHandled();
             });
             connect(view->bridge(), &web::WebBridge::contextMenuRequested, this, [this](const QString& id) {
-                catchAtEdge("right-click", [&] { ResultPageContextMenu(m_state, *this, id); }, [this](const QString& m) { reportFailure(m); });
+                catchAtEdge(
+                    "right-click", [&] { ResultPageContextMenu(m_state, *this, id); }, [this](const QString& m) { reportFailure(m); });
                 ++m_handledEvents;
                 emit eventHandled();
             });
             connect(view->bridge(), &web::WebBridge::doubleClicked, this, [this](const QString& text) {
-                catchAtEdge("double-click", [&] { ResultPageDoubleClick(*this, text); }, [this](const QString& m) { reportFailure(m); });
+                catchAtEdge(
+                    "double-click", [&] { ResultPageDoubleClick(*this, text); }, [this](const QString& m) { reportFailure(m); });
                 ++m_handledEvents;
                 emit eventHandled();
             });
@@ -126,7 +129,7 @@ void MainWindow::createViews()
         const View which = info.view;
         view->webPage()->setCommandTest([](const QString& address) { return address.contains(QLatin1String("__")); });
         connect(view->webPage(), &web::WebPage::navigationCommand, this,
-                [this, which](const QString& address) { onNavigationCommand(which, address); });
+            [this, which](const QString& address) { onNavigationCommand(which, address); });
     }
 
     m_lblSearch = new QLabel(QStringLiteral("  Search Result(s):  "), area);
@@ -138,7 +141,7 @@ void MainWindow::createViews()
     m_imgBanner = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), QStringLiteral(".:: Nurivox ::."));
     m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString());
     m_picSearch = picture(area, "PicSearch", QStringLiteral(":/window/search.svg"),
-                          QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."));
+        QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."));
     m_imgMain = new SliderImage(area);
     m_imgMain->setObjectName(QStringLiteral("ImgMain"));
     m_imgMain->setToolTip(QStringLiteral("Click to slide the control panel..."));
@@ -146,7 +149,8 @@ void MainWindow::createViews()
 
     m_player = new media::MediaPlayer(this);
     connect(m_player, &media::MediaPlayer::failed, this, [this](const QString&, const QString& reason) {
-        catchAtEdge("player", [&] { PlaybackFailed(*this, reason); }, [this](const QString& m) { reportFailure(m); });
+        catchAtEdge(
+            "player", [&] { PlaybackFailed(*this, reason); }, [this](const QString& m) { reportFailure(m); });
     });
     m_playerBar = new QWidget(area);
     m_playerBar->setObjectName(QStringLiteral("WinMediaPlayer"));
@@ -162,7 +166,8 @@ void MainWindow::createMenus()
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] {
-        catchAtEdge("hide pane", [&] { toggleControlPane(); }, [this](const QString& m) { reportFailure(m); });
+        catchAtEdge(
+            "hide pane", [&] { toggleControlPane(); }, [this](const QString& m) { reportFailure(m); });
     });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
     m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
@@ -202,14 +207,16 @@ QWidget* MainWindow::controlWidget(const char* name) const
 
 void MainWindow::onNavigationCommand(View which, const QString& address)
 {
-    catchAtEdge("navigation", [&] { BeforeNavigate(m_state, *this, which, address); }, [this](const QString& m) { reportFailure(m); });
+    catchAtEdge(
+        "navigation", [&] { BeforeNavigate(m_state, *this, which, address); }, [this](const QString& m) { reportFailure(m); });
     ++m_handledEvents;
     emit eventHandled();
 }
 
 void MainWindow::voiceMenuClicked(int index)
 {
-    catchAtEdge("Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); }, [this](const QString& m) { reportFailure(m); });
+    catchAtEdge(
+        "Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); }, [this](const QString& m) { reportFailure(m); });
     ++m_handledEvents;
     emit eventHandled();
 }
@@ -264,7 +271,7 @@ void MainWindow::applyLayout()
     const double perTwip = pixelsPerTwip();
     const auto place = [perTwip](QWidget* widget, const TwipsRect& r) {
         widget->setGeometry(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
-                            static_cast<int>(std::lround(r.width * perTwip)), static_cast<int>(std::lround(r.height * perTwip)));
+            static_cast<int>(std::lround(r.width * perTwip)), static_cast<int>(std::lround(r.height * perTwip)));
     };
     place(m_lblSearch, m_layout.lblSearch);
     place(view(View::Search), m_layout.webSearch);
@@ -292,7 +299,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::printEvent(const QString& kind, const QString& text) const
 {
-    if (m_scripted)
+    if (m_printEvents)
         PrintEvent(kind, text);
 }
 
@@ -332,6 +339,7 @@ Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, 
     if (busy)
         QApplication::restoreOverrideCursor();
     const Answer answer = pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Ok;
+    m_shownMessages << QStringLiteral("%1 | %2 | %3").arg(QString::number(style), title, prompt);
     const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
     printEvent(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
     return answer;
@@ -399,6 +407,7 @@ void MainWindow::ResetList(View which, const QString& elementId)
 QString MainWindow::Play(const QString& path, double seconds)
 {
     printEvent(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
+    m_handedToPlayer << path + QStringLiteral(" @ ") + db::formatNumber(seconds);
     return m_player->play(path, seconds);
 }
 

@@ -41,7 +41,7 @@ public:
 
     // Scripted use: message boxes and the folder chooser are still shown, and
     // answered at once with these answers; every event is printed as a line.
-    void setScripted(Answer yesNoAnswer, QStringList folderAnswers);
+    void setScripted(Answer yesNoAnswer, QStringList folderAnswers, bool printEvents = true);
     bool isScripted() const { return m_scripted; }
 
     // The set-up of the window: the Voice menu, the masters, the control page,
@@ -56,6 +56,9 @@ public:
     // A navigation command or click has been handled, a result page is loading.
     int handledEvents() const { return m_handledEvents; }
     bool resultPageLoading() const { return m_resultPending; }
+    // What the window showed and played, "style | title | prompt" and "path @ seconds".
+    const QStringList& shownMessages() const { return m_shownMessages; }
+    const QStringList& handedToPlayer() const { return m_handedToPlayer; }
 
     void toggleControlPane(); // MnuHidePane_Click and the slider image
     void showAbout(bool modal = true);
@@ -98,7 +101,7 @@ private:
     double pixelsPerTwip() const;
 
     AppState& m_state;
-    std::array<web::WebView*, 6> m_views{};
+    std::array<web::WebView*, 6> m_views {};
     QLabel* m_lblSearch = nullptr;
     QLabel* m_imgBanner = nullptr;
     QLabel* m_image1 = nullptr;
@@ -107,10 +110,13 @@ private:
     QWidget* m_playerBar = nullptr;
     media::MediaPlayer* m_player = nullptr;
     QMenu* m_setDataPath = nullptr;
-    std::array<QAction*, VoiceMenu::Size> m_voiceActions{};
+    std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
     WindowLayout m_layout;
 
     bool m_scripted = false;
+    bool m_printEvents = false;
+    QStringList m_shownMessages;
+    QStringList m_handedToPlayer;
     Answer m_yesNoAnswer = Answer::No;
     QStringList m_folderAnswers;
     int m_busyDepth = 0;

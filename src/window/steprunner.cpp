@@ -7,6 +7,7 @@
 #include "platform/web/webview.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
@@ -53,6 +54,14 @@ const char* const RightClickScript = R"JS(
 })(%1);
 )JS";
 
+// Lets the views paint what they loaded before a picture is taken.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(800, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 StepRunner::StepRunner(MainWindow& window, QStringList steps, QObject* parent)
@@ -75,7 +84,8 @@ void StepRunner::next()
     }
     const QString step = m_steps.takeFirst();
     m_waitFor = -1;
-    catchAtEdge("step", [&] { perform(step); }, [this](const QString& message) { m_window.reportFailure(message); });
+    catchAtEdge(
+        "step", [&] { perform(step); }, [this](const QString& message) { m_window.reportFailure(message); });
     if (m_waitFor < 0) {
         QTimer::singleShot(0, this, &StepRunner::next);
         return;
@@ -112,8 +122,7 @@ void StepRunner::perform(const QString& step)
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
         const View view = step.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
-        runInView(static_cast<int>(view),
-                  QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
+        runInView(static_cast<int>(view), QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
         waitForHandling(before);
     } else if (step == QLatin1String("esc")) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m_window;
@@ -136,11 +145,12 @@ void StepRunner::perform(const QString& step)
     } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
         m_window.toggleControlPane();
     } else if (step.startsWith(QLatin1String("screenshot:"))) {
+        settle();
         if (!m_window.grab().save(step.mid(11)))
             throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.mid(11)));
     } else if (step.startsWith(QLatin1String("about-screenshot:"))) {
         m_window.showAbout(false);
-        QApplication::processEvents();
+        settle();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("FrmAbout") && w->isVisible()) {
                 w->grab().save(step.mid(17));

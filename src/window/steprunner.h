@@ -30,7 +30,7 @@ private:
     MainWindow& m_window;
     QStringList m_steps;
     QTimer* m_timer;
-    int m_waitFor = -1;    // handled-event count that ends the current step
+    int m_waitFor = -1; // handled-event count that ends the current step
     int m_pollsLeft = 0;
 };
 

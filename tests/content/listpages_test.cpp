@@ -68,7 +68,7 @@ void checkPages(const QString& folder)
     const QString search = read("WebSearch.Htm");
     for (const QString& page : {surah, word, subject, search}) {
         EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-        EXPECT_TRUE(page.contains(QStringLiteral("window.location.href = '__' + name + ' = ' + value")));
+        EXPECT_TRUE(page.contains(QStringLiteral("window.location.href = encodeURIComponent('__' + name + ' = ' + value)")));
     }
     EXPECT_TRUE(surah.contains(QStringLiteral("dir=\"rtl\"")));
     EXPECT_TRUE(word.contains(QStringLiteral("dir=\"rtl\"")));

@@ -45,7 +45,14 @@
     // the focused element's offsetParent is the ayah table.
     document.addEventListener('mousedown', function (e) {
         var cell = e.target && e.target.closest ? e.target.closest('td') : null;
-        if (!cell) return;
+        if (!cell) {
+            // A click beside every cell leaves no cell focused, in a click
+            // sent by a script as in one from the mouse.
+            if (document.activeElement && document.activeElement !== document.body && document.activeElement.closest &&
+                document.activeElement.closest('td'))
+                document.activeElement.blur();
+            return;
+        }
         if (!cell.hasAttribute('tabindex')) cell.tabIndex = -1;
         cell.focus();
     }, true);

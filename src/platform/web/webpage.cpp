@@ -7,7 +7,9 @@
 
 namespace nurivox::web {
 
-WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
+{
+}
 
 QString WebPage::addressOf(const QUrl& url)
 {

@@ -45,7 +45,7 @@ QWebEngineScript script(const QString& name, const QString& source, QWebEngineSc
 
 QString jsString(const QString& text)
 {
-    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray json = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
@@ -56,11 +56,11 @@ QWebEngineProfile* WebView::readerProfile()
         auto* p = new QWebEngineProfile(); // off the record: the reader keeps no browsing data
         QWebEngineScriptCollection* scripts = p->scripts();
         scripts->insert(script(QStringLiteral("qwebchannel"), resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")),
-                               QWebEngineScript::DocumentCreation));
+            QWebEngineScript::DocumentCreation));
         const QString style = resourceText(QStringLiteral(":/web/reader.css"));
         scripts->insert(script(QStringLiteral("reader"),
-                               QStringLiteral("var __nurivoxStyle = %1;\n").arg(jsString(style)) + resourceText(QStringLiteral(":/web/reader.js")),
-                               QWebEngineScript::DocumentCreation));
+            QStringLiteral("var __nurivoxStyle = %1;\n").arg(jsString(style)) + resourceText(QStringLiteral(":/web/reader.js")),
+            QWebEngineScript::DocumentCreation));
         p->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         p->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         p->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, false);
@@ -82,7 +82,8 @@ WebView::WebView(QWidget* parent)
 
 void WebView::setListIndexToFirst(const QString& elementId)
 {
-    page()->runJavaScript(QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.selectedIndex=0;})();").arg(jsString(elementId)));
+    page()->runJavaScript(
+        QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.selectedIndex=0;})();").arg(jsString(elementId)));
 }
 
 void WebView::setInputText(const QString& elementId, const QString& text)

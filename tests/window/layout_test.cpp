@@ -1,0 +1,117 @@
+#include "window/layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace nurivox::window;
+
+namespace {
+
+void expectRect(const TwipsRect& r, float left, float top, float width, float height, const char* what)
+{
+    EXPECT_FLOAT_EQ(r.left, left) << what;
+    EXPECT_FLOAT_EQ(r.top, top) << what;
+    EXPECT_FLOAT_EQ(r.width, width) << what;
+    EXPECT_FLOAT_EQ(r.height, height) << what;
+}
+
+TEST(Layout, AWindowOf12000By9000WithThePaneShown)
+{
+    WindowLayout l;
+    EXPECT_TRUE(ArrangeControls(l, 12000, 9000));
+    expectRect(l.lblSearch, 0, 0, 2115, 700, "LblSearch");
+    expectRect(l.webSearch, 2115, 0, 7000, 700, "WebSearch");
+    expectRect(l.picSearch, 9115, 60, 240, 240, "PicSearch");
+    expectRect(l.webSubject, 0, 700, 3500, 600, "WebSubject");
+    expectRect(l.webWord, 3500, 700, 1550, 600, "WebWord");
+    expectRect(l.webSurah, 5050, 700, 3750, 600, "WebSurah");
+    expectRect(l.webControl, 8880, 1300, 3120, 7290, "WebControl");
+    expectRect(l.imgMain, 8580, 1300, 300, 7290, "ImgMain");
+    expectRect(l.webMain, 0, 1300, 8580, 6345, "WebMain");
+    expectRect(l.mediaPlayer, 0, 7645, 8430, 675, "WinMediaPlayer");
+    expectRect(l.imgBanner, 9600, 0, 2250, 990, "ImgBanner");
+    expectRect(l.image1, 9120, 240, 480, 480, "Image1");
+}
+
+TEST(Layout, HidingThePaneWidensTheResultViewUpToTheSlider)
+{
+    WindowLayout l;
+    ASSERT_TRUE(ArrangeControls(l, 12000, 9000));
+    l.paneVisible = false;
+    ASSERT_TRUE(ArrangeControls(l, 12000, 9000));
+    EXPECT_FLOAT_EQ(l.imgMain.left, 11550);
+    EXPECT_FLOAT_EQ(l.webMain.width, 11550);
+    EXPECT_FLOAT_EQ(l.mediaPlayer.width, 11400);
+    expectRect(l.webControl, 8880, 1300, 3120, 7290, "the hidden pane keeps its place");
+
+    l.paneVisible = true;
+    WebControlWindowSetWidth(l, 12000, RoundHalfEven(12000 * 0.26));
+    EXPECT_FLOAT_EQ(l.imgMain.left, 8580) << "shown again, the slider touches the pane";
+    EXPECT_FLOAT_EQ(l.webMain.width, 8580);
+}
+
+TEST(Layout, ThePaneIsAtMost3151Wide)
+{
+    struct Case {
+        float w;
+        float pane;
+    };
+    for (const Case c : {Case {12117, 3150}, Case {12118, 3151}, Case {20000, 3151}, Case {10000, 2600}}) {
+        WindowLayout l;
+        ASSERT_TRUE(ArrangeControls(l, c.w, 9000));
+        EXPECT_FLOAT_EQ(l.webControl.width, c.pane) << c.w;
+        EXPECT_FLOAT_EQ(l.webControl.left, c.w - c.pane) << c.w;
+        EXPECT_FLOAT_EQ(l.imgMain.left, c.w - c.pane - 300) << c.w;
+    }
+}
+
+TEST(Layout, TooLowAWindowStopsAtTheStepThatWouldGoNegative)
+{
+    WindowLayout before;
+    ASSERT_TRUE(ArrangeControls(before, 12000, 9000));
+
+    // H = 1700: the pane's height would be -10 (step 18); it and every later step keep their values.
+    WindowLayout l = before;
+    EXPECT_FALSE(ArrangeControls(l, 14000, 1700));
+    EXPECT_FLOAT_EQ(l.mediaPlayer.top, 1700 - 675 - 680) << "step 14 ran";
+    EXPECT_FLOAT_EQ(l.webControl.left, 14000 - 3120) << "step 17 ran";
+    EXPECT_FLOAT_EQ(l.webControl.height, 7290);
+    EXPECT_FLOAT_EQ(l.imgBanner.left, 9600) << "step 20 did not run";
+    EXPECT_FLOAT_EQ(l.webMain.height, 6345);
+
+    // H = 2600: steps 1 to 24 run; the result view's height would be -55 (step 25).
+    l = before;
+    EXPECT_FALSE(ArrangeControls(l, 14000, 2600));
+    EXPECT_FLOAT_EQ(l.webControl.height, 2600 - 1300 - 410);
+    EXPECT_FLOAT_EQ(l.imgBanner.left, 14000 - 2250 - 150) << "step 20 ran";
+    EXPECT_FLOAT_EQ(l.image1.left, 14000 - 2250 - 150 - 480) << "step 22 ran";
+    EXPECT_FLOAT_EQ(l.webMain.height, 6345) << "step 25 did not run";
+    EXPECT_FLOAT_EQ(l.imgMain.height, 7290);
+    EXPECT_FLOAT_EQ(l.webControl.width, 3120) << "step 29 did not run";
+    EXPECT_FLOAT_EQ(l.webMain.width, 8580);
+}
+
+TEST(Layout, EnlargingMovesOnlyTheBannerThePaneTheResultViewAndThePlayer)
+{
+    WindowLayout small;
+    WindowLayout large;
+    ASSERT_TRUE(ArrangeControls(small, 12000, 9000));
+    ASSERT_TRUE(ArrangeControls(large, 15000, 11000));
+    for (const auto& [a, b] : {std::pair {small.lblSearch, large.lblSearch}, std::pair {small.webSearch, large.webSearch},
+             std::pair {small.picSearch, large.picSearch}, std::pair {small.webSubject, large.webSubject},
+             std::pair {small.webWord, large.webWord}, std::pair {small.webSurah, large.webSurah}}) {
+        EXPECT_FLOAT_EQ(a.left, b.left);
+        EXPECT_FLOAT_EQ(a.top, b.top);
+    }
+    EXPECT_FLOAT_EQ(large.imgBanner.left, 15000 - 2400);
+    EXPECT_FLOAT_EQ(large.mediaPlayer.top, 11000 - 675 - 680);
+    EXPECT_FLOAT_EQ(large.webControl.height, 11000 - 1300 - 410);
+}
+
+TEST(Layout, RoundingIsHalfToEven)
+{
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(3150.68), 3151);
+}
+
+} // namespace

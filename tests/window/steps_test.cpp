@@ -1,0 +1,104 @@
+// nurivox --steps performs the steps of nurivox-cli through the real window:
+// the same step lists give the same event lines and the same page files.
+#include "programcopy.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QByteArray mainPage;
+    QByteArray controlPage;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Outcome runProgram(const char* program, const QStringList& args)
+{
+    ProgramCopy folder;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-background-networking"));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(program), QStringList {QStringLiteral("--folder"), folder.path()} + args);
+    EXPECT_TRUE(p.waitForFinished(180000)) << program;
+    Outcome r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    r.mainPage = readFile(folder.path() + QStringLiteral("/Main.htm"));
+    r.controlPage = readFile(folder.path() + QStringLiteral("/Control.htm"));
+    // Paths of the copy differ between the two runs; the event lines name them the same way.
+    r.out.replace(folder.path().toUtf8(), "FOLDER");
+    return r;
+}
+
+struct StepList {
+    const char* name;
+    QStringList args;
+};
+
+void PrintTo(const StepList& s, std::ostream* os)
+{
+    *os << s.args.join(u' ').toStdString();
+}
+
+class SameLines : public ::testing::TestWithParam<StepList> { };
+
+TEST_P(SameLines, InTheWindowAsInTheCli)
+{
+    const Outcome cli = runProgram(NURIVOX_CLI, GetParam().args);
+    const Outcome window = runProgram(NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().args);
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
+    ASSERT_EQ(window.exitCode, 0) << window.err.constData();
+    EXPECT_EQ(window.out.toStdString(), cli.out.toStdString());
+    EXPECT_FALSE(cli.mainPage.isEmpty());
+    EXPECT_TRUE(window.mainPage == cli.mainPage) << "Main.htm differs";
+    EXPECT_TRUE(window.controlPage == cli.controlPage) << "Control.htm differs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
+    ::testing::Values(
+        // A surah, a right-click on an ayah and outside any ayah, a double-click, a whole-Quran search.
+        StepList {"ClicksAndSearch",
+            {QStringLiteral("__Surah = 112"), QStringLiteral("right-click:6223"), QStringLiteral("right-click:none"),
+                QStringLiteral("dblclick:Allah"), QStringLiteral("__Search_EN = *mercy")}},
+        // Control commands, a word with Arabic letters, a too-short search, a para, Esc answered Yes.
+        StepList {"ControlWordAndEsc",
+            {QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("__Word = رحيم"),
+                QStringLiteral("__Search = *ab"), QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("esc"),
+                QStringLiteral("__Parah = 30")}},
+        // The Voice menu and the control page's folder link, answered and cancelled; a step that is not known.
+        StepList {"VoiceFolders",
+            {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
+                QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}}),
+    [](const ::testing::TestParamInfo<StepList>& info) { return std::string(info.param.name); });
+
+TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)
+{
+    ProgramCopy folder;
+    QFile::remove(folder.path() + QStringLiteral("/DIC.DAT"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(NURIVOX_READER), {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains("error: the database ") && err.contains("DIC.DAT is missing")) << err.constData();
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "no window event happened";
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// The reader's window driven as a person would: real pages in real views,
+// real clicks and keys, on a copy of the demo program folder.
+#include "programcopy.h"
+#include "qtprinters.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/web/webview.h"
+#include "startup/startup.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox;
+using nurivox::window::MainWindow;
+
+namespace {
+
+// Runs the event loop until done() holds or the time is up; the web engine
+// wants a running loop rather than a polling one.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+QVariant js(web::WebView* view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    waitUntil([&] { return done; }, 10000);
+    return result;
+}
+
+class ReaderWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main(state, folder.path());
+        window = std::make_unique<MainWindow>(state);
+        window->setScripted(Ui::Answer::Yes, {}, false);
+        bool shown = false;
+        QObject::connect(window.get(), &MainWindow::firstPageShown, [&] { shown = true; });
+        window->setUp();
+        ASSERT_TRUE(waitUntil([&] { return shown; }, 30000)) << "surah 1 never loaded";
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        waitUntil([&] { return window->isActiveWindow(); }, 5000);
+        // The list pages load beside the first result page.
+        for (View v : {View::Search, View::Surah, View::Word, View::Subject, View::Control})
+            ASSERT_TRUE(waitUntil(
+                [&] { return js(view(v), QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); }, 20000));
+    }
+
+    web::WebView* view(View v) const { return window->view(v); }
+
+    // Waits until the event started after `before` was handled and its page loaded.
+    bool waitHandled(int before)
+    {
+        return waitUntil([&] { return window->handledEvents() > before && !window->resultPageLoading(); }, 60000);
+    }
+
+    // Chooses value in a list of a list page as a user does: the list changes and tells the page.
+    void choose(View v, const QString& list, const QString& value)
+    {
+        const int before = window->handledEvents();
+        js(view(v),
+            QStringLiteral("(function(){var l=document.getElementById(%1);l.focus();l.value=%2;"
+                           "l.dispatchEvent(new Event('change',{bubbles:true}));})()")
+                .arg(web::jsString(list), web::jsString(value)));
+        ASSERT_TRUE(waitHandled(before)) << list.toStdString();
+    }
+
+    int selectedIndex(View v, const QString& list)
+    {
+        return js(view(v), QStringLiteral("document.getElementById(%1).selectedIndex").arg(web::jsString(list))).toInt();
+    }
+    void setSelectedIndex(View v, const QString& list, int i)
+    {
+        js(view(v), QStringLiteral("document.getElementById(%1).selectedIndex=%2").arg(web::jsString(list)).arg(i));
+    }
+
+    // The ids of the ayah tables on show.
+    QStringList tableIds()
+    {
+        return js(view(View::Main), QStringLiteral("Array.from(document.querySelectorAll('table')).map(function(t){return t.id;})"))
+            .toStringList();
+    }
+
+    QStringList ayahRefs(const QString& sql)
+    {
+        db::Connection c(folder.path() + QStringLiteral("/DIC.DAT"));
+        db::Recordset rs;
+        rs.Open(sql, c);
+        QStringList refs;
+        for (; !rs.Eof(); rs.MoveNext())
+            refs << rs.Field(0).toString();
+        return refs;
+    }
+
+    // The centre of the first element the script names, in the view's widget coordinates.
+    // elementScript gives an element or a range.
+    QPoint centreOf(web::WebView* v, const QString& elementScript)
+    {
+        const QVariantList r = js(v,
+            QStringLiteral("(function(){var e=%1;if(!e)return null;"
+                           "(e.scrollIntoView?e:e.startContainer.parentElement).scrollIntoView({block:'center'});"
+                           "var b=e.getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})()")
+                .arg(elementScript))
+                                   .toList();
+        return r.size() == 2 ? QPoint(qRound(r[0].toDouble()), qRound(r[1].toDouble())) : QPoint();
+    }
+
+    ProgramCopy folder;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ReaderWindow, ListChoicesRenderTheirPagesAndResetTheOtherLists)
+{
+    struct Case {
+        View view;
+        const char* list;
+        QString value;
+        QString expectedRefs; // the statement whose AyahRefs the page must show, in order
+        QStringList reset; // lists set back to entry 0: "view:id"
+        QStringList kept;
+    };
+    const QList<Case> cases = {
+        {View::Surah, "cmbSurah", QStringLiteral("112"),
+            QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = 112 ORDER BY AyahNo"),
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject")}, {QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbRoot")}},
+        {View::Surah, "cmbParah", QStringLiteral("30"),
+            QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE ParahNo = 30 ORDER BY SurahNo, AyahNo"),
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot")}, {}},
+        {View::Surah, "cmbRoot", QStringLiteral("رحم"),
+            QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Word_TAB WHERE RootWord = 'رحم' ORDER BY AyahRef"),
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbParah")}, {}},
+        {View::Word, "cmbWord", QStringLiteral("رحيم"),
+            QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Word_TAB WHERE Word = 'رحيم' ORDER BY AyahRef"),
+            {QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah")}, {}},
+        {View::Subject, "cmbSubject", QStringLiteral("1"),
+            QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Subject_TAB WHERE SubjectID = 1 ORDER BY AyahRef"),
+            {QStringLiteral("4:cmbWord"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (const QString& l : c.reset + c.kept)
+            setSelectedIndex(static_cast<View>(l.section(u':', 0, 0).toInt()), l.section(u':', 1), 2);
+        choose(c.view, QLatin1String(c.list), c.value);
+        const QStringList expected = ayahRefs(c.expectedRefs);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(tableIds(), expected);
+        for (const QString& l : c.reset)
+            EXPECT_EQ(selectedIndex(static_cast<View>(l.section(u':', 0, 0).toInt()), l.section(u':', 1)), 0) << l.toStdString();
+        for (const QString& l : c.kept)
+            EXPECT_EQ(selectedIndex(static_cast<View>(l.section(u':', 0, 0).toInt()), l.section(u':', 1)), 2) << l.toStdString();
+    }
+}
+
+TEST_F(ReaderWindow, TypingAKeywordAndEnterSearchesTheWholeQuran)
+{
+    web::WebView* search = view(View::Search);
+    js(search, QStringLiteral("document.getElementById('T1').focus()"));
+    QWidget* keys = search->focusProxy();
+    ASSERT_NE(keys, nullptr);
+    keys->setFocus();
+    const int before = window->handledEvents();
+    QTest::keyClicks(keys, QStringLiteral("*mercy"));
+    // The engine takes typed keys in its own time.
+    ASSERT_TRUE(waitUntil(
+        [&] { return js(search, QStringLiteral("document.getElementById('T1').value")).toString() == QLatin1String("*mercy"); }, 10000))
+        << js(search, QStringLiteral("document.getElementById('T1').value")).toString().toStdString();
+    QTest::keyClick(keys, Qt::Key_Return);
+    ASSERT_TRUE(waitHandled(before));
+    const QStringList ids = tableIds();
+    EXPECT_GT(ids.size(), 10);
+    EXPECT_TRUE(window->resultsLabel()->text().startsWith(QStringLiteral("  Search Result(s): ")));
+    const int marked = js(view(View::Main), QStringLiteral("document.querySelectorAll('font[color=red]').length")).toInt();
+    EXPECT_GE(marked, ids.size()) << "every hit is marked";
+}
+
+TEST_F(ReaderWindow, ChoosingASourceInEachControlListRendersThePageAgainWithIt)
+{
+    db::Connection c(folder.path() + QStringLiteral("/DIC.DAT"));
+    for (int row = 0; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        web::WebView* control = view(View::Control);
+        ASSERT_TRUE(
+            waitUntil([&] { return js(control, QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); }, 20000));
+        const QString list = QStringLiteral("document.querySelector('select.Row%1')").arg(row);
+        const QString chosen = js(control, list + QStringLiteral(".options[1].value")).toString();
+        ASSERT_FALSE(chosen.isEmpty());
+        const int before = window->handledEvents();
+        js(control, QStringLiteral("(function(){var l=%1;l.focus();l.selectedIndex=1;l.dispatchEvent(new Event('change'));})()").arg(list));
+        ASSERT_TRUE(waitHandled(before));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT UserSelection, SortOrderUser FROM AP_Master_TAB WHERE MasterID = %1").arg(chosen), c);
+        EXPECT_EQ(rs.Field(0).toString(), QStringLiteral("True"));
+        EXPECT_EQ(rs.Field(1).toString(), QString::number(row));
+        // The page on show, surah 1, now holds the chosen master's text in that row's place.
+        rs.Open(QStringLiteral("SELECT DetailID FROM AP_Detail_TAB WHERE MasterID = %1 AND AyahRef = 1").arg(chosen), c);
+        ASSERT_FALSE(rs.Eof());
+        const QString cellClass
+            = js(view(View::Main), QStringLiteral("document.getElementById(%1).className").arg(web::jsString(rs.Field(0).toString())))
+                  .toString();
+        EXPECT_EQ(cellClass, QStringLiteral("CSS%1").arg(row));
+    }
+}
+
+TEST_F(ReaderWindow, EscDuringAWholeQuranRenderAsksAndYesStopsIt)
+{
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(state.CancelFlag, -1);
+    const int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("window.location.href = encodeURIComponent('__Search_EN = *the')"));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(window->shownMessages(),
+        QStringList {
+            QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel?")});
+    EXPECT_EQ(state.CancelFlag, 0);
+    EXPECT_EQ(tableIds().size(), 1) << "the render stopped after its first row";
+}
+
+TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
+{
+    web::WebView* main = view(View::Main);
+    const QPoint cell = centreOf(main, QStringLiteral("document.getElementById('3').querySelector('td')"));
+    ASSERT_FALSE(cell.isNull());
+    int before = window->handledEvents();
+    QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, cell);
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(state.CurrentAyahRef, 3);
+    ASSERT_EQ(window->handedToPlayer().size(), 1);
+    EXPECT_TRUE(window->handedToPlayer().first().endsWith(QStringLiteral("/001003.mp3 @ 0")))
+        << window->handedToPlayer().first().toStdString();
+
+    // Beside the tables, in the page's margin, lies only the page's body.
+    const QPoint below(3, main->height() / 2);
+    const QString there = js(main, QStringLiteral("document.elementFromPoint(%1,%2).tagName").arg(below.x()).arg(below.y())).toString();
+    ASSERT_TRUE(there == QLatin1String("BODY") || there == QLatin1String("HTML")) << there.toStdString();
+    before = window->handledEvents();
+    QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, below);
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(state.CurrentAyahRef, 3);
+    EXPECT_EQ(window->handedToPlayer().size(), 1);
+    EXPECT_TRUE(window->shownMessages().isEmpty());
+}
+
+TEST_F(ReaderWindow, ADoubleClickOnAWordPutsItInTheSearchBoxAndOnTheClipboard)
+{
+    web::WebView* main = view(View::Main);
+    // The word "Merciful" of the English row of 1:1.
+    const QPoint word = centreOf(main,
+        QStringLiteral("(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n;"
+                       "while((n=w.nextNode())){var i=n.data.indexOf('Merciful');if(i>=0){var r=document.createRange();"
+                       "r.setStart(n,i);r.setEnd(n,i+8);return r;}}})()"));
+    ASSERT_FALSE(word.isNull());
+    const int before = window->handledEvents();
+    // Two presses in quick succession at the same spot, as a hand makes them.
+    QWidget* target = main->focusProxy();
+    const auto send = [&](QEvent::Type type, ulong at) {
+        QMouseEvent e(type, word, target->mapToGlobal(word), Qt::LeftButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(at);
+        QApplication::sendEvent(target, &e);
+    };
+    const ulong t0 = 1000000;
+    send(QEvent::MouseButtonPress, t0);
+    send(QEvent::MouseButtonRelease, t0 + 20);
+    send(QEvent::MouseButtonPress, t0 + 80);
+    send(QEvent::MouseButtonRelease, t0 + 100);
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Merciful"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Search), QStringLiteral("document.getElementById('T1').value")).toString() == QLatin1String("Merciful");
+        },
+        5000));
+}
+
+TEST_F(ReaderWindow, HidingAndShowingThePaneMovesTheViews)
+{
+    QAction* hide = window->findChild<QAction*>(QStringLiteral("MnuHidePane"));
+    ASSERT_NE(hide, nullptr);
+    QWidget* pane = view(View::Control);
+    QWidget* main = view(View::Main);
+    QWidget* slider = window->controlWidget("ImgMain");
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_EQ(slider->geometry().right() + 1, pane->geometry().left()) << "the slider touches the pane";
+    const int shownWidth = main->width();
+
+    hide->trigger();
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_GT(main->width(), shownWidth);
+    EXPECT_FLOAT_EQ(window->layout().imgMain.left, window->layout().webMain.width);
+    EXPECT_NEAR(slider->geometry().left(), main->width(), 1);
+
+    hide->trigger();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(main->width(), shownWidth);
+    EXPECT_NEAR(slider->geometry().right() + 1, pane->geometry().left(), 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) // listing at build time needs no display
+        return RUN_ALL_TESTS();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    nurivox::window::InitResources();
+    return RUN_ALL_TESTS();
+}
