@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Opens the reader under Xvfb on the demo folder and saves pictures of it:
+# start (surah 1), surah 2, a word page with marking, a whole-Quran search,
+# the pane hidden and the About box. Usage: scripts/screenshots.sh [OUTDIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/screenshots}
+folder=build/nurivox
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+[ -f "$folder/DIC.DAT" ] || scripts/make-program-folder.sh "$folder"
+
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-background-networking"
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$folder" --steps \
+  "screenshot:$out/1-start.png" \
+  "__Surah = 2" "screenshot:$out/2-surah-2.png" \
+  "__Word = رحيم" "screenshot:$out/3-word.png" \
+  "__Search_EN = *mercy" "screenshot:$out/4-search.png" \
+  "toggle-pane" "screenshot:$out/5-pane-hidden.png" "toggle-pane" \
+  "about-screenshot:$out/6-about.png" >/dev/null
+ls "$out"/*.png
