@@ -207,6 +207,8 @@ QWidget* MainWindow::controlWidget(const char* name) const
 
 void MainWindow::onNavigationCommand(View which, const QString& address)
 {
+    m_lastCommandAddress = address;
+    qCInfo(lcWindow()) << "command" << address;
     catchAtEdge(
         "navigation", [&] { BeforeNavigate(m_state, *this, which, address); }, [this](const QString& m) { reportFailure(m); });
     ++m_handledEvents;

@@ -55,6 +55,8 @@ public:
     const WindowLayout& layout() const { return m_layout; }
     // A navigation command or click has been handled, a result page is loading.
     int handledEvents() const { return m_handledEvents; }
+    // The address of the last navigation command, as it reached the core.
+    const QString& lastCommandAddress() const { return m_lastCommandAddress; }
     bool resultPageLoading() const { return m_resultPending; }
     // What the window showed and played, "style | title | prompt" and "path @ seconds".
     const QStringList& shownMessages() const { return m_shownMessages; }
@@ -121,6 +123,7 @@ private:
     QStringList m_folderAnswers;
     int m_busyDepth = 0;
     int m_handledEvents = 0;
+    QString m_lastCommandAddress;
     bool m_resultPending = false;
     bool m_firstPageShown = false;
 };

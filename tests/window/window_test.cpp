@@ -205,6 +205,16 @@ TEST_F(ReaderWindow, TypingAKeywordAndEnterSearchesTheWholeQuran)
     EXPECT_GE(marked, ids.size()) << "every hit is marked";
 }
 
+TEST_F(ReaderWindow, AKeywordReachesTheCoreExactlyAsTyped)
+{
+    const QString keyword = QStringLiteral("mer?c#y%2=1 رحيم");
+    const int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("document.getElementById('T1').value=%1;search();").arg(web::jsString(keyword)));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_TRUE(window->lastCommandAddress().endsWith(QStringLiteral("/__Search = ") + keyword))
+        << window->lastCommandAddress().toStdString();
+}
+
 TEST_F(ReaderWindow, ChoosingASourceInEachControlListRendersThePageAgainWithIt)
 {
     db::Connection c(folder.path() + QStringLiteral("/DIC.DAT"));
