@@ -19,8 +19,21 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), m_player(new QMedia
             emit failed(m_path, m_player->errorString().isEmpty() ? QStringLiteral("the file cannot be decoded") : m_player->errorString());
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& message) {
-        if (error != QMediaPlayer::NoError)
-            emit failed(m_path, message);
+        if (error != QMediaPlayer::NoError) {
+            m_pendingPositionMs = -1;
+            emit failed(m_path, message.isEmpty() ? QStringLiteral("the file cannot be played") : message);
+        }
+    });
+    // Some engines make a file seekable only once it has prerolled, paused.
+    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+        if (seekable && m_pendingPositionMs >= 0)
+            seekAndPlay();
+    });
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        if (state == QMediaPlayer::PlayingState && m_announceStart) {
+            m_announceStart = false;
+            emit started(m_path, static_cast<double>(m_player->position()) / 1000.0);
+        }
     });
 }
 
@@ -34,6 +47,7 @@ QString MediaPlayer::play(const QString& path, double seconds)
     if (!std::isfinite(seconds) || seconds < 0)
         return QStringLiteral("the position %1 is not a time in the file").arg(seconds);
     m_player->stop();
+    m_announceStart = false;
     m_path = path;
     // The engine ignores a position set before the media has loaded, so it
     // is kept until then and set before playing starts.
@@ -54,13 +68,23 @@ void MediaPlayer::onLoaded()
 {
     if (m_pendingPositionMs < 0)
         return;
-    const qint64 position = m_pendingPositionMs;
-    m_pendingPositionMs = -1;
-    if (m_player->duration() > 0 && position > m_player->duration()) {
+    if (m_player->duration() > 0 && m_pendingPositionMs > m_player->duration()) {
+        m_pendingPositionMs = -1;
         emit failed(m_path, QStringLiteral("the position lies past the end of the file"));
         return;
     }
+    if (m_player->isSeekable())
+        seekAndPlay();
+    else
+        m_player->pause(); // nothing is heard until the position is set
+}
+
+void MediaPlayer::seekAndPlay()
+{
+    const qint64 position = m_pendingPositionMs;
+    m_pendingPositionMs = -1;
     m_player->setPosition(position);
+    m_announceStart = true;
     m_player->play();
 }
 

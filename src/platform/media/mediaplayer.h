@@ -27,14 +27,18 @@ public:
 
 signals:
     void failed(const QString& path, const QString& reason);
+    // The file plays, from this position.
+    void started(const QString& path, double seconds);
 
 private:
     void onLoaded();
+    void seekAndPlay();
 
     QMediaPlayer* m_player;
     QAudioOutput* m_output;
     QString m_path;
     qint64 m_pendingPositionMs = -1; // applied once the media has loaded
+    bool m_announceStart = false;
 };
 
 } // namespace nurivox::media
