@@ -1,7 +1,10 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "folderchooser.h"
+#include "recitation.h"
 #include "sliderimage.h"
+#include "transportbar.h"
 
 #include "navigation/navigation.h"
 #include "platform/db/value.h"
@@ -11,6 +14,7 @@
 #include "platform/web/webbridge.h"
 #include "platform/web/webpage.h"
 #include "platform/web/webview.h"
+#include "startup/startup.h"
 #include "ui/eventlines.h"
 #include "voice/playback.h"
 #include "voice/voicemenu.h"
@@ -19,12 +23,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -148,15 +152,27 @@ void MainWindow::createViews()
     connect(m_imgMain, &SliderImage::clicked, this, &MainWindow::toggleControlPane);
 
     m_player = new media::MediaPlayer(this);
-    connect(m_player, &media::MediaPlayer::failed, this, [this](const QString&, const QString& reason) {
+    connect(m_player, &media::MediaPlayer::started, this, [this](const QString& path, double seconds) {
+        printEvent(QStringLiteral("player"), QStringLiteral("%1 @ %2 playing").arg(path, QString::number(seconds, 'f', 1)));
+    });
+    connect(m_player, &media::MediaPlayer::failed, this, [this](const QString& path, const QString& reason) {
+        printEvent(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason));
         catchAtEdge(
             "player", [&] { PlaybackFailed(*this, reason); }, [this](const QString& m) { reportFailure(m); });
     });
-    m_playerBar = new QWidget(area);
-    m_playerBar->setObjectName(QStringLiteral("WinMediaPlayer"));
-    m_playerBar->setToolTip(QStringLiteral(" Nurivox - Control Toolbar..."));
-    m_playerBar->setAutoFillBackground(true);
-    m_playerBar->setStyleSheet(QStringLiteral("#WinMediaPlayer { background: #2f4f4f; }"));
+    m_playerBar = new TransportBar(*m_player, area);
+    m_recitation = new Recitation(m_state, *this, *m_player, *m_playerBar, this);
+    connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) {
+        // The ayah being recited stands out and comes into view; the page's bytes stay as written.
+        view(View::Main)
+            ->page()
+            ->runJavaScript(QStringLiteral("(function(id){var old=document.querySelector('table[data-nurivox-reciting]');"
+                                           "if(old){old.removeAttribute('data-nurivox-reciting');old.style.outline='';}"
+                                           "var t=id?document.getElementById(String(id)):null;if(t&&t.tagName==='TABLE'){"
+                                           "t.setAttribute('data-nurivox-reciting','1');t.style.outline='3px solid #437db0';"
+                                           "t.scrollIntoView({block:'nearest'});}})(%1);")
+                                .arg(ayahRef));
+    });
 }
 
 void MainWindow::createMenus()
@@ -415,15 +431,45 @@ QString MainWindow::Play(const QString& path, double seconds)
 
 QString MainWindow::ChooseFolder(const QString& masterId)
 {
-    QString answer;
+    FolderChooser chooser(m_state, *this, masterId, this);
     if (m_scripted) {
-        answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
-    } else {
-        answer = QFileDialog::getExistingDirectory(this, QStringLiteral(".:: Nurivox ::. Media Folder"));
-        if (answer.isEmpty())
-            answer = QStringLiteral("CANCEL");
+        // The script's answer is given in the real dialog once it has opened.
+        const QString wanted = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
+        connect(
+            &chooser, &FolderChooser::activated, &chooser,
+            [&chooser, wanted] {
+                if (wanted == QLatin1String("CANCEL")) {
+                    chooser.cancelButton()->click();
+                    return;
+                }
+                catchAtEdge(
+                    "scripted folder", [&] { chooser.openFolder(wanted); }, [](const QString&) {});
+                chooser.acceptButton()->click();
+            },
+            Qt::QueuedConnection);
     }
+    emit chooserShown(&chooser);
+    chooser.exec();
+    const QString answer = chooser.answer();
     printEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    if (answer != QLatin1String("CANCEL")) {
+        // Once the answer is stored, the control page's link shows the new folder.
+        QTimer::singleShot(0, this, [this, masterId] {
+            catchAtEdge(
+                "control page folder",
+                [&] {
+                    const QString folder
+                        = LookupField(m_state.MastersRecordset, QStringLiteral("MasterID"), masterId, QStringLiteral("Data")).toString();
+                    view(View::Control)
+                        ->page()
+                        ->runJavaScript(QStringLiteral(
+                            "(function(){var h='_Control.htm__SetV = '+%1;Array.prototype.forEach.call(document.links,function(a){"
+                            "if(a.getAttribute('href')===h)a.title=%2;});})();")
+                                            .arg(web::jsString(masterId), web::jsString(folder)));
+                },
+                [](const QString&) {});
+        });
+    }
     return answer;
 }
 

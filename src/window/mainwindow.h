@@ -25,7 +25,9 @@ class WebView;
 
 namespace nurivox::window {
 
+class Recitation;
 class SliderImage;
+class TransportBar;
 
 // Registers the window's pictures; call once before any window is made.
 void InitResources();
@@ -61,6 +63,9 @@ public:
     // What the window showed and played, "style | title | prompt" and "path @ seconds".
     const QStringList& shownMessages() const { return m_shownMessages; }
     const QStringList& handedToPlayer() const { return m_handedToPlayer; }
+    media::MediaPlayer* player() const { return m_player; }
+    TransportBar* transportBar() const { return m_playerBar; }
+    Recitation* recitation() const { return m_recitation; }
 
     void toggleControlPane(); // MnuHidePane_Click and the slider image
     void showAbout(bool modal = true);
@@ -87,6 +92,8 @@ public:
 
 signals:
     void firstPageShown();
+    // The folder chooser is about to be shown (modal); tests answer it through this.
+    void chooserShown(QDialog* chooser);
     void eventHandled();
 
 protected:
@@ -109,8 +116,9 @@ private:
     QLabel* m_image1 = nullptr;
     QLabel* m_picSearch = nullptr;
     SliderImage* m_imgMain = nullptr;
-    QWidget* m_playerBar = nullptr;
     media::MediaPlayer* m_player = nullptr;
+    TransportBar* m_playerBar = nullptr;
+    Recitation* m_recitation = nullptr;
     QMenu* m_setDataPath = nullptr;
     std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
     WindowLayout m_layout;

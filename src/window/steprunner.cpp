@@ -4,6 +4,7 @@
 
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
+#include "platform/media/mediaplayer.h"
 #include "platform/web/webview.h"
 
 #include <QApplication>
@@ -101,7 +102,9 @@ void StepRunner::waitForHandling(int handledBefore)
 
 void StepRunner::poll()
 {
-    const bool handled = m_window.handledEvents() >= m_waitFor && !m_window.resultPageLoading();
+    // A step is done once its page has loaded and the player has started or
+    // refused the file the step handed it.
+    const bool handled = m_window.handledEvents() >= m_waitFor && !m_window.resultPageLoading() && !m_window.player()->isStarting();
     if (!handled && --m_pollsLeft > 0)
         return;
     m_timer->stop();

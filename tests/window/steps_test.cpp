@@ -2,8 +2,11 @@
 // the same step lists give the same event lines and the same page files.
 #include "programcopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -58,11 +61,18 @@ class SameLines : public ::testing::TestWithParam<StepList> { };
 
 TEST_P(SameLines, InTheWindowAsInTheCli)
 {
+    // The folder the chooser is answered with exists, so the real dialog can open it.
+    QDir().mkpath(QStringLiteral("/tmp/nurivox-voices"));
     const Outcome cli = runProgram(NURIVOX_CLI, GetParam().args);
     const Outcome window = runProgram(NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().args);
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     ASSERT_EQ(window.exitCode, 0) << window.err.constData();
-    EXPECT_EQ(window.out.toStdString(), cli.out.toStdString());
+    // The window adds what its real player did with each file it was handed.
+    QList<QByteArray> windowLines = window.out.split('\n');
+    const auto played = std::count_if(windowLines.begin(), windowLines.end(), [](const QByteArray& l) { return l.startsWith("play: "); });
+    const qsizetype reported = windowLines.removeIf([](const QByteArray& l) { return l.startsWith("player: "); });
+    EXPECT_EQ(reported, played);
+    EXPECT_EQ(windowLines.join('\n').toStdString(), cli.out.toStdString());
     EXPECT_FALSE(cli.mainPage.isEmpty());
     EXPECT_TRUE(window.mainPage == cli.mainPage) << "Main.htm differs";
     EXPECT_TRUE(window.controlPage == cli.controlPage) << "Control.htm differs";
@@ -84,6 +94,34 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
                 QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}}),
     [](const ::testing::TestParamInfo<StepList>& info) { return std::string(info.param.name); });
+
+TEST(PlayerLines, TellWhereTheRealPlayerStarted)
+{
+    // Ayah 2 from its own file, then the surah voice from the ayah's offset in the surah's file.
+    const Outcome window = runProgram(
+        NURIVOX_READER, {QStringLiteral("--steps"), QStringLiteral("right-click:2"), QStringLiteral("_Control.htm__Voice = 16")});
+    ASSERT_EQ(window.exitCode, 0) << window.err.constData();
+    QStringList played;
+    QStringList players;
+    for (const QByteArray& line : window.out.split('\n')) {
+        if (line.startsWith("play: "))
+            played << QString::fromUtf8(line.mid(6));
+        else if (line.startsWith("player: "))
+            players << QString::fromUtf8(line.mid(8));
+    }
+    ASSERT_EQ(played.size(), 2) << window.out.constData();
+    ASSERT_EQ(players.size(), 2) << window.out.constData();
+    for (int i = 0; i < 2; ++i) {
+        const QString path = played[i].section(QStringLiteral(" @ "), 0, 0);
+        const double start = played[i].section(QStringLiteral(" @ "), 1).toDouble();
+        ASSERT_TRUE(players[i].startsWith(path + QStringLiteral(" @ "))) << players[i].toStdString();
+        ASSERT_TRUE(players[i].endsWith(QStringLiteral(" playing"))) << players[i].toStdString();
+        const double at = players[i].section(QStringLiteral(" @ "), 1).section(u' ', 0, 0).toDouble();
+        EXPECT_NEAR(at, start, 0.3) << players[i].toStdString();
+    }
+    EXPECT_TRUE(played[0].endsWith(QStringLiteral("/001002.mp3 @ 0")));
+    EXPECT_GT(played[1].section(QStringLiteral(" @ "), 1).toDouble(), 0) << "ayah 2 starts inside the surah file";
+}
 
 TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)
 {

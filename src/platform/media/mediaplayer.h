@@ -24,6 +24,9 @@ public:
     void stop();
 
     QMediaPlayer* engine() const { return m_player; }
+    QAudioOutput* output() const { return m_output; }
+    // A file was handed over and has neither started nor failed yet.
+    bool isStarting() const { return m_pendingPositionMs >= 0 || m_announceStart; }
 
 signals:
     void failed(const QString& path, const QString& reason);

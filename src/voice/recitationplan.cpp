@@ -1,0 +1,70 @@
+#include "recitationplan.h"
+
+#include "platform/runtime/runtime.h"
+
+namespace nurivox {
+
+namespace {
+
+std::optional<double> startOf(const db::Value& position)
+{
+    bool ok = false;
+    const double seconds = runtime::TrimBlanks(position.toString()).toDouble(&ok);
+    if (position.isNull() || !ok)
+        return std::nullopt;
+    return seconds;
+}
+
+} // namespace
+
+std::optional<AyahSpan> AyahSpanOf(const db::Recordset& detailRows, qint16 ayahRef)
+{
+    if (!detailRows.IsOpen() || detailRows.RecordCount() < 1)
+        return std::nullopt;
+    db::Recordset rows = detailRows.Clone();
+    const int ayahColumn = rows.FieldIndex(QStringLiteral("AyahRef"));
+    const int fileColumn = rows.FieldIndex(QStringLiteral("Data"));
+    const int startColumn = rows.FieldIndex(QStringLiteral("DataPos"));
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        if (rows.Field(ayahColumn).toDouble() != ayahRef)
+            continue;
+        const std::optional<double> start = startOf(rows.Field(startColumn));
+        if (!start)
+            return std::nullopt;
+        AyahSpan span;
+        span.file = runtime::TrimBlanks(rows.Field(fileColumn).toString());
+        span.start = *start;
+        rows.MoveNext();
+        if (!rows.Eof() && runtime::TrimBlanks(rows.Field(fileColumn).toString()) == span.file) {
+            if (const std::optional<double> next = startOf(rows.Field(startColumn)); next && *next > span.start)
+                span.end = *next;
+        }
+        return span;
+    }
+    return std::nullopt;
+}
+
+QList<qint16> AyahsOnPage(const db::Recordset& resultRows)
+{
+    QList<qint16> ayahs;
+    if (!resultRows.IsOpen() || resultRows.RecordCount() < 1)
+        return ayahs;
+    db::Recordset rows = resultRows.Clone();
+    const int column = rows.FieldIndex(QStringLiteral("AyahRef"));
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        const auto ref = static_cast<qint16>(rows.Field(column).toDouble());
+        if (ayahs.isEmpty() || ayahs.last() != ref)
+            ayahs << ref;
+    }
+    return ayahs;
+}
+
+std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current)
+{
+    const qsizetype at = ayahs.indexOf(current);
+    if (at < 0 || at + 1 >= ayahs.size())
+        return std::nullopt;
+    return ayahs[at + 1];
+}
+
+} // namespace nurivox

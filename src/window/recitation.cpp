@@ -1,0 +1,101 @@
+#include "recitation.h"
+
+#include "transportbar.h"
+
+#include "platform/error/edge.h"
+#include "platform/media/mediaplayer.h"
+#include "voice/playback.h"
+
+#include <QMediaPlayer>
+#include <QTimer>
+
+namespace nurivox::window {
+
+Recitation::Recitation(AppState& state, Ui& ui, media::MediaPlayer& player, const TransportBar& options, QObject* parent)
+    : QObject(parent), m_state(state), m_ui(ui), m_player(player), m_options(options), m_pause(new QTimer(this))
+{
+    m_pause->setSingleShot(true);
+    connect(&m_player, &media::MediaPlayer::started, this, &Recitation::onStarted);
+    connect(m_player.engine(), &QMediaPlayer::positionChanged, this, &Recitation::onPosition);
+    connect(m_player.engine(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            ayahEnded();
+    });
+    connect(m_player.engine(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
+        if (s == QMediaPlayer::StoppedState && !m_pause->isActive() && m_player.engine()->mediaStatus() != QMediaPlayer::EndOfMedia) {
+            m_onAir = 0;
+            emit highlight(0);
+        }
+    });
+}
+
+bool Recitation::isPausing() const
+{
+    return m_pause->isActive();
+}
+
+void Recitation::onStarted()
+{
+    // A playback the user started (a right-click, another voice) begins a new count.
+    const qint16 ayah = m_state.CurrentAyahRef;
+    if (ayah != m_following || ayah != m_onAir)
+        m_timesPlayed = 0;
+    m_following = 0;
+    m_onAir = ayah;
+    ++m_timesPlayed;
+    m_span = AyahSpanOf(m_state.DetailRecordset, ayah);
+    m_ended = false;
+    emit highlight(ayah);
+}
+
+void Recitation::onPosition(qint64 ms)
+{
+    // In a file that holds a whole surah an ayah ends where the next begins.
+    if (m_onAir == 0 || m_ended || !m_span || m_span->end < 0 || ms < static_cast<qint64>(m_span->end * 1000))
+        return;
+    if (!m_options.continuous() && m_options.repeatCount() == 1)
+        return; // the file simply plays on
+    ayahEnded();
+}
+
+void Recitation::ayahEnded()
+{
+    if (m_onAir == 0 || m_ended)
+        return;
+    m_ended = true;
+    const int repeat = m_options.repeatCount();
+    std::optional<qint16> next;
+    if (repeat == 0 || m_timesPlayed < repeat)
+        next = m_onAir;
+    else if (m_options.continuous())
+        next = NextAyahOnPage(AyahsOnPage(m_state.ResultRecordset), m_onAir);
+    if (!next) {
+        if (m_span && m_span->end >= 0)
+            m_player.engine()->pause(); // the surah file would go on into the next ayah
+        return;
+    }
+    const qint16 ayah = *next;
+    if (m_options.pauseBetween() && m_span) {
+        m_player.engine()->pause();
+        const double length = (m_span->end >= 0 ? m_span->end : m_player.engine()->duration() / 1000.0) - m_span->start;
+        disconnect(m_pause, nullptr, this, nullptr);
+        connect(m_pause, &QTimer::timeout, this, [this, ayah] { playAyah(ayah); });
+        m_pause->start(static_cast<int>(qMax(0.0, length) * 1000));
+        return;
+    }
+    playAyah(ayah);
+}
+
+void Recitation::playAyah(qint16 ayahRef)
+{
+    const qint16 previous = m_onAir;
+    m_following = ayahRef;
+    if (ayahRef != previous)
+        m_timesPlayed = 0;
+    m_onAir = ayahRef; // counted on when it starts
+    m_state.CurrentAyahRef = ayahRef;
+    catchAtEdge(
+        "recitation", [&] { PlayVoice(m_state, m_ui, ayahRef); }, [](const QString&) {});
+}
+
+} // namespace nurivox::window

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "startup/appstate.h"
+#include "ui/ui.h"
+#include "voice/recitationplan.h"
+
+#include <QObject>
+
+class QTimer;
+
+namespace nurivox::media {
+class MediaPlayer;
+}
+
+namespace nurivox::window {
+
+class TransportBar;
+
+// Recites on after an ayah when the transport bar asks for it: the same ayah
+// again for its repeat count, then the next ayah of the page on show, with an
+// optional pause as long as the ayah between them. Highlights the ayah being
+// recited in the result view. Off by default: then a right-click plays one
+// ayah and the file simply plays on.
+class Recitation : public QObject {
+    Q_OBJECT
+public:
+    Recitation(AppState& state, Ui& ui, media::MediaPlayer& player, const TransportBar& options, QObject* parent = nullptr);
+
+    // The ayah whose recitation is playing, 0 when none.
+    qint16 ayahOnAir() const { return m_onAir; }
+    int timesPlayed() const { return m_timesPlayed; }
+    bool isPausing() const;
+
+signals:
+    // The ayah to highlight in the result view (0: none).
+    void highlight(qint16 ayahRef);
+
+private:
+    void onStarted();
+    void onPosition(qint64 ms);
+    void ayahEnded();
+    void playAyah(qint16 ayahRef);
+
+    AppState& m_state;
+    Ui& m_ui;
+    media::MediaPlayer& m_player;
+    const TransportBar& m_options;
+    QTimer* m_pause;
+    qint16 m_onAir = 0;
+    qint16 m_following = 0; // the ayah a playback of our own is for
+    int m_timesPlayed = 0;
+    std::optional<AyahSpan> m_span;
+    bool m_ended = false;
+};
+
+} // namespace nurivox::window

@@ -1,0 +1,163 @@
+#include "transportbar.h"
+
+#include "platform/media/mediaplayer.h"
+
+#include <QAudioOutput>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+
+namespace nurivox::window {
+
+namespace {
+
+QString clock(qint64 ms)
+{
+    const qint64 s = ms / 1000;
+    return s >= 3600
+        ? QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'))
+        : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QToolButton* button(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidget(parent), m_player(player)
+{
+    setObjectName(QStringLiteral("WinMediaPlayer"));
+    setToolTip(QStringLiteral(" Nurivox - Control Toolbar..."));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setStyleSheet(
+        QStringLiteral("#WinMediaPlayer { background: #dcf3dc; border-top: 1px solid #9fbf9f; } QLabel, QCheckBox { color: #2f4f4f; }"));
+
+    QMediaPlayer* engine = m_player.engine();
+    m_play = button(this, "Play", QStyle::SP_MediaPlay, QStringLiteral("Play / pause (Space)"));
+    m_stop = button(this, "Stop", QStyle::SP_MediaStop, QStringLiteral("Stop"));
+    m_seek = new QSlider(Qt::Horizontal, this);
+    m_seek->setObjectName(QStringLiteral("Seek"));
+    m_seek->setToolTip(QStringLiteral("Position"));
+    m_time = new QLabel(QStringLiteral("0:00 / 0:00"), this);
+    m_time->setObjectName(QStringLiteral("Time"));
+    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, QStringLiteral("Mute"));
+    m_mute->setCheckable(true);
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("Volume"));
+    m_volume->setToolTip(QStringLiteral("Volume"));
+    m_volume->setRange(0, 100);
+    m_volume->setValue(qRound(m_player.output()->volume() * 100));
+    m_volume->setFixedWidth(80);
+    m_continue = new QCheckBox(QStringLiteral("Continue"), this);
+    m_continue->setObjectName(QStringLiteral("Continue"));
+    m_continue->setToolTip(QStringLiteral("After an ayah, recite the next ayah of the page"));
+    m_repeat = new QComboBox(this);
+    m_repeat->setObjectName(QStringLiteral("Repeat"));
+    m_repeat->setToolTip(QStringLiteral("How often each ayah is recited"));
+    for (const auto& [text, count] :
+        {std::pair {"1×", 1}, std::pair {"2×", 2}, std::pair {"3×", 3}, std::pair {"5×", 5}, std::pair {"∞", 0}})
+        m_repeat->addItem(QString::fromUtf8(text), count);
+    m_pause = new QComboBox(this);
+    m_pause->setObjectName(QStringLiteral("Pause"));
+    m_pause->setToolTip(QStringLiteral("A pause after each ayah, to recite it after the reciter"));
+    m_pause->addItem(QStringLiteral("No pause"), false);
+    m_pause->addItem(QStringLiteral("Pause to repeat"), true);
+    // The buttons leave the focus with the bar, so that Space stays play/pause.
+    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_play);
+    layout->addWidget(m_stop);
+    layout->addWidget(m_seek, 1);
+    layout->addWidget(m_time);
+    layout->addWidget(m_mute);
+    layout->addWidget(m_volume);
+    layout->addSpacing(8);
+    layout->addWidget(m_continue);
+    layout->addWidget(m_repeat);
+    layout->addWidget(m_pause);
+
+    connect(m_play, &QToolButton::clicked, this, &TransportBar::togglePlay);
+    connect(m_stop, &QToolButton::clicked, this, [this] { m_player.stop(); });
+    connect(m_seek, &QSlider::sliderPressed, this, [this] { m_dragging = true; });
+    connect(m_seek, &QSlider::sliderReleased, this, [this] {
+        m_dragging = false;
+        m_player.engine()->setPosition(m_seek->value());
+    });
+    connect(m_volume, &QSlider::valueChanged, this, [this](int v) { m_player.output()->setVolume(v / 100.0); });
+    connect(m_mute, &QToolButton::toggled, this, [this](bool muted) {
+        m_player.output()->setMuted(muted);
+        m_mute->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    });
+    connect(engine, &QMediaPlayer::positionChanged, this, &TransportBar::showPosition);
+    connect(engine, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+        m_seek->setRange(0, static_cast<int>(ms));
+        showPosition(m_player.engine()->position());
+    });
+    connect(engine, &QMediaPlayer::playbackStateChanged, this, &TransportBar::showState);
+}
+
+bool TransportBar::continuous() const
+{
+    return m_continue->isChecked();
+}
+
+int TransportBar::repeatCount() const
+{
+    return m_repeat->currentData().toInt();
+}
+
+bool TransportBar::pauseBetween() const
+{
+    return m_pause->currentData().toBool();
+}
+
+void TransportBar::togglePlay()
+{
+    QMediaPlayer* engine = m_player.engine();
+    if (engine->playbackState() == QMediaPlayer::PlayingState)
+        engine->pause();
+    else if (!engine->source().isEmpty())
+        engine->play();
+}
+
+void TransportBar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        togglePlay();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TransportBar::showPosition(qint64 ms)
+{
+    if (!m_dragging)
+        m_seek->setValue(static_cast<int>(ms));
+    m_time->setText(clock(ms) + QStringLiteral(" / ") + clock(m_player.engine()->duration()));
+}
+
+void TransportBar::showState()
+{
+    const bool playing = m_player.engine()->playbackState() == QMediaPlayer::PlayingState;
+    m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+}
+
+} // namespace nurivox::window
