@@ -22,10 +22,17 @@ Recitation::Recitation(AppState& state, Ui& ui, media::MediaPlayer& player, cons
             ayahEnded();
     });
     connect(m_player.engine(), &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        if (s == QMediaPlayer::StoppedState && !m_pause->isActive() && m_player.engine()->mediaStatus() != QMediaPlayer::EndOfMedia) {
-            m_onAir = 0;
-            emit highlight(0);
-        }
+        if (s != QMediaPlayer::StoppedState)
+            return;
+        // The engine stops before it reports the end of the file: only a stop
+        // that is not the end (the Stop button) ends the recitation.
+        QTimer::singleShot(0, this, [this] {
+            if (m_player.engine()->playbackState() == QMediaPlayer::StoppedState && !m_pause->isActive() && !m_ended
+                && m_player.engine()->mediaStatus() != QMediaPlayer::EndOfMedia && !m_player.isStarting()) {
+                m_onAir = 0;
+                emit highlight(0);
+            }
+        });
     });
 }
 

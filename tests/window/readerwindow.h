@@ -1,0 +1,142 @@
+#pragma once
+
+// The reader's window on a copy of the demo program folder, shown, with its
+// pages loaded; and the helpers that drive it as a person would.
+#include "programcopy.h"
+#include "qtprinters.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/web/webview.h"
+#include "startup/startup.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox;
+using nurivox::window::MainWindow;
+
+// Runs the event loop until done() holds or the time is up; the web engine
+// wants a running loop rather than a polling one.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+inline QVariant js(web::WebView* view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    waitUntil([&] { return done; }, 10000);
+    return result;
+}
+
+class ReaderWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main(state, folder.path());
+        window = std::make_unique<MainWindow>(state);
+        window->setScripted(Ui::Answer::Yes, {}, false);
+        bool shown = false;
+        QObject::connect(window.get(), &MainWindow::firstPageShown, [&] { shown = true; });
+        window->setUp();
+        ASSERT_TRUE(waitUntil([&] { return shown; }, 30000)) << "surah 1 never loaded";
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        waitUntil([&] { return window->isActiveWindow(); }, 5000);
+        // The list pages load beside the first result page.
+        for (View v : {View::Search, View::Surah, View::Word, View::Subject, View::Control})
+            ASSERT_TRUE(waitUntil(
+                [&] { return js(view(v), QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); }, 20000));
+    }
+
+    web::WebView* view(View v) const { return window->view(v); }
+
+    // Waits until the event started after `before` was handled and its page loaded.
+    bool waitHandled(int before)
+    {
+        return waitUntil([&] { return window->handledEvents() > before && !window->resultPageLoading(); }, 60000);
+    }
+
+    // Chooses value in a list of a list page as a user does: the list changes and tells the page.
+    void choose(View v, const QString& list, const QString& value)
+    {
+        const int before = window->handledEvents();
+        js(view(v),
+            QStringLiteral("(function(){var l=document.getElementById(%1);l.focus();l.value=%2;"
+                           "l.dispatchEvent(new Event('change',{bubbles:true}));})()")
+                .arg(web::jsString(list), web::jsString(value)));
+        ASSERT_TRUE(waitHandled(before)) << list.toStdString();
+    }
+
+    int selectedIndex(View v, const QString& list)
+    {
+        return js(view(v), QStringLiteral("document.getElementById(%1).selectedIndex").arg(web::jsString(list))).toInt();
+    }
+    void setSelectedIndex(View v, const QString& list, int i)
+    {
+        js(view(v), QStringLiteral("document.getElementById(%1).selectedIndex=%2").arg(web::jsString(list)).arg(i));
+    }
+
+    // The ids of the ayah tables on show.
+    QStringList tableIds()
+    {
+        return js(view(View::Main), QStringLiteral("Array.from(document.querySelectorAll('table')).map(function(t){return t.id;})"))
+            .toStringList();
+    }
+
+    QStringList ayahRefs(const QString& sql)
+    {
+        db::Connection c(folder.path() + QStringLiteral("/DIC.DAT"));
+        db::Recordset rs;
+        rs.Open(sql, c);
+        QStringList refs;
+        for (; !rs.Eof(); rs.MoveNext())
+            refs << rs.Field(0).toString();
+        return refs;
+    }
+
+    // The centre of the first element the script names, in the view's widget coordinates.
+    // elementScript gives an element or a range.
+    QPoint centreOf(web::WebView* v, const QString& elementScript)
+    {
+        const QVariantList r = js(v,
+            QStringLiteral("(function(){var e=%1;if(!e)return null;"
+                           "(e.scrollIntoView?e:e.startContainer.parentElement).scrollIntoView({block:'center'});"
+                           "var b=e.getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})()")
+                .arg(elementScript))
+                                   .toList();
+        return r.size() == 2 ? QPoint(qRound(r[0].toDouble()), qRound(r[1].toDouble())) : QPoint();
+    }
+
+    ProgramCopy folder;
+    AppState state;
+    std::unique_ptr<MainWindow> window;
+};

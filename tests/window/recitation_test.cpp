@@ -1,0 +1,256 @@
+// Recitation in the real window: the real player on real audio files, the
+// transport bar's options and the folder chooser.
+#include "readerwindow.h"
+
+#include "platform/media/mediaplayer.h"
+#include "queries/selectedmasters.h"
+#include "window/folderchooser.h"
+#include "window/recitation.h"
+#include "window/transportbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+class Recitation : public ReaderWindow {
+protected:
+    QMediaPlayer* engine() const { return window->player()->engine(); }
+
+    void rightClick(int ayahRef)
+    {
+        web::WebView* main = view(View::Main);
+        const QPoint cell = centreOf(main, QStringLiteral("document.getElementById('%1').querySelector('td')").arg(ayahRef));
+        ASSERT_FALSE(cell.isNull()) << ayahRef;
+        const int before = window->handledEvents();
+        QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, cell);
+        ASSERT_TRUE(waitHandled(before));
+    }
+
+    // Waits until the player plays; the file's name and the position it started from.
+    bool waitPlaying()
+    {
+        return waitUntil([&] { return engine()->playbackState() == QMediaPlayer::PlayingState; }, 20000);
+    }
+    QString playingFile() const { return engine()->source().toLocalFile(); }
+
+    // Chooses a voice with its radio button on the control page.
+    void chooseVoice(int masterId)
+    {
+        const int before = window->handledEvents();
+        js(view(View::Control), QStringLiteral("document.querySelector('input.Voice[value=\"%1\"]').click()").arg(masterId));
+        ASSERT_TRUE(waitHandled(before));
+    }
+
+    // The demo's own voice (MasterID 17, one file per ayah) pointed at a folder of short tones.
+    void useOwnVoice(const QStringList& files)
+    {
+        for (const QString& name : files) {
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                    QStringLiteral("-i"), QStringLiteral("sine=frequency=330:duration=1"), media.filePath(name)});
+            ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+            ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().constData();
+        }
+        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 17").arg(media.path()));
+        chooseVoice(17);
+    }
+
+    QTemporaryDir media;
+};
+
+TEST_F(Recitation, ARightClickPlaysThatAyahsFileFromItsStart)
+{
+    rightClick(2);
+    ASSERT_TRUE(waitPlaying());
+    EXPECT_TRUE(playingFile().endsWith(QStringLiteral("/media/ayah/001002.mp3"))) << playingFile().toStdString();
+    EXPECT_NEAR(engine()->position() / 1000.0, 0, 0.3);
+    EXPECT_EQ(state.CurrentAyahRef, 2);
+}
+
+TEST_F(Recitation, ChoosingTheSurahVoiceReplaysTheCurrentAyahAtItsOffset)
+{
+    rightClick(3);
+    ASSERT_TRUE(waitPlaying());
+    chooseVoice(16);
+    ASSERT_TRUE(waitUntil([&] { return playingFile().endsWith(QStringLiteral("/media/surah/001.wma")); }, 20000))
+        << playingFile().toStdString();
+    ASSERT_TRUE(waitPlaying());
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT DataPos FROM AP_Detail_TAB WHERE MasterID = 16 AND AyahRef = 3"), *state.MainConnection);
+    const double offset = rs.Field(0).toString().toDouble();
+    ASSERT_GT(offset, 1);
+    EXPECT_NEAR(engine()->position() / 1000.0, offset, 0.3);
+}
+
+TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamed)
+{
+    useOwnVoice({QStringLiteral("001001.mp3"), QStringLiteral("001002.wma")});
+    rightClick(2);
+    ASSERT_TRUE(waitPlaying());
+    EXPECT_EQ(playingFile(), media.filePath(QStringLiteral("001002.wma")));
+
+    rightClick(3);
+    EXPECT_EQ(window->shownMessages().last(),
+        QStringLiteral("64 | .:: Nurivox ::. Media Files not found | Media File 001003.wma is not present at the specified path...\r\n"
+                       "Current Path : %1\r\n\r\nPlease Specify a valid path for Media Files (using the Controls Menu) and retry !")
+            .arg(media.path()));
+}
+
+TEST_F(Recitation, ContinuousPlayGoesOnWithTheNextAyahAndHighlightsIt)
+{
+    useOwnVoice({QStringLiteral("001001.mp3"), QStringLiteral("001002.mp3"), QStringLiteral("001003.mp3")});
+    window->transportBar()->continueBox()->setChecked(true);
+    QList<qint16> started;
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << state.CurrentAyahRef; });
+    rightClick(1);
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 2; }, 20000));
+    EXPECT_EQ(started.mid(0, 2), (QList<qint16> {1, 2}));
+    EXPECT_EQ(window->recitation()->ayahOnAir(), 2);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Main),
+                       QStringLiteral("(function(){var t=document.querySelector('table[data-nurivox-reciting]');return t?t.id:'';})()"))
+                       .toString()
+                == QLatin1String("2");
+        },
+        5000));
+}
+
+TEST_F(Recitation, EachAyahPlaysAsOftenAsAskedWithAPauseBetween)
+{
+    useOwnVoice({QStringLiteral("001001.mp3"), QStringLiteral("001002.mp3")});
+    window->transportBar()->continueBox()->setChecked(true);
+    window->transportBar()->repeatBox()->setCurrentIndex(window->transportBar()->repeatBox()->findData(2));
+    window->transportBar()->pauseBox()->setCurrentIndex(1);
+    QList<qint16> started;
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << state.CurrentAyahRef; });
+    rightClick(1);
+    // After the first recitation of ayah 1 the player holds for as long as the ayah.
+    ASSERT_TRUE(waitUntil([&] { return window->recitation()->isPausing(); }, 20000));
+    EXPECT_NE(engine()->playbackState(), QMediaPlayer::PlayingState);
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 3; }, 30000));
+    EXPECT_EQ(started.mid(0, 3), (QList<qint16> {1, 1, 2}));
+}
+
+TEST_F(Recitation, ALongMediaSearchLeavesTheWindowResponsive)
+{
+    // 20,000 folders and no file: both searches walk them all.
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 100; ++j)
+            ASSERT_TRUE(QDir().mkpath(media.filePath(QStringLiteral("%1/%2").arg(i).arg(j))));
+    useOwnVoice({});
+    // A timer that fires while the search runs, and an Esc it sends then.
+    bool heardDuringSearch = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (state.PlaybackRunning && !heardDuringSearch) {
+            heardDuringSearch = true;
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        }
+    });
+    tick.start(5);
+    const int before = window->handledEvents();
+    const QPoint cell = centreOf(view(View::Main), QStringLiteral("document.getElementById('1').querySelector('td')"));
+    state.CancelFlag = 0;
+    QTest::mouseClick(view(View::Main)->focusProxy(), Qt::RightButton, {}, cell);
+    ASSERT_TRUE(waitUntil([&] { return window->handledEvents() > before; }, 120000));
+    tick.stop();
+    EXPECT_TRUE(heardDuringSearch) << "events ran while the search walked the folders";
+    EXPECT_EQ(state.CancelFlag, -1) << "Esc was heard during the search";
+    EXPECT_TRUE(window->shownMessages().last().contains(QStringLiteral("is not present at the specified path")));
+}
+
+TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("open/child"));
+    QDir(root.path()).mkpath(QStringLiteral("other"));
+    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1/open' WHERE MasterID = 15").arg(root.path()));
+    LoadSelectedMasters(state);
+
+    struct Case {
+        const char* name;
+        std::function<void(window::FolderChooser&)> act;
+        QString answer;
+    };
+    const QList<Case> cases = {
+        {"Accept with another folder highlighted",
+            [&](window::FolderChooser& c) {
+                auto* files = c.directoryList();
+                const QModelIndex other = files->indexAt(QPoint(1, 1)).siblingAtRow(0);
+                files->setCurrentIndex(other);
+                c.acceptButton()->click();
+            },
+            root.path() + QStringLiteral("/open")},
+        {"Enter", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Return); },
+            root.path() + QStringLiteral("/open")},
+        {"Esc", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Escape); }, QStringLiteral("CANCEL")},
+        {"close box", [&](window::FolderChooser& c) { c.close(); }, QStringLiteral("CANCEL")},
+        {"double-click opens, then Accept",
+            [&](window::FolderChooser& c) {
+                c.openFolder(root.path() + QStringLiteral("/other"));
+                c.acceptButton()->click();
+            },
+            root.path() + QStringLiteral("/other")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window::FolderChooser chooser(state, *window, QStringLiteral("15"), window.get());
+        bool activated = false;
+        QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
+        chooser.show();
+        ASSERT_TRUE(waitUntil([&] { return activated; }, 5000));
+        EXPECT_EQ(chooser.path(), root.path() + QStringLiteral("/open"));
+        c.act(chooser);
+        ASSERT_TRUE(waitUntil([&] { return !chooser.isVisible(); }, 5000));
+        EXPECT_EQ(chooser.answer(), c.answer);
+    }
+    EXPECT_TRUE(window->shownMessages().isEmpty());
+}
+
+TEST_F(Recitation, AStoredFolderThatVanishedIsReportedAndTheChooserStaysUsable)
+{
+    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/no/such/folder' WHERE MasterID = 15"));
+    LoadSelectedMasters(state);
+    window::FolderChooser chooser(state, *window, QStringLiteral("15"), window.get());
+    bool activated = false;
+    QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
+    chooser.show();
+    ASSERT_TRUE(waitUntil([&] { return activated; }, 5000));
+    ASSERT_EQ(window->shownMessages().size(), 1);
+    EXPECT_EQ(window->shownMessages().first(),
+        QStringLiteral("16 | .:: Nurivox ::. Mapping Path exception | Path not found: /no/such/folder\r\n"
+                       "Specified path is invalid and cannot be mapped properly..."));
+    EXPECT_EQ(chooser.path(), QDir::cleanPath(QDir::currentPath())) << "the default folder stays open";
+    chooser.acceptButton()->click();
+    EXPECT_EQ(chooser.answer(), QDir::cleanPath(QDir::currentPath()));
+}
+
+TEST_F(Recitation, AnAcceptedFolderShowsInTheVoiceMenuAndOnTheControlPage)
+{
+    window->setScripted(Ui::Answer::Yes, {media.path()}, false);
+    window->voiceMenuClicked(2); // "Your recitation folder"
+    QAction* item = window->findChild<QAction*>(QStringLiteral("MnuDPVoice_2"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Your recitation folder (one file per ayah) [%1]").arg(media.path()));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Control),
+                       QStringLiteral("Array.from(document.links).filter(function(a){return a.getAttribute('href')==='_Control.htm__SetV = "
+                                      "17';})[0].title"))
+                       .toString()
+                == media.path();
+        },
+        5000));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = 17"), *state.MainConnection);
+    EXPECT_EQ(rs.Field(0).toString(), media.path());
+}
+
+} // namespace
