@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the reader under Xvfb on the demo folder and saves pictures of it:
 # start (surah 1), surah 2, a word page with marking, a whole-Quran search,
-# the pane hidden and the About box. Usage: scripts/screenshots.sh [OUTDIR]
+# the pane hidden, the transport bar while an ayah plays, the folder chooser
+# and the About box. Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
@@ -20,5 +21,7 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "__Word = رحيم" "screenshot:$out/3-word.png" \
   "__Search_EN = *mercy" "screenshot:$out/4-search.png" \
   "toggle-pane" "screenshot:$out/5-pane-hidden.png" "toggle-pane" \
-  "about-screenshot:$out/6-about.png" >/dev/null
+  "__Surah = 1" "right-click:1" "screenshot:$out/6-playing.png" \
+  "chooser-screenshot:$out/7-chooser.png" \
+  "about-screenshot:$out/8-about.png" >/dev/null
 ls "$out"/*.png

@@ -97,6 +97,7 @@ FolderChooser::FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget*
     // A double-click opens a folder; Enter goes to the default button and
     // accepts the folder that is open.
     m_dirs->setExpandsOnDoubleClick(false);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] { revealOpenFolder(); });
     connect(m_dirs, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
         catchAtEdge(
             "open folder", [&] { openFolder(m_model->filePath(m_view->mapToSource(index))); }, [](const QString&) {});
@@ -151,10 +152,26 @@ void FolderChooser::openFolder(const QString& folder)
         throw Error(Error::Kind::File, QStringLiteral("Path not found: %1").arg(folder));
     m_path = QDir::cleanPath(info.absoluteFilePath());
     m_view->setOpenFolder(m_path);
+    revealOpenFolder();
+}
+
+void FolderChooser::revealOpenFolder()
+{
+    // The model reads folders as they are asked for; each folder read on the
+    // way down brings the open folder a step closer into view.
     const QModelIndex index = m_view->mapFromSource(m_model->index(m_path));
+    if (!index.isValid())
+        return;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        m_dirs->expand(up);
     m_dirs->expand(index);
     m_dirs->setCurrentIndex(index);
-    m_dirs->scrollTo(index);
+    // Scrolled once the view has laid out what the expansion added.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex open = m_view->mapFromSource(m_model->index(m_path));
+        if (open.isValid())
+            m_dirs->scrollTo(open, QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void FolderChooser::selectDriveOf(const QString& folder)

@@ -48,6 +48,7 @@ private:
     void formActivate();
     void driveChanged(int index);
     void selectDriveOf(const QString& folder);
+    void revealOpenFolder();
 
     AppState& m_state;
     Ui& m_ui;

@@ -52,6 +52,7 @@ public:
     void setUp();
 
     web::WebView* view(View which) const;
+    AppState& state() const { return m_state; }
     QLabel* resultsLabel() const { return m_lblSearch; }
     QWidget* controlWidget(const char* name) const;
     const WindowLayout& layout() const { return m_layout; }

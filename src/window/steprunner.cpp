@@ -1,5 +1,6 @@
 #include "steprunner.h"
 
+#include "folderchooser.h"
 #include "mainwindow.h"
 
 #include "platform/error/edge.h"
@@ -151,6 +152,14 @@ void StepRunner::perform(const QString& step)
         settle();
         if (!m_window.grab().save(step.mid(11)))
             throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.mid(11)));
+    } else if (step.startsWith(QLatin1String("chooser-screenshot:"))) {
+        // The folder chooser of the first voice, opened beside the window.
+        auto* chooser = new FolderChooser(m_window.state(), m_window, m_window.state().VoiceMenuItems.items[0].tag, &m_window);
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        chooser->show();
+        settle();
+        chooser->grab().save(step.mid(19));
+        chooser->close();
     } else if (step.startsWith(QLatin1String("about-screenshot:"))) {
         m_window.showAbout(false);
         settle();
