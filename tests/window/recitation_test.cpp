@@ -86,6 +86,16 @@ TEST_F(Recitation, ChoosingTheSurahVoiceReplaysTheCurrentAyahAtItsOffset)
     const double offset = rs.Field(0).toString().toDouble();
     ASSERT_GT(offset, 1);
     EXPECT_NEAR(engine()->position() / 1000.0, offset, 0.3);
+
+    // Space on the transport bar pauses and plays on; another page does not stop it.
+    window::TransportBar* bar = window->transportBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return engine()->playbackState() == QMediaPlayer::PausedState; }, 5000));
+    QTest::keyClick(bar, Qt::Key_Space);
+    EXPECT_TRUE(waitPlaying());
+    choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("2"));
+    EXPECT_EQ(engine()->playbackState(), QMediaPlayer::PlayingState);
 }
 
 TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamed)
