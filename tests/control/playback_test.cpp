@@ -7,6 +7,7 @@
 #include "startup/startup.h"
 #include "voice/detailrows.h"
 #include "voice/playback.h"
+#include "voice/recitationplan.h"
 
 #include <QFile>
 
@@ -236,6 +237,43 @@ TEST_F(Playback, RightClickAndDoubleClick)
     ui.hasSearchBox = false;
     ResultPageDoubleClick(ui, QStringLiteral("other"));
     EXPECT_EQ(ui.clipboard, QStringLiteral("ٱللَّهِ")) << "no search box: the clipboard is left alone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Playback, AnAyahInASurahFileEndsWhereTheNextBegins)
+{
+    // Ayahs 1 and 2 of Reciter A in one file, at 0 and 12.5 seconds.
+    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = ' 001.mp3 ' WHERE DetailID IN (20, 21)"));
+    LoadDetailRecordset(state, QStringLiteral("9"));
+    const std::optional<AyahSpan> first = AyahSpanOf(state.DetailRecordset, 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->file, QStringLiteral("001.mp3"));
+    EXPECT_EQ(first->start, 0);
+    EXPECT_EQ(first->end, 12.5);
+    const std::optional<AyahSpan> second = AyahSpanOf(state.DetailRecordset, 2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->start, 12.5);
+    EXPECT_EQ(second->end, -1) << "the last ayah of the file runs to its end";
+    EXPECT_FALSE(AyahSpanOf(state.DetailRecordset, 3)) << "no row for the ayah";
+
+    // In separate files each ayah runs to the end of its own.
+    row("001001.mp3", "0");
+    EXPECT_EQ(AyahSpanOf(state.DetailRecordset, 1)->end, -1);
+    row("001001.mp3", nullptr);
+    EXPECT_FALSE(AyahSpanOf(state.DetailRecordset, 1)) << "no start position";
+}
+
+TEST_F(Playback, TheNextAyahIsTheNextOnThePageOnShow)
+{
+    HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
+    const QList<qint16> ayahs = AyahsOnPage(state.ResultRecordset);
+    EXPECT_EQ(ayahs, (QList<qint16> {1, 2, 3}));
+    EXPECT_EQ(NextAyahOnPage(ayahs, 1), std::optional<qint16>(2));
+    EXPECT_EQ(NextAyahOnPage(ayahs, 3), std::nullopt);
+    EXPECT_EQ(NextAyahOnPage(ayahs, 9), std::nullopt);
 }
 
 } // namespace
