@@ -1,5 +1,7 @@
 #include "controlcommands.h"
 
+#include "platform/db/connection.h"
+#include "platform/error/error.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
 #include "voice/detailrows.h"
@@ -7,8 +9,56 @@
 
 namespace nurivox {
 
+namespace {
+
+bool inIdList(const QString& ids, const QString& value)
+{
+    qint64 id = 0;
+    try {
+        id = runtime::WholeNumber(value, "MasterID");
+    } catch (const Error&) {
+        return false;
+    }
+    const QStringList members = ids.split(u',', Qt::SkipEmptyParts);
+    return members.contains(QString::number(id));
+}
+
+} // namespace
+
+QString ControlCommandRefusal(const AppState& state, const QString& name, const QString& value)
+{
+    static const QStringList TextRows = {QStringLiteral("Row1"), QStringLiteral("Row2"), QStringLiteral("Row3")};
+    QString group;
+    if (name == QLatin1String("Row0"))
+        group = state.MatanMasterIds;
+    else if (TextRows.contains(name))
+        group = state.TranslationTafseerMasterIds;
+    else if (name == QLatin1String("Voice") || name == QLatin1String("SetV"))
+        group = state.VoiceMasterIds;
+    else
+        return QStringLiteral("The control page has no choice named \"%1\".").arg(name);
+    try {
+        runtime::WholeNumberText(value, "MasterID");
+    } catch (const Error& e) {
+        return e.message();
+    }
+    if (!inIdList(group, value))
+        return QStringLiteral("\"%1\" is not one of the choices the control page offers for %2.").arg(value, name);
+    return {};
+}
+
+void ShowControlCommandRefused(Ui& ui, const QString& refusal)
+{
+    ui.ShowMessage(
+        refusal + QStringLiteral("\r\n\r\nNothing was changed."), QStringLiteral(".:: Nurivox ::. Control command refused"), Ui::Critical);
+}
+
 void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QString& name, const QString& value)
 {
+    if (mode == QLatin1String("CONTROL")) {
+        if (const QString refusal = ControlCommandRefusal(state, name, value); !refusal.isEmpty())
+            throw Error(Error::Kind::BadCommand, refusal);
+    }
     QString a;
     QString b;
     // Switching off a group that has no members is nothing to do; the
@@ -42,10 +92,15 @@ void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QSt
                 + QStringLiteral("    WHERE     (MasterID = ") + id + QStringLiteral(")");
         }
     }
-    if (!a.isEmpty())
-        state.MainConnection->Execute(a);
-    if (!b.isEmpty())
-        state.MainConnection->Execute(b);
+    {
+        // Both statements or neither: a failing second one must not leave a row switched off.
+        db::Transaction transaction(*state.MainConnection);
+        if (!a.isEmpty())
+            state.MainConnection->Execute(a);
+        if (!b.isEmpty())
+            state.MainConnection->Execute(b);
+        transaction.Commit();
+    }
     LoadSelectedMasters(state);
     if (name == QLatin1String("Voice")) {
         LoadDetailRecordset(state, value);

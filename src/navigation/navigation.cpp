@@ -47,6 +47,12 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
     }
 
     if (address.contains(QLatin1String("_Control.htm"))) {
+        // Only the choices the control page offers change the master table.
+        if (const QString refusal = ControlCommandRefusal(state, name, value); !refusal.isEmpty()) {
+            ui.SetBusy(false);
+            ShowControlCommandRefused(ui, refusal);
+            return;
+        }
         if (name != QLatin1String("SetV")) {
             ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), name, value);
         } else {

@@ -74,32 +74,82 @@ INSTANTIATE_TEST_SUITE_P(Table, Commands,
         CommandCase {"Row3", "8", "1:on/0 2:off/0 3:on/1 4:on/2 5:off/0 6:off/0 7:off/0 8:on/3 9:on/0 10:off/1 11:off/20", "1,3,4,8"},
         // The master already in place: switched off and on again, nothing changes.
         CommandCase {"Row1", "3", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
-        // Only the last character of the name is the row.
-        CommandCase {"Rowing2", "6", "1:on/0 2:off/0 3:on/1 4:off/0 5:on/3 6:on/2 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,5,6"},
         CommandCase {"Voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:off/0 10:on/1 11:off/20", "1,3,4,5"},
-        // Names in another letter case run no statement.
-        CommandCase {"row0", "2", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"},
-        CommandCase {"voice", "10", "1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "1,3,4,5"}));
+        // Blanks around the number are read as the number.
+        CommandCase {"Row0", " 2\t", "1:off/0 2:on/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20", "2,3,4,5"}));
 
-TEST_F(ControlCommands, ValuesThatAreNoMasterIdChangeNothing)
+struct Refused {
+    const char* name;
+    QString value;
+    const char* why; // in the message
+};
+
+void PrintTo(const Refused& c, std::ostream* os)
 {
-    for (const char* bad : {"abc", "1 OR 1=1", "", "2.5"}) {
-        EXPECT_EQ(
-            thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row1"), QString::fromUtf8(bad)); }),
-            nurivox::Error::Kind::BadValue)
-            << bad;
-        EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__Voice = ") + QString::fromUtf8(bad)), std::exception) << bad;
-    }
-    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("RowX"), QStringLiteral("3")); }),
-        nurivox::Error::Kind::BadValue);
+    *os << c.name << " = " << c.value.toStdString();
+}
+
+class RefusedCommands : public ControlCommands, public ::testing::WithParamInterface<Refused> { };
+
+// What the control page cannot have sent changes nothing, renders nothing and
+// says so once.
+TEST_P(RefusedCommands, ChangeNothingAndSaySo)
+{
+    ui.pages.clear();
+    const int menusBefore = ui.menus.size();
+    HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__%1 = %2").arg(QLatin1String(GetParam().name), GetParam().value));
+    EXPECT_EQ(masters(), Defaults);
+    EXPECT_TRUE(ui.pages.isEmpty()) << "nothing rendered";
+    EXPECT_TRUE(ui.chooserShown.isEmpty());
+    EXPECT_EQ(ui.menus.size(), menusBefore);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.first().startsWith(QStringLiteral("16 | .:: Nurivox ::. Control command refused | ")));
+    EXPECT_TRUE(ui.messages.first().contains(QString::fromUtf8(GetParam().why))) << ui.messages.first().toStdString();
+    EXPECT_TRUE(ui.messages.first().endsWith(QStringLiteral("\r\n\r\nNothing was changed.")));
+    EXPECT_EQ(
+        thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QLatin1String(GetParam().name), GetParam().value); }),
+        nurivox::Error::Kind::BadCommand);
     EXPECT_EQ(masters(), Defaults);
 }
 
-TEST_F(ControlCommands, AnEmptyGroupLeavesOutItsStatement)
+INSTANTIATE_TEST_SUITE_P(Table, RefusedCommands,
+    ::testing::Values(
+        // Row names are exactly Row0 to Row3, Voice and SetV.
+        Refused {"Rowing2", QStringLiteral("6"), "no choice named \"Rowing2\""},
+        Refused {"Row9", QStringLiteral("5"), "no choice named \"Row9\""},
+        Refused {"row0", QStringLiteral("2"), "no choice named \"row0\""},
+        Refused {"voice", QStringLiteral("10"), "no choice named \"voice\""},
+        // Each list and button offers masters of its own group only.
+        Refused {"Row1", QStringLiteral("11"), "\"11\" is not one of the choices the control page offers for Row1"},
+        Refused {"Row0", QStringLiteral("3"), "\"3\" is not one of the choices the control page offers for Row0"},
+        Refused {"Voice", QStringLiteral("5"), "\"5\" is not one of the choices the control page offers for Voice"},
+        Refused {"SetV", QStringLiteral("3"), "\"3\" is not one of the choices the control page offers for SetV"},
+        Refused {"Row1", QStringLiteral("99"), "\"99\" is not one of the choices"},
+        // A number padded with other spaces than blanks and tabs is no number.
+        Refused {"Row0", QStringLiteral("\u00A01"), "is not a whole number"},
+        Refused {"Row1", QStringLiteral("3\u2003"), "is not a whole number"},
+        Refused {"Voice", QStringLiteral("\u300010"), "is not a whole number"},
+        Refused {"Row1", QStringLiteral("1 OR 1=1"), "is not a whole number"}, Refused {"Row1", QString(), "is not a whole number"},
+        Refused {"Row1", QStringLiteral("2.5"), "is not a whole number"}),
+    [](const ::testing::TestParamInfo<Refused>& info) { return std::to_string(info.index); });
+
+TEST_F(ControlCommands, AGroupWithoutMembersOffersNoChoice)
 {
     state.VoiceMasterIds.clear();
-    ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Voice"), QStringLiteral("10"));
-    EXPECT_TRUE(masters().contains(QStringLiteral("9:on/0 10:on/1"))) << "only the switching on ran";
+    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Voice"), QStringLiteral("10")); }),
+        nurivox::Error::Kind::BadCommand);
+    EXPECT_EQ(masters(), Defaults);
+}
+
+TEST_F(ControlCommands, TheTwoStatementsOfAChoiceRunTogetherOrNotAtAll)
+{
+    // A trigger makes the second statement (switching Simple on) fail after the first switched Uthmani off.
+    state.MainConnection->Execute(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF UserSelection ON AP_Master_TAB "
+                       "WHEN NEW.MasterID = 2 AND NEW.UserSelection = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row0"), QStringLiteral("2")); }),
+        nurivox::Error::Kind::Database);
+    EXPECT_EQ(masters(), Defaults) << "the Arabic text stays switched on";
 }
 
 TEST_F(ControlCommands, AVoiceCommandReplaysTheCurrentAyahInTheNewVoiceAndRendersNothing)

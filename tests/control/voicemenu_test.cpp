@@ -75,9 +75,12 @@ TEST_F(VoiceMenuTest, ItemsThatStandForNoVoiceDoNothing)
     MnuDPVoice_Click(state, ui, 7);
     EXPECT_TRUE(ui.chooserShown.isEmpty());
     EXPECT_THROW(MnuDPVoice_Click(state, ui, 20), std::exception);
-    EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 10; DROP TABLE x")), std::exception);
-    EXPECT_THROW(HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 99")), std::exception) << "no such voice";
+    HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 10; DROP TABLE x"));
+    HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 99")); // no such voice
     EXPECT_TRUE(ui.chooserShown.isEmpty());
+    ASSERT_EQ(ui.messages.size(), 2);
+    for (const QString& m : ui.messages)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("16 | .:: Nurivox ::. Control command refused | "))) << m.toStdString();
 }
 
 TEST(EmptyVoiceMenu, KeepsItsFirstItemAndHidesTheSubmenu)

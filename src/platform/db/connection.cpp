@@ -48,6 +48,23 @@ void Connection::Execute(const QString& sql)
     }
 }
 
+Transaction::Transaction(Connection& connection) : m_connection(connection)
+{
+    m_connection.Execute(QStringLiteral("BEGIN"));
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        sqlite3_exec(m_connection.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit()
+{
+    m_connection.Execute(QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
 std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
 {
     Statement statement(m_db, sql);

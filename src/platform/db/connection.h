@@ -39,4 +39,19 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// A transaction on a connection: rolled back when it goes out of scope
+// unless committed, so a failing statement leaves no half-made change.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
+};
+
 } // namespace nurivox::db

@@ -83,9 +83,19 @@ qint16 ToInt16(const QString& text)
 
 qint64 WholeNumber(const QString& text, const char* what)
 {
-    const QString t = text.trimmed();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
+    // Only blanks and tabs around ASCII digits: the text goes into a statement
+    // as it stands, so a number padded with other spaces must not pass.
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    const QStringView t = QStringView(text).mid(begin, end - begin);
+    bool ok = !t.isEmpty();
+    for (qsizetype i = 0; ok && i < t.size(); ++i)
+        ok = (t[i] >= u'0' && t[i] <= u'9') || (i == 0 && (t[i] == u'-' || t[i] == u'+') && t.size() > 1);
+    const qint64 n = ok ? t.toLongLong(&ok) : 0;
     if (!ok)
         throw Error(Error::Kind::BadValue, QStringLiteral("the %1 '%2' is not a whole number").arg(QLatin1String(what), text));
     return n;
