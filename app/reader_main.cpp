@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -83,6 +85,16 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nurivox"));
     const Options options = parseArguments(app.arguments());
+
+    // One reader per program folder: a second would reset the first one's
+    // choices and write over its pages. A folder where no lock can be made
+    // is left to the start-up's own check, which names it.
+    QLockFile lock(QDir(options.folder).filePath(QStringLiteral("Nurivox.lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
+        return startupFailed(
+            QStringLiteral("Nurivox is already running on the program folder %1").arg(QDir::toNativeSeparators(options.folder)),
+            options.steps);
 
     nurivox::AppState state;
     try {

@@ -4,6 +4,7 @@
 #include "pageframe.h"
 
 #include "platform/db/quoting.h"
+#include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectionquery.h"
@@ -22,6 +23,12 @@ bool attempt(const char* what, Step&& step)
     try {
         step();
         return true;
+    } catch (const Error& e) {
+        // A damaged or locked database is never shown as an empty page.
+        if (e.isEngineFailure())
+            throw;
+        logSwallowed(lcRender(), what, e);
+        return false;
     } catch (const std::exception& e) {
         logSwallowed(lcRender(), what, e);
         return false;

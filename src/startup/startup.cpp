@@ -6,7 +6,9 @@
 #include "platform/error/error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace nurivox {
 
@@ -15,6 +17,20 @@ namespace {
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// The reader writes its pages into the folder and the user's choices into the
+// database; without either it cannot work, so it says so before anything else.
+void requireWritable(const QString& folder, const QString& databasePath)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".nurivox-write-test-XXXXXX")));
+    if (!probe.open())
+        throw Error(Error::Kind::File,
+            QStringLiteral("the reader needs to write into its program folder %1, which is read-only").arg(native(folder)));
+    QFile database(databasePath);
+    if (!database.open(QIODevice::ReadWrite))
+        throw Error(Error::Kind::File,
+            QStringLiteral("the reader needs to write to the database %1, which is read-only").arg(native(databasePath)));
 }
 
 } // namespace
@@ -28,6 +44,8 @@ void OpenDatabase(AppState& state)
     if (!QFileInfo(databasePath).isFile())
         throw Error(Error::Kind::File, QStringLiteral("the database %1 is missing").arg(native(databasePath)));
 
+    requireWritable(state.AppFolder, databasePath);
+
     const QString workgroupPath = workgroupFilePath(settings, state.AppFolder);
     const std::optional<QString> userHash = readWorkgroupHash(workgroupPath, settings.userId);
     if (!userHash)
@@ -40,7 +58,9 @@ void OpenDatabase(AppState& state)
     db::Recordset lock;
     try {
         lock.Open(QStringLiteral("SELECT DatabasePasswordHash FROM %1").arg(QLatin1String(schema::PasswordTable)), *connection);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        if (e.kind() == Error::Kind::Busy)
+            throw;
         throw Error(Error::Kind::Database, QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
     }
     if (lock.Eof() || !verifyPassword(lock.Field(0).toString(), settings.databasePassword))

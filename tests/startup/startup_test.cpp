@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace nurivox;
 
 namespace {
@@ -220,6 +222,68 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
     std::unique_ptr<QProcess> unknown(run(NURIVOX_BUILDDB, {QStringLiteral("--bogus")}));
     EXPECT_EQ(unknown->exitCode(), 1);
     EXPECT_TRUE(unknown->readAllStandardError().contains("unknown argument --bogus"));
+}
+
+} // namespace
+
+namespace {
+
+// Runs nurivox-cli on folder as a user who owns the folder but may not write
+// where the case forbids it. Root may write anything, so as root the run is
+// made as the user nobody, who then owns the folder.
+struct ReadOnlyRun {
+    int exitCode = -1;
+    QByteArray err;
+};
+
+ReadOnlyRun runWithoutWriting(TestFolder& folder, const QString& readOnly)
+{
+    const bool root = geteuid() == 0;
+    QFile::setPermissions(folder.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QProcess chown;
+    if (root) {
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody"), folder.path()});
+        chown.waitForFinished();
+    }
+    const QString target = folder.file(readOnly);
+    QFile::setPermissions(target,
+        QFileInfo(target).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                  : QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QProcess p;
+    if (root)
+        p.start(QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                QStringLiteral(NURIVOX_CLI), QStringLiteral("--folder"), folder.path()});
+    else
+        p.start(QStringLiteral(NURIVOX_CLI), {QStringLiteral("--folder"), folder.path()});
+    p.waitForFinished(60000);
+    // Give the folder back, so that it can be removed.
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (root) {
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("root"), folder.path()});
+        chown.waitForFinished();
+    }
+    return {p.exitCode(), p.readAllStandardError()};
+}
+
+TEST(Startup, AReadOnlyDatabaseOrFolderStopsWithAMessageThatNamesIt)
+{
+    {
+        TestFolder folder;
+        const ReadOnlyRun run = runWithoutWriting(folder, QStringLiteral("DIC.DAT"));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.trimmed(),
+            "error: the reader needs to write to the database " + folder.file(QStringLiteral("DIC.DAT")).toUtf8() + ", which is read-only");
+    }
+    {
+        TestFolder folder;
+        const ReadOnlyRun run = runWithoutWriting(folder, QStringLiteral("."));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith("error: the reader needs to write into its program folder ")) << run.err.constData();
+        EXPECT_TRUE(run.err.trimmed().endsWith(", which is read-only")) << run.err.constData();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 
 #include <algorithm>
@@ -121,6 +122,27 @@ TEST(PlayerLines, TellWhereTheRealPlayerStarted)
     }
     EXPECT_TRUE(played[0].endsWith(QStringLiteral("/001002.mp3 @ 0")));
     EXPECT_GT(played[1].section(QStringLiteral(" @ "), 1).toDouble(), 0) << "ayah 2 starts inside the surah file";
+}
+
+TEST(Startup, ASecondReaderOnTheSameFolderSaysSoAndTheCliIsUnaffected)
+{
+    ProgramCopy folder;
+    QLockFile running(folder.path() + QStringLiteral("/Nurivox.lock")); // as a running reader holds it
+    ASSERT_TRUE(running.tryLock(0));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(NURIVOX_READER), {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_TRUE(
+        second.readAllStandardError().contains("error: Nurivox is already running on the program folder " + folder.path().toUtf8()));
+
+    QProcess cli;
+    cli.start(QStringLiteral(NURIVOX_CLI), {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Surah = 2")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
 }
 
 TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)

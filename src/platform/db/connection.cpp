@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "engineerror.h"
 #include "like.h"
 #include "recordset.h"
 #include "statement.h"
@@ -24,6 +25,8 @@ Connection::Connection(const QString& path, Mode mode) : m_path(path)
         m_db = nullptr;
         throw Error(Error::Kind::Database, QStringLiteral("cannot open %1: %2").arg(path, message));
     }
+    // Another program's lock is waited out for a moment before it counts as a failure.
+    sqlite3_busy_timeout(m_db, BusyTimeoutMs);
     if (RegisterLike(m_db) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -44,7 +47,8 @@ void Connection::Execute(const QString& sql)
     if (sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_free(error);
-        throw Error(Error::Kind::Database, message);
+        const Error failure = EngineError(m_db, message);
+        throw failure.isEngineFailure() ? failure : Error(Error::Kind::Database, message);
     }
 }
 

@@ -21,6 +21,9 @@ public:
         ReadWriteCreate, // the builder makes new files
     };
 
+    // How long a statement waits for another program's lock on the file.
+    static constexpr int BusyTimeoutMs = 2000;
+
     Connection(const QString& path, Mode mode = Mode::ReadWrite);
     ~Connection();
     Connection(const Connection&) = delete;

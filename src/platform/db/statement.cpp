@@ -1,5 +1,7 @@
 #include "statement.h"
 
+#include "engineerror.h"
+
 #include "platform/error/error.h"
 
 #include <sqlite3.h>
@@ -25,8 +27,7 @@ Statement::~Statement()
 
 void Statement::fail(const QString& what) const
 {
-    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
-    throw Error(Error::Kind::Database, QStringLiteral("%1: %2").arg(what, message));
+    throw EngineError(m_db, what);
 }
 
 bool Statement::step()

@@ -11,7 +11,9 @@ namespace nurivox {
 class Error : public std::runtime_error {
 public:
     enum class Kind {
-        Database, // the SQL engine refused a statement or a file
+        Database, // the SQL engine refused a statement
+        Damaged, // the database file is damaged, unreadable, full or read-only: never an empty result
+        Busy, // another program holds the database locked
         BadCriteria, // a filter or find text that does not parse or names no column
         NoCurrentRow, // a field read or move with the cursor past the end, a key no row has
         MissingField, // a field name or number the record set does not have
@@ -26,6 +28,8 @@ public:
 
     Kind kind() const { return m_kind; }
     QString message() const { return QString::fromStdString(what()); }
+    // Failures of the file or the engine rather than of one statement.
+    bool isEngineFailure() const { return m_kind == Kind::Damaged || m_kind == Kind::Busy; }
     // The code the stored engine gave the two kinds that callers once told apart by number.
     int code() const { return m_kind == Kind::MissingField ? 3265 : m_kind == Kind::NoCurrentRow ? 3021 : 0; }
 
