@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 // A copy of the demo program folder for one test: the database, settings,
-// workgroup file and list pages. The voices' folders stay where they are,
-// since the database names them by absolute path.
+// workgroup file and list pages; its media folder is a link to the demo's,
+// which the sample voices name relative to the program folder.
 class ProgramCopy {
 public:
     ProgramCopy()
@@ -18,11 +18,12 @@ public:
             const QString file = it.next();
             const QString relative = source.relativeFilePath(file);
             if (relative.startsWith(QLatin1String("media/")))
-                continue;
+                continue; // linked below
             const QString target = m_dir.filePath(relative);
             QDir().mkpath(QFileInfo(target).absolutePath());
             QFile::copy(file, target);
         }
+        QFile::link(source.filePath(QStringLiteral("media")), m_dir.filePath(QStringLiteral("media")));
     }
     QString path() const { return m_dir.path(); }
 

@@ -56,7 +56,8 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
     if (voiceFolder.isNull())
         throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
     const QString stored = voiceFolder.toString();
-    QString folder = stored;
+    const QString home = VoiceFolderPath(state, stored);
+    QString folder = home;
 
     if (!state.DetailRecordset.IsOpen() || state.DetailRecordset.RecordCount() < 1)
         throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
@@ -79,7 +80,7 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
         bool switched = false;
         name = otherFormat(name, switched);
         if (switched)
-            folder = stored;
+            folder = home;
         exists = found(folder, name);
     }
     if (!exists) {
@@ -107,6 +108,13 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
 }
 
 } // namespace
+
+QString VoiceFolderPath(const AppState& state, const QString& stored)
+{
+    if (stored.trimmed().isEmpty() || !QDir::isRelativePath(stored))
+        return stored;
+    return QDir::cleanPath(QDir(state.AppFolder).filePath(stored));
+}
 
 void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
 {

@@ -13,6 +13,11 @@ namespace nurivox {
 // nothing escapes. The voice filter on the catalogue is always removed.
 void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef);
 
+// The folder a voice's stored folder names: a relative one lies in the
+// program folder, so that a copied program folder plays its own files; an
+// absolute one (as the user chose it) stands as it is, and so does a blank one.
+QString VoiceFolderPath(const AppState& state, const QString& stored);
+
 // The player found, after it took a file, that it cannot play it (the file
 // does not decode, the position lies past the end): the same message as a
 // file the player refused at once.

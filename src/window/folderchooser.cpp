@@ -3,6 +3,7 @@
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "startup/startup.h"
+#include "voice/playback.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -197,7 +198,7 @@ void FolderChooser::formActivate()
         if (stored.isNull())
             throw Error(Error::Kind::BadValue, QStringLiteral("The voice has no folder"));
         if (!stored.toString().trimmed().isEmpty())
-            openFolder(stored.toString());
+            openFolder(VoiceFolderPath(m_state, stored.toString()));
         selectDriveOf(m_path);
     } catch (const std::exception& e) {
         m_ui.ShowMessage(QString::fromUtf8(e.what()) + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),

@@ -160,12 +160,13 @@ TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
     const QString ayahFolder = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per ayah)'"));
     const QString surahFolder
         = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per surah)'"));
-    EXPECT_EQ(ayahFolder, QDir::cleanPath(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah")));
+    EXPECT_EQ(ayahFolder, QStringLiteral("media/ayah")) << "relative to the program folder";
+    EXPECT_EQ(surahFolder, QStringLiteral("media/surah"));
     EXPECT_EQ(QDir(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah")).entryList(QDir::Files).size(), 7 + 4 + 5 + 6);
     for (const QString& file : {QStringLiteral("001001.mp3"), QStringLiteral("114006.mp3")})
-        EXPECT_GT(duration(QDir(ayahFolder).filePath(file)), 0.3) << file.toStdString();
+        EXPECT_GT(duration(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(ayahFolder + u'/' + file)), 0.3) << file.toStdString();
     for (const QString& file : {QStringLiteral("001.wma"), QStringLiteral("112.wma"), QStringLiteral("113.wma"), QStringLiteral("114.wma")})
-        EXPECT_GT(duration(QDir(surahFolder).filePath(file)), 1.0) << file.toStdString();
+        EXPECT_GT(duration(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(surahFolder + u'/' + file)), 1.0) << file.toStdString();
 
     // Rows for all ayahs; the surah file's offsets ascend within surah 1.
     EXPECT_EQ(number(QStringLiteral(
@@ -185,7 +186,7 @@ TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
         EXPECT_GT(at, last);
         last = at;
     }
-    EXPECT_LT(last, duration(QDir(surahFolder).filePath(QStringLiteral("001.wma"))));
+    EXPECT_LT(last, duration(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(surahFolder + QStringLiteral("/001.wma"))));
 }
 
 TEST(DemoWithoutCorpus, StillReadableAndSaysWhatIsMissing)

@@ -104,12 +104,18 @@ TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
         ASSERT_TRUE(QFile::copy(QDir(demo).filePath(name), copy.filePath(name)));
     QDir().mkpath(copy.filePath(QStringLiteral("Fonts")));
     ASSERT_TRUE(QFile::copy(QDir(demo).filePath(QStringLiteral("Fonts/790625.rla")), copy.filePath(QStringLiteral("Fonts/790625.rla"))));
+    // The sample voices travel with the folder: the copy plays its own files.
+    for (const QString& file :
+        {QStringLiteral("media/ayah/001001.mp3"), QStringLiteral("media/ayah/001002.mp3"), QStringLiteral("media/surah/001.wma")}) {
+        QDir().mkpath(QFileInfo(copy.filePath(file)).absolutePath());
+        ASSERT_TRUE(QFile::copy(QDir(demo).filePath(file), copy.filePath(file)));
+    }
 
     const QByteArray out = runCli({QStringLiteral("--folder"), copy.path(), QStringLiteral("right-click:1"),
         QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("right-click:2"), QStringLiteral("--choose"), copy.path(),
         QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("dblclick:a\\b")});
-    const QString ayahFolder = QDir::cleanPath(demo + QStringLiteral("/media/ayah"));
-    const QString surahFolder = QDir::cleanPath(demo + QStringLiteral("/media/surah"));
+    const QString ayahFolder = QDir::cleanPath(copy.path() + QStringLiteral("/media/ayah"));
+    const QString surahFolder = QDir::cleanPath(copy.path() + QStringLiteral("/media/surah"));
     EXPECT_TRUE(out.contains(("play: " + ayahFolder + "/001001.mp3 @ 0\n").toUtf8())) << out.constData();
     EXPECT_TRUE(out.contains(("play: " + surahFolder + "/001.wma @ 0\nplay: " + surahFolder + "/001.wma @ ").toUtf8())) << out.constData();
     EXPECT_FALSE(out.contains(("001.wma @ 0\nplay: " + surahFolder + "/001.wma @ 0\n").toUtf8())) << "the second ayah starts later";
