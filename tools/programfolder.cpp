@@ -11,8 +11,11 @@
 #include "startup/schema.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -28,6 +31,26 @@ QByteArray readFile(const QString& path, const char* what)
     return file.readAll();
 }
 
+// A content script is UTF-8 text: a NUL byte or bytes that are not UTF-8 are
+// refused with the line they stand on, before any of it runs.
+QString readContentScript(const QString& path)
+{
+    const QByteArray bytes = readFile(path, "content script");
+    const QString where = QDir::toNativeSeparators(path);
+    int line = 1;
+    for (const QByteArray& text : bytes.split('\n')) {
+        if (text.contains('\0'))
+            fail(QStringLiteral("the content script %1 holds a NUL byte on line %2").arg(where).arg(line));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(text);
+        Q_UNUSED(decoded);
+        if (utf8.hasError())
+            fail(QStringLiteral("the content script %1 is not UTF-8 text on line %2").arg(where).arg(line));
+        ++line;
+    }
+    return QString::fromUtf8(bytes);
+}
+
 // DIC.DAT is built under a temporary name and renamed over the old file, so a
 // failed build never leaves a half-made database behind. The list pages are
 // made from the new database before it replaces the old one.
@@ -40,11 +63,11 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
         connection.Execute(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"));
         connection.Execute(QStringLiteral("BEGIN;") + schema::createStatements());
         if (!options.contentSql.isEmpty()) {
-            const QString script = QString::fromUtf8(readFile(options.contentSql, "content script"));
+            const QString script = readContentScript(options.contentSql);
             try {
-                connection.Execute(script);
+                connection.ExecuteScript(script);
             } catch (const Error& e) {
-                fail(QStringLiteral("the content script %1 fails: %2").arg(QDir::toNativeSeparators(options.contentSql), e.message()));
+                fail(QStringLiteral("the content script %1 fails on %2").arg(QDir::toNativeSeparators(options.contentSql), e.message()));
             }
         } else if (!options.npmDir.isEmpty()) {
             DemoSources sources;
@@ -86,13 +109,37 @@ void buildProgramFolder(const BuildOptions& options)
     const DatabaseSettings settings = readDatabaseSettings(settingsSource);
     const QByteArray settingsText = readFile(settingsSource, "settings file");
 
-    if (!QDir().mkpath(options.outDir))
-        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(options.outDir)));
-    const QDir out(QFileInfo(options.outDir).absoluteFilePath());
+    // Everything is made in a staging folder beside the program folder and
+    // moved into place only once all of it succeeded: a failure leaves an
+    // existing folder as it was and makes no new one.
+    const QString outPath = QDir::cleanPath(QFileInfo(options.outDir).absoluteFilePath());
+    const QFileInfo outInfo(outPath);
+    if (!QDir().mkpath(outInfo.absolutePath()))
+        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outInfo.absolutePath())));
+    QTemporaryDir staging(
+        QDir(outInfo.absolutePath()).filePath(QStringLiteral(".") + outInfo.fileName() + QStringLiteral(".staging-XXXXXX")));
+    if (!staging.isValid())
+        fail(QStringLiteral("cannot make a staging folder beside %1: %2").arg(QDir::toNativeSeparators(outPath), staging.errorString()));
+    const QDir stage(staging.path());
 
-    buildDatabase(out.filePath(QLatin1String(schema::DatabaseFileName)), options, settings);
-    writePrivateFile(out.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
-    writeWorkgroupFile(workgroupFilePath(settings, out.absolutePath()), settings.userId, hashPassword(settings.password));
+    buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), options, settings);
+    writePrivateFile(stage.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
+    // The workgroup file lies in the folder unless the settings put it elsewhere.
+    const QString workgroup = workgroupFilePath(settings, outPath);
+    const QString inFolder = QDir(outPath).relativeFilePath(workgroup);
+    const bool workgroupInside = !inFolder.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inFolder);
+    writeWorkgroupFile(workgroupInside ? stage.filePath(inFolder) : workgroup, settings.userId, hashPassword(settings.password));
+
+    if (!QDir().mkpath(outPath))
+        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outPath)));
+    QDirIterator files(stage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(outPath).filePath(stage.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
+            fail(QStringLiteral("cannot move %1 into place").arg(QDir::toNativeSeparators(target)));
+    }
 }
 
 } // namespace nurivox::tools

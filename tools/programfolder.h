@@ -13,8 +13,9 @@ struct BuildOptions {
     bool voices = false;
 };
 
-// Makes or refreshes a program folder. Throws std::exception with a one-line
-// message naming what failed.
+// Makes or refreshes a program folder: everything is made beside it first and
+// moved in only when all of it succeeded. Throws Error with a one-line message
+// naming what failed; the folder is then as it was (or not made at all).
 void buildProgramFolder(const BuildOptions& options);
 
 } // namespace nurivox::tools

@@ -4,7 +4,9 @@
 #include "startup/schema.h"
 #include "startup/startup.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -209,7 +211,7 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
     std::unique_ptr<QProcess> p(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), script}));
     EXPECT_EQ(p->exitCode(), 1);
     const QByteArray err = p->readAllStandardError();
-    EXPECT_TRUE(err.contains("no such table: NoSuchTable")) << err.constData();
+    EXPECT_TRUE(err.contains("fails on line 2: no such table: NoSuchTable")) << err.constData();
     EXPECT_EQ(err.count('\n'), 1);
     EXPECT_EQ(folder.read(QStringLiteral("DIC.DAT")), before);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("DIC.DAT.building"))));
@@ -222,6 +224,77 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
     std::unique_ptr<QProcess> unknown(run(NURIVOX_BUILDDB, {QStringLiteral("--bogus")}));
     EXPECT_EQ(unknown->exitCode(), 1);
     EXPECT_TRUE(unknown->readAllStandardError().contains("unknown argument --bogus"));
+}
+
+// Every file of a folder with its bytes, for comparing a folder before and after.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        files.insert(QDir(folder).relativeFilePath(file), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
+    }
+    return files;
+}
+
+TEST(BuildDb, ScriptsThatAreNotUtf8TextAreRefusedWithTheirLine)
+{
+    TestFolder folder;
+    const auto before = snapshot(folder.path());
+    QTemporaryDir scratch;
+    struct Case {
+        QByteArray script;
+        QByteArray message;
+    };
+    for (const Case& c : {Case {QByteArray("INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\n-- \0\n", 49), "holds a NUL byte on line 2"},
+             Case {"INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\n\nSELECT '\xC3\x28';\n", "is not UTF-8 text on line 3"},
+             Case {"\n\n  INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\nINSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\n",
+                 "fails on line 4: UNIQUE constraint failed"}}) {
+        const QString script = scratch.filePath(QStringLiteral("content.sql"));
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.script);
+        f.close();
+        std::unique_ptr<QProcess> p(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), script}));
+        EXPECT_EQ(p->exitCode(), 1);
+        const QByteArray err = p->readAllStandardError();
+        EXPECT_TRUE(err.contains("the content script " + script.toUtf8())) << err.constData();
+        EXPECT_TRUE(err.contains(c.message)) << err.constData();
+        EXPECT_EQ(snapshot(folder.path()), before) << c.message.constData();
+    }
+}
+
+TEST(BuildDb, AFailedRefreshLeavesTheFolderAsItWasAndANewFolderUnmade)
+{
+    // The workgroup file cannot be written where these settings put it.
+    QTemporaryDir scratch;
+    const QString settingsFile = scratch.filePath(QStringLiteral("Nurivox.ini"));
+    QFile s(settingsFile);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write("[Database]\nUserID=u\nPassword=p\nDatabasePassword=d\nSystemDatabase=/proc/nurivox/790625.rla\n");
+    s.close();
+
+    TestFolder folder;
+    const auto before = snapshot(folder.path());
+    std::unique_ptr<QProcess> refresh(run(NURIVOX_BUILDDB,
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql"),
+            QStringLiteral("--settings"), settingsFile}));
+    EXPECT_EQ(refresh->exitCode(), 1);
+    EXPECT_TRUE(refresh->readAllStandardError().contains("790625.rla"));
+    EXPECT_EQ(snapshot(folder.path()), before) << "DIC.DAT and Nurivox.ini are the old ones";
+    std::unique_ptr<QProcess> cli(run(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path()}));
+    EXPECT_EQ(cli->exitCode(), 0) << "the folder still opens";
+
+    const QString fresh = scratch.filePath(QStringLiteral("new/program"));
+    std::unique_ptr<QProcess> make(run(NURIVOX_BUILDDB,
+        {QStringLiteral("--out"), fresh, QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql"),
+            QStringLiteral("--settings"), settingsFile}));
+    EXPECT_EQ(make->exitCode(), 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QDir(scratch.filePath(QStringLiteral("new"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "no staging folder is left behind";
 }
 
 } // namespace

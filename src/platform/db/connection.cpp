@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace nurivox::db {
 
 Connection::Connection(const QString& path, Mode mode) : m_path(path)
@@ -49,6 +51,36 @@ void Connection::Execute(const QString& sql)
         sqlite3_free(error);
         const Error failure = EngineError(m_db, message);
         throw failure.isEngineFailure() ? failure : Error(Error::Kind::Database, message);
+    }
+}
+
+void Connection::ExecuteScript(const QString& script)
+{
+    const QByteArray utf8 = script.toUtf8();
+    const char* begin = utf8.constData();
+    const char* end = begin + utf8.size();
+    const char* next = begin;
+    while (next < end) {
+        const char* statementStart = next;
+        while (statementStart < end
+            && (*statementStart == ' ' || *statementStart == '\n' || *statementStart == '\r' || *statementStart == '\t'))
+            ++statementStart;
+        const int line = 1 + static_cast<int>(std::count(begin, statementStart, '\n'));
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, next, static_cast<int>(end - next), &stmt, &tail);
+        if (rc == SQLITE_OK && stmt) {
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) { }
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+        const QString message = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_OK)
+            throw Error(Error::Kind::Database, QStringLiteral("line %1: %2").arg(line).arg(message));
+        if (!tail || tail == next)
+            break;
+        next = tail;
     }
 }
 

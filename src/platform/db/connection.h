@@ -31,6 +31,9 @@ public:
 
     // Runs one or more statements that return no rows the caller wants.
     void Execute(const QString& sql);
+    // Runs a script of statements one after the other; a failing one is
+    // Error(Database) naming its line ("line 3: no such table: x").
+    void ExecuteScript(const QString& script);
     // Runs a query and reads every row into memory.
     std::shared_ptr<const ResultData> Query(const QString& sql);
 
