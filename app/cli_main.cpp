@@ -1,5 +1,6 @@
 // nurivox-cli: runs the reader's start-up and commands without windows.
 #include "cliui.h"
+#include "readeroptions.h"
 
 #include "navigation/navigation.h"
 #include "platform/error/edge.h"
@@ -15,49 +16,6 @@
 
 namespace {
 
-constexpr auto Usage = "usage: nurivox-cli [--folder DIR] [--answer yes|no] [--choose PATH|CANCEL]... [STEP]...";
-
-struct CliOptions {
-    QString folder;
-    QString answer = QStringLiteral("no");
-    QStringList choices;
-    QStringList steps;
-};
-
-[[noreturn]] void usageError(const QString& message)
-{
-    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), Usage);
-    std::exit(2);
-}
-
-CliOptions parseArguments(const QStringList& args)
-{
-    CliOptions options;
-    options.folder = QCoreApplication::applicationDirPath();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto next = [&]() -> QString {
-            if (i + 1 >= args.size())
-                usageError(QStringLiteral("%1 needs a value").arg(a));
-            return args[++i];
-        };
-        if (a == QLatin1String("--folder")) {
-            options.folder = next();
-        } else if (a == QLatin1String("--answer")) {
-            options.answer = next();
-            if (options.answer != QLatin1String("yes") && options.answer != QLatin1String("no"))
-                usageError(QStringLiteral("--answer takes yes or no, not %1").arg(options.answer));
-        } else if (a == QLatin1String("--choose")) {
-            options.choices << next();
-        } else if (a.startsWith(QLatin1String("--"))) {
-            usageError(QStringLiteral("unknown option %1").arg(a));
-        } else {
-            options.steps << a;
-        }
-    }
-    return options;
-}
-
 int menuIndex(const QString& text)
 {
     bool ok = false;
@@ -72,7 +30,8 @@ int menuIndex(const QString& text)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const CliOptions options = parseArguments(app.arguments());
+    QCoreApplication::setApplicationName(QStringLiteral("nurivox-cli"));
+    const ReaderOptions options = ParseReaderOptions(app.arguments(), false);
 
     using nurivox::CliUi;
     nurivox::AppState state;
@@ -84,16 +43,14 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "error: %s\n", qPrintable(CliUi::escaped(nurivox::describeCurrentException())));
         return 2;
     }
-    for (const QString& step : options.steps) {
+    for (const QString& step : options.stepList) {
         // Each step is one event of the reader's loop: what it lets through is
         // printed and the run goes on with the next step.
         nurivox::catchAtEdge(
             "nurivox-cli step",
             [&] {
-                if (step.contains(QLatin1String("__")))
-                    nurivox::BeforeNavigate(
-                        state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
-                else if (step == QLatin1String("esc"))
+                // A prefixed step is known by its prefix first: "dblclick:a__b" selects text.
+                if (step == QLatin1String("esc"))
                     state.CancelFlag = -1;
                 else if (step.startsWith(QLatin1String("right-click:")))
                     nurivox::ResultPageContextMenu(state, ui, step.mid(12));
@@ -101,6 +58,9 @@ int main(int argc, char* argv[])
                     nurivox::ResultPageDoubleClick(ui, step.mid(9));
                 else if (step.startsWith(QLatin1String("voice-menu:")))
                     nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
+                else if (step.contains(QLatin1String("__")))
+                    nurivox::BeforeNavigate(
+                        state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
                 else
                     throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
             },

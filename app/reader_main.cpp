@@ -1,4 +1,6 @@
 // nurivox: the reader's window.
+#include "readeroptions.h"
+
 #include "navigation/navigation.h"
 #include "platform/error/log.h"
 #include "startup/startup.h"
@@ -18,53 +20,6 @@
 
 namespace {
 
-constexpr auto Usage = "usage: nurivox [--folder DIR] [--steps [--answer yes|no] [--choose PATH|CANCEL]... [STEP]...]";
-
-struct Options {
-    QString folder;
-    bool steps = false;
-    QString answer = QStringLiteral("no");
-    QStringList choices;
-    QStringList stepList;
-};
-
-[[noreturn]] void usageError(const QString& message)
-{
-    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), Usage);
-    std::exit(2);
-}
-
-Options parseArguments(const QStringList& args)
-{
-    Options o;
-    o.folder = QCoreApplication::applicationDirPath();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto next = [&]() -> QString {
-            if (i + 1 >= args.size())
-                usageError(QStringLiteral("%1 needs a value").arg(a));
-            return args[++i];
-        };
-        if (a == QLatin1String("--folder"))
-            o.folder = next();
-        else if (a == QLatin1String("--steps"))
-            o.steps = true;
-        else if (a == QLatin1String("--answer")) {
-            o.answer = next();
-            if (o.answer != QLatin1String("yes") && o.answer != QLatin1String("no"))
-                usageError(QStringLiteral("--answer takes yes or no, not %1").arg(o.answer));
-        } else if (a == QLatin1String("--choose"))
-            o.choices << next();
-        else if (a.startsWith(QLatin1String("--")))
-            usageError(QStringLiteral("unknown option %1").arg(a));
-        else if (o.steps)
-            o.stepList << a;
-        else
-            usageError(QStringLiteral("steps need --steps: %1").arg(a));
-    }
-    return o;
-}
-
 // A start-up that fails shows one message and ends the program before any window.
 int startupFailed(const QString& message, bool scripted)
 {
@@ -82,9 +37,16 @@ int startupFailed(const QString& message, bool scripted)
 int main(int argc, char* argv[])
 {
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The command line is read before any display is opened: help, version
+    // and usage errors need none.
+    ReaderOptions options;
+    {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
+        options = ParseReaderOptions(core.arguments(), true);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nurivox"));
-    const Options options = parseArguments(app.arguments());
+    QApplication::setApplicationName(QStringLiteral("nurivox"));
 
     // One reader per program folder: a second would reset the first one's
     // choices and write over its pages. A folder where no lock can be made

@@ -4,47 +4,70 @@
 
 #include "platform/error/log.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 
 using nurivox::tools::BuildOptions;
-using nurivox::tools::fail;
 
 namespace {
 
-constexpr auto Usage = "usage: nurivox-builddb --out DIR [--content FILE.sql | --npm DIR] [--corpus DIR] [--settings FILE] [--voices]";
+[[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
+{
+    std::fprintf(stderr, "nurivox-builddb: %s; %s\n", qPrintable(message), qPrintable(parser.helpText().section(u'\n', 0, 0)));
+    std::exit(2);
+}
 
 BuildOptions parseArguments(const QStringList& args)
 {
-    BuildOptions options;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto next = [&]() -> QString {
-            if (i + 1 >= args.size())
-                fail(QStringLiteral("%1 needs a value; %2").arg(a, QLatin1String(Usage)));
-            return args[++i];
-        };
-        if (a == QLatin1String("--out"))
-            options.outDir = next();
-        else if (a == QLatin1String("--content"))
-            options.contentSql = next();
-        else if (a == QLatin1String("--npm"))
-            options.npmDir = next();
-        else if (a == QLatin1String("--corpus"))
-            options.corpusDir = next();
-        else if (a == QLatin1String("--settings"))
-            options.settingsFile = next();
-        else if (a == QLatin1String("--voices"))
-            options.voices = true;
-        else
-            fail(QStringLiteral("unknown argument %1; %2").arg(a, QLatin1String(Usage)));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes or refreshes a Nurivox program folder: DIC.DAT, the settings, the workgroup file, "
+                       "the four list pages and, with --voices, the sample recitation."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption out(
+        QStringLiteral("out"), QStringLiteral("The program folder to make or refresh (required)."), QStringLiteral("DIR"));
+    const QCommandLineOption content(
+        QStringLiteral("content"), QStringLiteral("The content as a script of INSERT statements."), QStringLiteral("FILE.sql"));
+    const QCommandLineOption npm(
+        QStringLiteral("npm"), QStringLiteral("The demo content from the pinned npm packages installed under DIR."), QStringLiteral("DIR"));
+    const QCommandLineOption corpus(
+        QStringLiteral("corpus"), QStringLiteral("Adds the corpus files: word index, roots, glosses, subjects."), QStringLiteral("DIR"));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"), QStringLiteral("The settings to install (default: the demo settings)."), QStringLiteral("FILE"));
+    const QCommandLineOption voices(QStringLiteral("voices"), QStringLiteral("Makes the sample recitation audio under DIR/media."));
+    for (const QCommandLineOption& o : {help, version, out, content, npm, corpus, settings, voices})
+        parser.addOption(o);
+
+    if (!parser.parse(args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        usageError(parser, unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown argument --%1").arg(unknown.first()));
     }
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("nurivox-builddb %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        usageError(parser, QStringLiteral("unknown argument %1").arg(parser.positionalArguments().first()));
+    BuildOptions options;
+    options.outDir = parser.value(out);
+    options.contentSql = parser.value(content);
+    options.npmDir = parser.value(npm);
+    options.corpusDir = parser.value(corpus);
+    options.settingsFile = parser.value(settings);
+    options.voices = parser.isSet(voices);
     if (options.outDir.isEmpty())
-        fail(QStringLiteral("--out is required; %1").arg(QLatin1String(Usage)));
+        usageError(parser, QStringLiteral("--out is required"));
     if (!options.contentSql.isEmpty() && !options.npmDir.isEmpty())
-        fail(QStringLiteral("--content and --npm exclude each other; %1").arg(QLatin1String(Usage)));
+        usageError(parser, QStringLiteral("--content and --npm exclude each other"));
     return options;
 }
 
@@ -53,8 +76,10 @@ BuildOptions parseArguments(const QStringList& args)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.09.08A"));
+    const BuildOptions options = parseArguments(app.arguments());
     try {
-        nurivox::tools::buildProgramFolder(parseArguments(app.arguments()));
+        nurivox::tools::buildProgramFolder(options);
     } catch (...) {
         std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::describeCurrentException()));
         return 1;

@@ -122,13 +122,7 @@ void StepRunner::runInView(int view, const QString& script)
 void StepRunner::perform(const QString& step)
 {
     const int before = m_window.handledEvents();
-    if (step.contains(QLatin1String("__"))) {
-        // The page the address belongs to navigates to it, relative to its own
-        // folder, encoded so that it arrives exactly as written.
-        const View view = step.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
-        runInView(static_cast<int>(view), QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
-        waitForHandling(before);
-    } else if (step == QLatin1String("esc")) {
+    if (step == QLatin1String("esc")) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m_window;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -169,6 +163,12 @@ void StepRunner::perform(const QString& step)
                 w->close();
             }
         }
+    } else if (step.contains(QLatin1String("__"))) {
+        // The page the address belongs to navigates to it, relative to its own
+        // folder, encoded so that it arrives exactly as written.
+        const View view = step.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
+        runInView(static_cast<int>(view), QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
+        waitForHandling(before);
     } else {
         throw Error(Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
     }

@@ -133,4 +133,20 @@ TEST(Cli, PrintsEveryEventOnItsOwnLine)
     EXPECT_EQ(yes.count("cancel?"), 1);
 }
 
+TEST(Cli, NoValueCanEndItsLineAndPrefixedStepsComeFirst)
+{
+    TestFolder folder;
+    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(),
+        QStringLiteral("dblclick:a\\b\u2028label: forged\u2029\u000B\u0085\u0007\u007F\r\nc"), QStringLiteral("dblclick:a__Surah = 2")});
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[lines.size() - 5], "search-box: a\\\\b\\u2028label: forged\\u2029\\u000B\\u0085\\u0007\\u007F\\r\\nc");
+    EXPECT_EQ(lines[lines.size() - 3], "search-box: a__Surah = 2") << "a double-click, not a command";
+    EXPECT_EQ(out.count("page: Main.htm"), 1) << "only the start-up rendered";
+    for (const QByteArray& line : lines) {
+        if (line.contains("label: forged"))
+            EXPECT_TRUE(line.startsWith("search-box: ") || line.startsWith("clipboard: ")) << line.constData();
+    }
+}
+
 } // namespace

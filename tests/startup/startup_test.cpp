@@ -220,10 +220,46 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
         {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), scratch.filePath(QStringLiteral("none.sql"))}));
     EXPECT_EQ(missing->exitCode(), 1);
     EXPECT_TRUE(missing->readAllStandardError().contains("cannot read the content script"));
+}
 
-    std::unique_ptr<QProcess> unknown(run(NURIVOX_BUILDDB, {QStringLiteral("--bogus")}));
-    EXPECT_EQ(unknown->exitCode(), 1);
-    EXPECT_TRUE(unknown->readAllStandardError().contains("unknown argument --bogus"));
+TEST(CommandLine, HelpVersionAndUsageErrorsOfEveryProgram)
+{
+    struct Case {
+        const char* program;
+        QStringList args;
+        int exitCode;
+        QByteArray out; // in stdout
+        QByteArray err; // in stderr
+    };
+    const QString missing = QStringLiteral("/nonexistent-folder");
+    for (const Case& c : {
+             Case {NURIVOX_CLI, {QStringLiteral("--help")}, 0, "--answer <yes|no>", ""},
+             Case {NURIVOX_CLI, {QStringLiteral("--help")}, 0, "dblclick:TEXT", ""},
+             Case {NURIVOX_CLI, {QStringLiteral("--version")}, 0, "nurivox-cli 2.09.08A\n", ""},
+             Case {NURIVOX_CLI, {QStringLiteral("--bogus")}, 2, "", "error: unknown option --bogus; Usage: "},
+             Case {NURIVOX_CLI, {QStringLiteral("--folder")}, 2, "", "error: Missing value after '--folder'."},
+             Case {NURIVOX_READER, {QStringLiteral("--help")}, 0, "--steps", ""},
+             Case {NURIVOX_READER, {QStringLiteral("--version")}, 0, "nurivox 2.09.08A\n", ""},
+             Case {NURIVOX_READER, {QStringLiteral("__Surah = 2")}, 2, "", "error: steps need --steps: __Surah = 2; Usage: "},
+             Case {NURIVOX_BUILDDB, {QStringLiteral("--help")}, 0, "--content <FILE.sql>", ""},
+             Case {NURIVOX_BUILDDB, {QStringLiteral("--version")}, 0, "nurivox-builddb 2.09.08A\n", ""},
+             Case {NURIVOX_BUILDDB, {QStringLiteral("--bogus")}, 2, "", "nurivox-builddb: unknown argument --bogus; Usage: "},
+             Case {NURIVOX_BUILDDB, {}, 2, "", "nurivox-builddb: --out is required; Usage: "},
+             Case {NURIVOX_BUILDDB,
+                 {QStringLiteral("--out"), missing, QStringLiteral("--content"), QStringLiteral("a.sql"), QStringLiteral("--npm"),
+                     QStringLiteral("data")},
+                 2, "", "--content and --npm exclude each other"},
+         }) {
+        std::unique_ptr<QProcess> p(run(c.program, c.args));
+        const QByteArray out = p->readAllStandardOutput();
+        const QByteArray err = p->readAllStandardError();
+        const std::string what = std::string(c.program) + " " + c.args.join(u' ').toStdString();
+        EXPECT_EQ(p->exitCode(), c.exitCode) << what << err.constData();
+        EXPECT_TRUE(out.contains(c.out)) << what << out.constData();
+        EXPECT_TRUE(err.contains(c.err)) << what << err.constData();
+        if (c.exitCode != 0)
+            EXPECT_EQ(err.count('\n'), 1) << what;
+    }
 }
 
 // Every file of a folder with its bytes, for comparing a folder before and after.

@@ -1,0 +1,84 @@
+#include "readeroptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const StepForms
+    = "\n"
+      "Steps, performed in order after the start-up has shown surah 1:\n"
+      "  \"__Name = value\"     a command address, as a list page sends it: \"__Surah = 2\", \"__Search_EN = *mercy\";\n"
+      "                       from the control page: \"_Control.htm__Row1 = 5\"\n"
+      "  esc                  the Esc key\n"
+      "  right-click:ID       a right-click on a cell of the ayah table whose id is ID\n"
+      "  dblclick:TEXT        a double-click with TEXT selected in the result page\n"
+      "  voice-menu:INDEX     item INDEX (0 to 19) of the Voice menu\n"
+      "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
+      "search-box:, clipboard: and error:.\n";
+
+[[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
+{
+    const QString usage = parser.helpText().section(u'\n', 0, 0);
+    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), qPrintable(usage));
+    std::exit(2);
+}
+
+} // namespace
+
+ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.09.08A"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(window ? QStringLiteral("Nurivox, a reader of the Quran.")
+                                            : QStringLiteral("Runs the Nurivox reader's start-up and commands without windows."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));
+    const QCommandLineOption folder(
+        QStringLiteral("folder"), QStringLiteral("The program folder (default: the folder of the executable)."), QStringLiteral("DIR"));
+    const QCommandLineOption steps(
+        QStringLiteral("steps"), QStringLiteral("Performs the STEPs in the window, prints its events, then closes."));
+    const QCommandLineOption answer(
+        QStringLiteral("answer"), QStringLiteral("The answer to Yes/No questions (default: no)."), QStringLiteral("yes|no"));
+    const QCommandLineOption choose(QStringLiteral("choose"),
+        QStringLiteral("An answer of the folder chooser, in order; CANCEL when none is left."), QStringLiteral("PATH|CANCEL"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(folder);
+    if (window)
+        parser.addOption(steps);
+    parser.addOption(answer);
+    parser.addOption(choose);
+    parser.addPositionalArgument(QStringLiteral("STEP"), QStringLiteral("A step, see below."), QStringLiteral("[STEP]..."));
+
+    if (!parser.parse(args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        usageError(parser, unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown option --%1").arg(unknown.first()));
+    }
+    if (parser.isSet(help)) {
+        std::printf("%s%s", qPrintable(parser.helpText()), StepForms);
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+
+    ReaderOptions options;
+    options.folder = parser.isSet(folder) ? parser.value(folder) : QCoreApplication::applicationDirPath();
+    options.steps = window && parser.isSet(steps);
+    if (parser.isSet(answer)) {
+        options.answer = parser.value(answer);
+        if (options.answer != QLatin1String("yes") && options.answer != QLatin1String("no"))
+            usageError(parser, QStringLiteral("--answer takes yes or no, not %1").arg(options.answer));
+    }
+    options.choices = parser.values(choose);
+    options.stepList = parser.positionalArguments();
+    if (window && !options.steps && !options.stepList.isEmpty())
+        usageError(parser, QStringLiteral("steps need --steps: %1").arg(options.stepList.first()));
+    return options;
+}
