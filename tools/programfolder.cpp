@@ -31,26 +31,6 @@ QByteArray readFile(const QString& path, const char* what)
     return file.readAll();
 }
 
-// A content script is UTF-8 text: a NUL byte or bytes that are not UTF-8 are
-// refused with the line they stand on, before any of it runs.
-QString readContentScript(const QString& path)
-{
-    const QByteArray bytes = readFile(path, "content script");
-    const QString where = QDir::toNativeSeparators(path);
-    int line = 1;
-    for (const QByteArray& text : bytes.split('\n')) {
-        if (text.contains('\0'))
-            fail(QStringLiteral("the content script %1 holds a NUL byte on line %2").arg(where).arg(line));
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8.decode(text);
-        Q_UNUSED(decoded);
-        if (utf8.hasError())
-            fail(QStringLiteral("the content script %1 is not UTF-8 text on line %2").arg(where).arg(line));
-        ++line;
-    }
-    return QString::fromUtf8(bytes);
-}
-
 // DIC.DAT is built under a temporary name and renamed over the old file, so a
 // failed build never leaves a half-made database behind. The list pages are
 // made from the new database before it replaces the old one.
@@ -63,7 +43,7 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
         connection.Execute(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"));
         connection.Execute(QStringLiteral("BEGIN;") + schema::createStatements());
         if (!options.contentSql.isEmpty()) {
-            const QString script = readContentScript(options.contentSql);
+            const QString script = ContentScriptText(readFile(options.contentSql, "content script"), options.contentSql);
             try {
                 connection.ExecuteScript(script);
             } catch (const Error& e) {
@@ -97,6 +77,23 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
 }
 
 } // namespace
+
+QString ContentScriptText(const QByteArray& bytes, const QString& path)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    int line = 1;
+    for (const QByteArray& text : bytes.split('\n')) {
+        if (text.contains('\0'))
+            fail(QStringLiteral("the content script %1 holds a NUL byte on line %2").arg(where).arg(line));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(text);
+        Q_UNUSED(decoded);
+        if (utf8.hasError())
+            fail(QStringLiteral("the content script %1 is not UTF-8 text on line %2").arg(where).arg(line));
+        ++line;
+    }
+    return QString::fromUtf8(bytes);
+}
 
 void buildProgramFolder(const BuildOptions& options)
 {

@@ -13,6 +13,10 @@ struct BuildOptions {
     bool voices = false;
 };
 
+// The text of a content script read from path: UTF-8 without NUL bytes, or
+// Error naming the script and the first line that is not.
+QString ContentScriptText(const QByteArray& bytes, const QString& path);
+
 // Makes or refreshes a program folder: everything is made beside it first and
 // moved in only when all of it succeeded. Throws Error with a one-line message
 // naming what failed; the folder is then as it was (or not made at all).

@@ -58,3 +58,30 @@ TEST(Like, ShortcutsAgreeWithCaseFolding)
 }
 
 } // namespace
+
+namespace {
+
+// With ESCAPE, the escape character is the one written in the pattern, and
+// an escaped % is a literal % even at the end of the pattern.
+TEST(Like, EscapedCharactersAreLiteralsWhereverTheyStand)
+{
+    Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
+    Recordset rs;
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* escape;
+        bool hit;
+    };
+    for (const Case& c : {Case {"", "%%%", "%", false}, Case {"%", "%%%", "%", true}, Case {"x%", "%!%", "!", true},
+             Case {"x", "%!%", "!", false}, Case {"a_c", "a!_c", "!", true}, Case {"abc", "a!_c", "!", false},
+             Case {"ABC", "aXBC", "X", true}, Case {"axbc", "aXBC", "X", false}}) {
+        rs.Open(QStringLiteral("SELECT '%1' LIKE '%2' ESCAPE '%3'")
+                    .arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QString::fromUtf8(c.escape)),
+            db);
+        EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0"))
+            << c.text << " LIKE " << c.pattern << " ESCAPE " << c.escape;
+    }
+}
+
+} // namespace

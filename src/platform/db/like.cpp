@@ -18,6 +18,7 @@ namespace {
 // % matches any run of characters and _ any one character.
 struct LikePattern {
     QString folded; // the pattern, case-folded
+    QString original; // the pattern as written: the escape character is found in it, not in its folded form
     QString needle; // for the common form %text%: text, case-folded
     bool isContains = false;
     QChar escape;
@@ -113,7 +114,10 @@ bool asciiContainsNoCase(QByteArrayView text, QByteArrayView needle)
 LikePattern compilePattern(const QString& pattern, const QString& escape)
 {
     LikePattern p;
+    p.original = pattern;
     p.folded = pattern.toCaseFolded();
+    if (p.folded.size() != pattern.size())
+        p.folded = pattern; // folding never changes the length; kept as written if it ever did
     if (!escape.isEmpty()) {
         p.escape = escape.at(0);
         p.hasEscape = true;
@@ -144,7 +148,7 @@ bool wildcardMatch(QStringView text, const LikePattern& p)
         if (i < pat.size()) {
             QChar pc = pat[i];
             bool literal = false;
-            if (p.hasEscape && pc == p.escape && i + 1 < pat.size()) {
+            if (p.hasEscape && p.original[i] == p.escape && i + 1 < pat.size()) {
                 pc = pat[++i];
                 literal = true;
             }
@@ -164,7 +168,8 @@ bool wildcardMatch(QStringView text, const LikePattern& p)
         i = starPat;
         t = ++starText;
     }
-    while (i < pat.size() && pat[i] == u'%')
+    // Only unescaped % may stand after the end of the text.
+    while (i < pat.size() && pat[i] == u'%' && !(p.hasEscape && p.original[i] == p.escape && i + 1 < pat.size()))
         ++i;
     return i == pat.size();
 }
