@@ -1,12 +1,16 @@
 // Speed of the result pages on the demo folder with its default masters
 // (Arabic and three rows). Run scripts/bench.sh, which makes the folder first.
 #include "navigation/navigation.h"
+#include "programfolder.h"
 #include "queries/keylist.h"
 #include "startup/startup.h"
+#include "voice/playback.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -133,6 +137,42 @@ void BM_KeyListNamedColumn(benchmark::State& bench)
     bench.counters["keys"] = keys.count(u',') + 1;
 }
 BENCHMARK(BM_KeyListNamedColumn)->Unit(benchmark::kMillisecond);
+
+// A right-click on an ayah whose file lies in the last of 20,000 folders of
+// the voice folder, after the first click found it there.
+void BM_ClickIn20000Folders(benchmark::State& bench)
+{
+    QTemporaryDir program;
+    tools::BuildOptions options;
+    options.outDir = program.path();
+    options.contentSql = QStringLiteral(NURIVOX_FIXTURES "/control.sql");
+    tools::buildProgramFolder(options);
+    QTemporaryDir media;
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 100; ++j)
+            QDir().mkpath(media.filePath(QStringLiteral("%1/%2").arg(i).arg(j)));
+    QFile file(media.filePath(QStringLiteral("199/99/001001.mp3")));
+    if (!file.open(QIODevice::WriteOnly))
+        bench.SkipWithError("cannot make the media file");
+    file.write("audio");
+    file.close();
+
+    AppState state;
+    QuietUi ui;
+    Main(state, program.path());
+    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+    LoadReader(state, ui);
+    PlayVoice(state, ui, 1); // the first click walks the tree
+    const bool firstClick = bench.range(0) == 0;
+    for (auto _ : bench) {
+        if (firstClick)
+            state.FoundMediaFolders.clear(); // as before anything was remembered: a walk on every click
+        PlayVoice(state, ui, 1);
+    }
+    bench.counters["remembered"] = static_cast<double>(state.FoundMediaFolders.size());
+}
+// Arg 0: every click walks (the baseline); arg 1: the second click.
+BENCHMARK(BM_ClickIn20000Folders)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

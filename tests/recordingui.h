@@ -53,6 +53,7 @@ public:
         searchBox = text;
     }
     void SetClipboardText(const QString& text) override { clipboard = text; }
+    void ProcessEvents() override { ++eventsLetThrough; } // once per folder entry the media search looks at
 
     QList<bool> busyChanges;
     QStringList controlPages;
@@ -65,4 +66,5 @@ public:
     bool hasSearchBox = true;
     QString searchBox;
     QString clipboard;
+    int eventsLetThrough = 0;
 };

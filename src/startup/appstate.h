@@ -4,6 +4,7 @@
 #include "platform/db/recordset.h"
 #include "ui/voicemenu.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,6 +52,9 @@ struct AppState {
     VoiceMenu VoiceMenuItems;
     // A playback is running (its media search lets other events in).
     bool PlaybackRunning = false;
+    // Where the media search found each file: "folder\nname" -> the folder
+    // holding it (with its trailing separator).
+    QHash<QString, QString> FoundMediaFolders;
 };
 
 } // namespace nurivox

@@ -39,6 +39,23 @@ QString otherFormat(const QString& name, bool& switched)
     return name;
 }
 
+// The media search with a memory: where a file was found below a folder is
+// kept, and used again while the file is still there, so that a large voice
+// folder is walked once per file rather than on every click.
+QString findRemembered(AppState& state, Ui& ui, const QString& folder, const QString& name)
+{
+    const QString key = folder + u'\n' + name;
+    if (const auto known = state.FoundMediaFolders.constFind(key); known != state.FoundMediaFolders.cend()) {
+        if (FileExists(*known + name))
+            return *known;
+        state.FoundMediaFolders.erase(known);
+    }
+    const QString found = FindMediaFile(ui, folder, name);
+    if (!found.isEmpty())
+        state.FoundMediaFolders.insert(key, found);
+    return found;
+}
+
 void showCannotAccess(Ui& ui)
 {
     ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
@@ -73,7 +90,7 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
     QString name = runtime::TrimBlanks(file.toString());
     bool exists = found(folder, name);
     if (!exists) {
-        folder = FindMediaFile(ui, folder, name);
+        folder = findRemembered(state, ui, folder, name);
         exists = found(folder, name);
     }
     if (!exists) {
@@ -84,7 +101,7 @@ void play(AppState& state, Ui& ui, qint16 ayahRef)
         exists = found(folder, name);
     }
     if (!exists) {
-        folder = FindMediaFile(ui, folder, name);
+        folder = findRemembered(state, ui, folder, name);
         exists = found(folder, name);
     }
     if (!exists) {

@@ -140,6 +140,29 @@ TEST_F(Playback, SearchesBelowTheFolderAndSwitchesFormat)
     EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/x/y//001001.mp3 @ 0")});
 }
 
+TEST_F(Playback, AFileFoundOnceIsLookedUpWithoutASecondWalk)
+{
+    for (int i = 0; i < 30; ++i)
+        QDir().mkpath(file(QStringLiteral("tree/%1").arg(i)));
+    touch(file(QStringLiteral("tree/29/001001.mp3")));
+    play();
+    ASSERT_EQ(ui.played.size(), 1);
+    const QString first = ui.played.first();
+    const int walked = ui.eventsLetThrough;
+    EXPECT_GT(walked, 0);
+
+    play();
+    EXPECT_EQ(ui.played, QStringList {first});
+    EXPECT_EQ(ui.eventsLetThrough, walked) << "the remembered folder was used";
+
+    // Moved: the remembered folder no longer holds it, and the walk finds it anew.
+    ASSERT_TRUE(QFile::rename(file(QStringLiteral("tree/29/001001.mp3")), file(QStringLiteral("tree/3/001001.mp3"))));
+    play();
+    ASSERT_EQ(ui.played.size(), 1);
+    EXPECT_TRUE(ui.played.first().contains(QStringLiteral("/tree/3/"))) << ui.played.first().toStdString();
+    EXPECT_GT(ui.eventsLetThrough, walked);
+}
+
 TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
 {
     row("001001.mp3", "0");
