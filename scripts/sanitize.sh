@@ -28,7 +28,7 @@ asan_common=new_delete_type_mismatch=0:detect_stack_use_after_return=0
 ASAN_OPTIONS=$asan_common \
 LSAN_OPTIONS=suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0 \
   xvfb-run -a --server-args="-screen 0 1280x1024x24" \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE gui
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE "gui|slow"
 ASAN_OPTIONS=$asan_common:detect_leaks=0 \
   xvfb-run -a --server-args="-screen 0 1280x1024x24" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L gui

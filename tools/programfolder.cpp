@@ -59,6 +59,7 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
             for (const QString& notice : loadDemoContent(connection, sources))
                 std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(notice));
         }
+        connection.Execute(schema::SearchIndexStatements);
         connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
                                .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
         connection.Execute(QStringLiteral("COMMIT;"));

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "startup/schema.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nurivox {
@@ -28,6 +29,45 @@ void openMatches(AppState& state, const QString& statement, qint64& count, QStri
     state.MatchRecordset.Open(statement, *state.MainConnection);
     ayahRefs = BuildKeyList(state.MatchRecordset, NoValue, NoValue);
     count = state.MatchRecordset.RecordCount();
+}
+
+// Keywords the index can stand in for: three characters or more, no LIKE
+// wildcard, and only characters whose letter case the index folds as the
+// reader's LIKE does (ASCII) or that have no case at all (the Arabic script
+// and its presentation forms, digits, blanks and punctuation of ASCII).
+bool indexable(const QString& keyword)
+{
+    if (keyword.size() < 3 || keyword.contains(u'%') || keyword.contains(u'_'))
+        return false;
+    for (const QChar c : keyword) {
+        const char16_t u = c.unicode();
+        const bool ascii = u >= 0x20 && u < 0x7F;
+        const bool arabic = (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
+            || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+        if (!ascii && !arabic)
+            return false;
+    }
+    // A keyword of blanks and punctuation alone has no trigram worth looking up.
+    return std::any_of(keyword.begin(), keyword.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+bool hasSearchIndex(db::Connection& connection)
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(QLatin1String(schema::SearchIndexTable)),
+        connection);
+    return !rs.Eof();
+}
+
+// The rows worth testing for a keyword: those whose text holds its trigrams.
+QString searchPrefilter(AppState& state, const QString& keyword)
+{
+    if (!state.UseSearchIndex || !indexable(keyword) || !hasSearchIndex(*state.MainConnection))
+        return {};
+    QString phrase = keyword;
+    phrase.replace(u'"', QStringLiteral("\"\""));
+    return QStringLiteral(" AND (AP_Detail_TAB.DetailID IN (SELECT rowid FROM %1 WHERE %1 MATCH '\"%2\"'))")
+        .arg(QLatin1String(schema::SearchIndexTable), db::escapeQuotes(phrase));
 }
 
 // The fixed pieces of every result statement around its condition.
@@ -67,6 +107,17 @@ bool IsSearchKind(const QString& kind)
     return kinds.contains(kind);
 }
 
+QString WholeQuranFirstStep(AppState& state, const QString& keyword)
+{
+    const QString quoted = db::escapeQuotes(keyword);
+    return QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
+                          "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
+                          "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
+        + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation}) + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%")
+        + quoted + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + quoted + QStringLiteral("%')")
+        + searchPrefilter(state, keyword) + QStringLiteral(") ORDER By AP_Detail_TAB.AyahRef");
+}
+
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count)
 {
     state.MatchRecordset = db::Recordset();
@@ -100,16 +151,7 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
         const qsizetype star = value.indexOf(u'*');
         if (star >= 0) {
             value = value.left(star) + value.mid(star + 1);
-            const QString keyword = db::escapeQuotes(value);
-            openMatches(state,
-                QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
-                               "AP_TypesMaster_TAB ON AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON "
-                               "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
-                    + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation})
-                    + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%") + keyword
-                    + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + keyword
-                    + QStringLiteral("%')) ORDER By AP_Detail_TAB.AyahRef"),
-                count, ayahRefs);
+            openMatches(state, WholeQuranFirstStep(state, value), count, ayahRefs);
         } else {
             ayahRefs = BuildKeyList(state.ResultRecordset, value, NoValue);
             count = ayahRefs == QLatin1String("0") ? 0 : ayahRefs.count(u',') + 1;

@@ -10,6 +10,13 @@ namespace nurivox {
 // language buttons.
 bool IsSearchKind(const QString& kind);
 
+// The first step of a whole-Quran search for keyword: the AyahRefs, in order,
+// of every text row whose Data or DataSearchable holds it, letter case aside.
+// With the database's full-text index (and state.UseSearchIndex) only the
+// rows whose text holds the keyword's trigrams are tested; the rows found are
+// the same.
+QString WholeQuranFirstStep(AppState& state, const QString& keyword);
+
 // The statement of one result page for a command kind and value. Runs the
 // first step of word, root, subject and whole-Quran selections into
 // MatchRecordset and opens the word rows of the matched ayahs in

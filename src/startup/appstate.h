@@ -52,6 +52,9 @@ struct AppState {
     VoiceMenu VoiceMenuItems;
     // A playback is running (its media search lets other events in).
     bool PlaybackRunning = false;
+    // Whole-Quran searches may use the full-text index when the database has
+    // one (tests switch it off to compare with the plain statement).
+    bool UseSearchIndex = true;
     // Where the media search found each file: "folder\nname" -> the folder
     // holding it (with its trailing separator).
     QHash<QString, QString> FoundMediaFolders;

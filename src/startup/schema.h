@@ -26,6 +26,15 @@ inline QString TermList(std::initializer_list<QString> terms)
     return list;
 }
 
+// The full-text index of every detail row's Data and DataSearchable: trigrams,
+// folded for letter case, over AP_Detail_TAB (external content, rowid =
+// DetailID). A whole-Quran search uses it to find the rows worth testing;
+// its LIKE conditions still decide. Databases without it are searched plainly.
+inline constexpr auto SearchIndexTable = "AP_DetailSearch_FTS";
+inline const QString SearchIndexStatements = QStringLiteral(
+    "CREATE VIRTUAL TABLE AP_DetailSearch_FTS USING fts5(Data, DataSearchable, content='AP_Detail_TAB', content_rowid='DetailID', "
+    "tokenize='trigram'); INSERT INTO AP_DetailSearch_FTS(AP_DetailSearch_FTS) VALUES('rebuild');");
+
 // The table that holds the hash of the database password.
 inline constexpr auto PasswordTable = "SY_Security_TAB";
 

@@ -148,3 +148,29 @@ TEST_F(SelectionQuery, ValuesWrittenWithoutQuotesMustBeWholeNumbers)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectionQuery, TheFullTextIndexStandsInOnlyWhereItFindsTheSameRows)
+{
+    const QString match = QStringLiteral("AP_DetailSearch_FTS MATCH");
+    EXPECT_TRUE(WholeQuranFirstStep(state, QStringLiteral("god")).contains(match + QStringLiteral(" '\"god\"'")));
+    EXPECT_TRUE(WholeQuranFirstStep(state, QStringLiteral("say \"god's\"")).contains(match + QStringLiteral(" '\"say \"\"god''s\"\"\"'")))
+        << "quotes doubled for the phrase and for the statement";
+    for (const char* plain : {"go%d", "g_d", "ИМЯ", "gö", "  ", "---"})
+        EXPECT_FALSE(WholeQuranFirstStep(state, QString::fromUtf8(plain)).contains(match)) << plain;
+
+    // A database without the index (an older DIC.DAT) is searched by the plain statement.
+    qint64 count = 0;
+    QString value = QStringLiteral("*god");
+    const QString withIndex = build(QStringLiteral("Search_EN"), value, count);
+    state.MainConnection->Execute(QStringLiteral("DROP TABLE AP_DetailSearch_FTS"));
+    EXPECT_FALSE(WholeQuranFirstStep(state, QStringLiteral("god")).contains(match));
+    value = QStringLiteral("*god");
+    qint64 plainCount = 0;
+    EXPECT_EQ(build(QStringLiteral("Search_EN"), value, plainCount), withIndex);
+    EXPECT_EQ(plainCount, count);
+    EXPECT_EQ(count, 2);
+}
+
+} // namespace
