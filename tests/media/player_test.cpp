@@ -2,6 +2,7 @@
 // Multimedia. Where the machine has no sound card the audio goes to a null sink.
 #include "platform/media/mediaplayer.h"
 #include "qtprinters.h"
+#include "waituntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,21 +19,6 @@
 using nurivox::media::MediaPlayer;
 
 namespace {
-
-template <typename Done>
-bool waitUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 // 30 seconds of a tone in the given codec.
 QString makeAudio(const QTemporaryDir& dir, const QString& name, const QString& codec)

@@ -4,6 +4,7 @@
 // pages loaded; and the helpers that drive it as a person would.
 #include "programcopy.h"
 #include "qtprinters.h"
+#include "waituntil.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -26,23 +27,6 @@
 
 using namespace nurivox;
 using nurivox::window::MainWindow;
-
-// Runs the event loop until done() holds or the time is up; the web engine
-// wants a running loop rather than a polling one.
-template <typename Done>
-bool waitUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 
 inline QVariant js(web::WebView* view, const QString& script)
 {
