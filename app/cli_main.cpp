@@ -6,6 +6,7 @@
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "startup/startup.h"
+#include "ui/eventlines.h"
 #include "voice/playback.h"
 #include "voice/voicemenu.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
         nurivox::Main(state, options.folder);
         nurivox::LoadReader(state, ui);
     } catch (...) {
-        std::fprintf(stderr, "error: %s\n", qPrintable(CliUi::escaped(nurivox::describeCurrentException())));
+        std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
         return 2;
     }
     for (const QString& step : options.stepList) {
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
                 else
                     throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
             },
-            [](const QString& message) { CliUi::event(QStringLiteral("error"), message); });
+            [](const QString& message) { nurivox::PrintEvent(QStringLiteral("error"), message); });
     }
     return 0;
 }

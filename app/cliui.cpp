@@ -7,68 +7,59 @@
 
 namespace nurivox {
 
-QString CliUi::escaped(const QString& text)
-{
-    return EscapedEventText(text);
-}
-
-void CliUi::event(const QString& kind, const QString& text)
-{
-    PrintEvent(kind, text);
-}
-
 Ui::Answer CliUi::ShowMessage(const QString& prompt, const QString& title, int style)
 {
     const Answer answer = style == YesNo ? m_yesNoAnswer : Answer::Ok;
     const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
-    event(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
+    PrintEvent(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
     return answer;
 }
 
 void CliUi::SetLabelCaption(const QString& caption)
 {
-    event(QStringLiteral("label"), caption);
+    PrintEvent(QStringLiteral("label"), caption);
 }
 
 void CliUi::ShowResultPage(const QString& path)
 {
-    event(QStringLiteral("page"), QFileInfo(path).fileName());
+    PrintEvent(QStringLiteral("page"), QFileInfo(path).fileName());
 }
 
 void CliUi::ShowControlPage(const QString& path)
 {
-    event(QStringLiteral("page"), QFileInfo(path).fileName());
+    PrintEvent(QStringLiteral("page"), QFileInfo(path).fileName());
 }
 
 void CliUi::ShowVoiceMenu(const VoiceMenu& menu)
 {
     for (int i = 0; i < VoiceMenu::Size; ++i) {
         if (menu.items[i].visible)
-            event(QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), menu.items[i].caption, menu.items[i].tag));
+            PrintEvent(
+                QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), menu.items[i].caption, menu.items[i].tag));
     }
 }
 
 QString CliUi::Play(const QString& path, double seconds)
 {
-    event(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
+    PrintEvent(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
     return {};
 }
 
 QString CliUi::ChooseFolder(const QString& masterId)
 {
     const QString answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
-    event(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    PrintEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
     return answer;
 }
 
 void CliUi::SetSearchBoxText(const QString& text)
 {
-    event(QStringLiteral("search-box"), text);
+    PrintEvent(QStringLiteral("search-box"), text);
 }
 
 void CliUi::SetClipboardText(const QString& text)
 {
-    event(QStringLiteral("clipboard"), text);
+    PrintEvent(QStringLiteral("clipboard"), text);
 }
 
 } // namespace nurivox

@@ -14,10 +14,6 @@ class CliUi : public Ui {
 public:
     CliUi(Answer yesNoAnswer, QStringList folderAnswers) : m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)) { }
 
-    // A value on one line: backslash, CR and LF written \\, \r and \n.
-    static QString escaped(const QString& text);
-    static void event(const QString& kind, const QString& text);
-
     Answer ShowMessage(const QString& prompt, const QString& title, int style) override;
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool) override { }

@@ -43,9 +43,12 @@ for target in command criteria like keylist content; do
   work=$(mktemp -d)
   log=build-fuzz/fuzz_$target.log
   echo "sanitize: fuzzing $target for ${fuzz_seconds}s" >&2
+  # The content reader starts from the tests' fixture scripts; the others from fuzz/corpus.
+  seeds=fuzz/corpus/$target
+  [ "$target" = content ] && seeds=tests/fixtures
   # New inputs go to the scratch folder; the seeds in the repository stay as they are.
   if ! ASAN_OPTIONS=$asan_common build-fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/$target-" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
+      -artifact_prefix="build-fuzz/$target-" "$work" "$seeds" >"$log" 2>&1; then
     tail -40 "$log" >&2
     echo "sanitize: fuzz_$target found a failure; the input is in build-fuzz/$target-*" >&2
     rm -rf "$work"

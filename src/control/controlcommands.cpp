@@ -11,16 +11,9 @@ namespace nurivox {
 
 namespace {
 
-bool inIdList(const QString& ids, const QString& value)
+bool inIdList(const QString& ids, qint64 id)
 {
-    qint64 id = 0;
-    try {
-        id = runtime::WholeNumber(value, "MasterID");
-    } catch (const Error&) {
-        return false;
-    }
-    const QStringList members = ids.split(u',', Qt::SkipEmptyParts);
-    return members.contains(QString::number(id));
+    return ids.split(u',', Qt::SkipEmptyParts).contains(QString::number(id));
 }
 
 } // namespace
@@ -37,12 +30,13 @@ QString ControlCommandRefusal(const AppState& state, const QString& name, const 
         group = state.VoiceMasterIds;
     else
         return QStringLiteral("The control page has no choice named \"%1\".").arg(name);
+    qint64 id = 0;
     try {
-        runtime::WholeNumberText(value, "MasterID");
+        id = runtime::WholeNumber(value, "MasterID");
     } catch (const Error& e) {
         return e.message();
     }
-    if (!inIdList(group, value))
+    if (!inIdList(group, id))
         return QStringLiteral("\"%1\" is not one of the choices the control page offers for %2.").arg(value, name);
     return {};
 }

@@ -63,7 +63,6 @@ FolderChooser::FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget*
     setObjectName(QStringLiteral("FrmPath"));
     setWindowTitle(QStringLiteral("Specify / Select a valid Path..."));
     setModal(true);
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     setFont(tahoma);

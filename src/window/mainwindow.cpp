@@ -43,6 +43,8 @@ namespace nurivox::window {
 void InitResources()
 {
     initWindowResources();
+    // The dialogs ask for Tahoma, which this platform lacks.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
 namespace {
@@ -116,18 +118,10 @@ void MainWindow::createViews()
                 }
                 emit eventHandled();
             });
-            connect(view->bridge(), &web::WebBridge::contextMenuRequested, this, [this](const QString& id) {
-                catchAtEdge(
-                    "right-click", [&] { ResultPageContextMenu(m_state, *this, id); }, [this](const QString& m) { reportFailure(m); });
-                ++m_handledEvents;
-                emit eventHandled();
-            });
-            connect(view->bridge(), &web::WebBridge::doubleClicked, this, [this](const QString& text) {
-                catchAtEdge(
-                    "double-click", [&] { ResultPageDoubleClick(*this, text); }, [this](const QString& m) { reportFailure(m); });
-                ++m_handledEvents;
-                emit eventHandled();
-            });
+            connect(view->bridge(), &web::WebBridge::contextMenuRequested, this,
+                [this](const QString& id) { handleEvent("right-click", [&] { ResultPageContextMenu(m_state, *this, id); }); });
+            connect(view->bridge(), &web::WebBridge::doubleClicked, this,
+                [this](const QString& text) { handleEvent("double-click", [&] { ResultPageDoubleClick(*this, text); }); });
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
@@ -157,8 +151,7 @@ void MainWindow::createViews()
     });
     connect(m_player, &media::MediaPlayer::failed, this, [this](const QString& path, const QString& reason) {
         printEvent(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason));
-        catchAtEdge(
-            "player", [&] { PlaybackFailed(*this, reason); }, [this](const QString& m) { reportFailure(m); });
+        guarded("player", [&] { PlaybackFailed(*this, reason); });
     });
     m_playerBar = new TransportBar(*m_player, area);
     m_recitation = new Recitation(m_state, *this, *m_player, *m_playerBar, this);
@@ -181,10 +174,7 @@ void MainWindow::createMenus()
     controls->setObjectName(QStringLiteral("MnuControls"));
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
-    connect(hidePane, &QAction::triggered, this, [this] {
-        catchAtEdge(
-            "hide pane", [&] { toggleControlPane(); }, [this](const QString& m) { reportFailure(m); });
-    });
+    connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
     m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
     const VoiceMenu initial;
@@ -225,16 +215,22 @@ void MainWindow::onNavigationCommand(View which, const QString& address)
 {
     m_lastCommandAddress = address;
     qCInfo(lcWindow()) << "command" << address;
-    catchAtEdge(
-        "navigation", [&] { BeforeNavigate(m_state, *this, which, address); }, [this](const QString& m) { reportFailure(m); });
-    ++m_handledEvents;
-    emit eventHandled();
+    handleEvent("navigation", [&] { BeforeNavigate(m_state, *this, which, address); });
 }
 
 void MainWindow::voiceMenuClicked(int index)
 {
-    catchAtEdge(
-        "Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); }, [this](const QString& m) { reportFailure(m); });
+    handleEvent("Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); });
+}
+
+void MainWindow::guarded(const char* where, const std::function<void()>& handler)
+{
+    catchAtEdge(where, handler, [this](const QString& message) { reportFailure(message); });
+}
+
+void MainWindow::handleEvent(const char* where, const std::function<void()>& handler)
+{
+    guarded(where, handler);
     ++m_handledEvents;
     emit eventHandled();
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -29,7 +30,7 @@ class Recitation;
 class SliderImage;
 class TransportBar;
 
-// Registers the window's pictures; call once before any window is made.
+// Registers the window's pictures and font substitutes; call once before any window is made.
 void InitResources();
 
 // The reader's one working window: six web views, the results label, the
@@ -108,6 +109,10 @@ private:
     void applyLayout();
     void onNavigationCommand(View view, const QString& address);
     void printEvent(const QString& kind, const QString& text) const;
+    // Runs the handler of an event from the event loop; what it lets through is reported.
+    void guarded(const char* where, const std::function<void()>& handler);
+    // The same for an event the scripted steps wait for: it counts as handled.
+    void handleEvent(const char* where, const std::function<void()>& handler);
     double pixelsPerTwip() const;
 
     AppState& m_state;

@@ -114,9 +114,9 @@ void StepRunner::poll()
     next();
 }
 
-void StepRunner::runInView(int view, const QString& script)
+void StepRunner::runInView(View view, const QString& script)
 {
-    m_window.view(static_cast<View>(view))->page()->runJavaScript(script);
+    m_window.view(view)->page()->runJavaScript(script);
 }
 
 void StepRunner::perform(const QString& step)
@@ -129,10 +129,10 @@ void StepRunner::perform(const QString& step)
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
     } else if (step.startsWith(QLatin1String("right-click:"))) {
-        runInView(static_cast<int>(View::Main), QString::fromUtf8(RightClickScript).arg(web::jsString(step.mid(12))));
+        runInView(View::Main, QString::fromUtf8(RightClickScript).arg(web::jsString(step.mid(12))));
         waitForHandling(before);
     } else if (step.startsWith(QLatin1String("dblclick:"))) {
-        runInView(static_cast<int>(View::Main), QString::fromUtf8(DoubleClickScript).arg(web::jsString(step.mid(9))));
+        runInView(View::Main, QString::fromUtf8(DoubleClickScript).arg(web::jsString(step.mid(9))));
         waitForHandling(before);
     } else if (step.startsWith(QLatin1String("voice-menu:"))) {
         bool ok = false;
@@ -167,7 +167,7 @@ void StepRunner::perform(const QString& step)
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
         const View view = step.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
-        runInView(static_cast<int>(view), QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
+        runInView(view, QStringLiteral("window.location.href = encodeURIComponent(%1);").arg(web::jsString(step)));
         waitForHandling(before);
     } else {
         throw Error(Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "ui/view.h"
+
 class QTimer;
 
 namespace nurivox::window {
@@ -25,7 +27,7 @@ private:
     void perform(const QString& step);
     void waitForHandling(int handledBefore);
     void poll();
-    void runInView(int view, const QString& script);
+    void runInView(View view, const QString& script);
 
     MainWindow& m_window;
     QStringList m_steps;

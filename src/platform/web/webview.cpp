@@ -76,8 +76,6 @@ WebView::WebView(QWidget* parent)
     m_page->setWebChannel(m_channel);
     setPage(m_page);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this] { m_loading = false; });
 }
 
 void WebView::setListIndexToFirst(const QString& elementId)

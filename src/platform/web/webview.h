@@ -20,8 +20,6 @@ public:
 
     WebPage* webPage() const { return m_page; }
     WebBridge* bridge() const { return m_bridge; }
-    // Loading: from load() until loadFinished.
-    bool isLoading() const { return m_loading; }
 
     // Runs a DOM write in the page; a missing element is no error.
     void setListIndexToFirst(const QString& elementId);
@@ -34,7 +32,6 @@ private:
     WebPage* m_page;
     WebBridge* m_bridge;
     QWebChannel* m_channel;
-    bool m_loading = false;
 };
 
 // A JavaScript string literal holding text exactly.
