@@ -138,7 +138,7 @@ void writeListPages(db::Connection& c, const QString& folder)
             QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
  title="At least 3 letters. Start with * (for example *mercy) to search the whole Quran; without * only the page on show is searched."
  onkeydown="if (event.key === 'Enter') search();">
-<select id="cmbLanguage" title="The language of the search">
+<select id="cmbLanguage" style="flex: none" title="The language of the search">
 <option value="Search">Any language</option>
 <option value="Search_AR">Arabic</option>
 <option value="Search_UR">Urdu</option>

@@ -80,6 +80,7 @@
         var style = document.createElement('style');
         style.textContent = __nurivoxStyle;
         (document.head || document.documentElement).appendChild(style);
+        if (controlPage) document.documentElement.classList.add('nurivox-control');
         var body = document.body;
         if (!body) return;
         if ((body.getAttribute('scroll') || '').trim().toLowerCase() === 'no') {
