@@ -111,14 +111,17 @@ void BM_FirstStepAllah(benchmark::State& bench)
 }
 BENCHMARK(BM_FirstStepAllah)->Unit(benchmark::kMillisecond);
 
-// A row command re-renders the page on show; here a whole-Quran page.
+// A row command from the control page re-renders the page on show, here a
+// whole-Quran page; it switches the first translation row between two masters.
 void BM_RowAfterWholeQuranPage(benchmark::State& bench)
 {
     Reader reader;
     HandleCommand(reader.state, reader.ui, QStringLiteral("__Search_EN = *the"));
     const int ayahs = reader.state.MatchRecordset.RecordCount();
+    int n = 0;
     for (auto _ : bench)
-        HandleCommand(reader.state, reader.ui, QStringLiteral("__Row1 = 3"));
+        HandleCommand(
+            reader.state, reader.ui, (++n % 2) ? QStringLiteral("_Control.htm__Row1 = 5") : QStringLiteral("_Control.htm__Row1 = 3"));
     bench.counters["ayahs"] = ayahs;
     bench.counters["rows"] = reader.state.ResultRecordset.RecordCount();
 }

@@ -18,30 +18,39 @@ QString BuildKeyList(db::Recordset& rs, const QString& keyword, const QString& f
         list += key;
         any = true;
     };
+    // Repeats mostly follow each other (the rows of one ayah), so the last
+    // key is compared before the set is asked.
+    QString last;
+    const auto appendOnce = [&](const QString& key) {
+        if ((any && key == last) || listed.contains(key))
+            return;
+        listed.insert(key);
+        append(key);
+        last = key;
+    };
     if (rs.RecordCount() > 0) {
         const bool keywordMode = keyword != NoValue;
         const bool firstColumn = !keywordMode && fieldName == NoValue;
+        // Each column is looked up when first read (a missing one throws there).
+        int data = -1, searchable = -1, ayahRef = -1, field = -1;
+        const auto column = [&](int& index, const QString& name) -> const db::Value& {
+            if (index < 0)
+                index = rs.FieldIndex(name);
+            return rs.Field(index);
+        };
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             if (keywordMode) {
-                const db::Value& data = rs.Field(QStringLiteral("Data"));
-                if (data.isNull())
+                const db::Value& text = column(data, QStringLiteral("Data"));
+                if (text.isNull())
                     continue;
-                const QString rowText = data.toString() + u',' + rs.Field(QStringLiteral("DataSearchable")).toString();
+                const QString rowText = text.toString() + u',' + column(searchable, QStringLiteral("DataSearchable")).toString();
                 if (!rowText.contains(keyword, Qt::CaseSensitive))
                     continue;
-                const QString key = rs.Field(QStringLiteral("AyahRef")).toString();
-                if (!listed.contains(key)) {
-                    listed.insert(key);
-                    append(key);
-                }
+                appendOnce(column(ayahRef, QStringLiteral("AyahRef")).toString());
             } else if (firstColumn) {
                 append(rs.Field(0).toString());
             } else {
-                const QString key = rs.Field(fieldName).toString();
-                if (!listed.contains(key)) {
-                    listed.insert(key);
-                    append(key);
-                }
+                appendOnce(column(field, fieldName).toString());
             }
         }
     }

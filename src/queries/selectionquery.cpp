@@ -7,8 +7,12 @@
 #include "platform/runtime/runtime.h"
 #include "startup/schema.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace nurivox {
 
@@ -98,7 +102,161 @@ QString WordRowsStatement(const QString& ayahRefs)
         + ayahRefs + QStringLiteral("))");
 }
 
+// "1,2,3" as numbers; nullopt when a piece is not a whole number.
+std::optional<QSet<qint64>> idSet(const QString& ids)
+{
+    QSet<qint64> set;
+    for (const QStringView piece : QStringView(ids).split(u',')) {
+        bool ok = false;
+        set.insert(piece.toLongLong(&ok));
+        if (!ok)
+            return std::nullopt;
+    }
+    return set;
+}
+
+// Each master's slot in the catalogue as it stands now.
+QHash<qint64, db::Value> currentSlots(const AppState& state)
+{
+    QHash<qint64, db::Value> slotsNow;
+    db::Recordset masters = state.MastersRecordset.Clone();
+    const int id = masters.FieldIndex(QStringLiteral("MasterID"));
+    const int slot = masters.FieldIndex(QStringLiteral("SortOrderUser"));
+    for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
+        if (masters.Field(id).type() == db::Value::Type::Integer)
+            slotsNow.insert(masters.Field(id).toInteger(), masters.Field(slot));
+    }
+    return slotsNow;
+}
+
+// A row's place in the result statement's order, when every part of it is a
+// stored whole number (the only case compared here as the engine does).
+using SortKey = std::tuple<qint64, qint64, qint64>;
+
+struct ResultOrder {
+    int surah, ayah, slot;
+
+    std::optional<SortKey> of(const std::vector<db::Value>& row) const
+    {
+        for (const int column : {surah, ayah, slot}) {
+            if (row[column].type() != db::Value::Type::Integer)
+                return std::nullopt;
+        }
+        return SortKey {row[surah].toInteger(), row[ayah].toInteger(), row[slot].toInteger()};
+    }
+};
+
+// After a row command, the rows the result statement would read, made from
+// the rows on show: those of every master still switched on in the slot they
+// were read with stay, and only the masters switched on or moved since are
+// read. Only the master catalogue changes while the reader runs, so the rows
+// kept are what the statement would give for them. nullopt when the rows on
+// show cannot serve, or when the merged order would not be the statement's
+// alone (two rows with the same surah, ayah and slot, whose order the engine
+// leaves open); the rows on show are then gone, and the caller runs the
+// statement.
+std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state)
+{
+    db::Recordset& shown = state.ResultRecordset;
+    if (!state.ReuseShownRows || state.ResultSelectedMasterIds.isEmpty() || shown.FieldCount() == 0)
+        return std::nullopt;
+    for (const char* name : {"MasterID", "SurahNo", "AyahNo", "SortOrderUser"}) {
+        if (!shown.HasField(QLatin1String(name)))
+            return std::nullopt;
+    }
+    const int masterColumn = shown.FieldIndex(QStringLiteral("MasterID"));
+    const ResultOrder order {shown.FieldIndex(QStringLiteral("SurahNo")), shown.FieldIndex(QStringLiteral("AyahNo")),
+        shown.FieldIndex(QStringLiteral("SortOrderUser"))};
+    const auto before = idSet(state.ResultSelectedMasterIds);
+    const auto now = idSet(state.SelectedMasterIds);
+    if (!before || !now)
+        return std::nullopt;
+    const QString ayahRefs = BuildKeyList(shown, NoValue, QStringLiteral("AyahRef"));
+
+    db::ResultData data = shown.TakeRows();
+    const QHash<qint64, db::Value> slotsNow = currentSlots(state);
+    QSet<qint64> reread;
+    for (const qint64 id : *now) {
+        if (!before->contains(id))
+            reread.insert(id);
+    }
+    for (const auto& row : data.rows) {
+        if (row[masterColumn].type() != db::Value::Type::Integer)
+            return std::nullopt;
+        const qint64 id = row[masterColumn].toInteger();
+        if (now->contains(id) && !(row[order.slot] == slotsNow.value(id)))
+            reread.insert(id);
+    }
+
+    db::ResultData added;
+    if (!reread.isEmpty()) {
+        QStringList ids;
+        for (const qint64 id : reread)
+            ids << QString::number(id);
+        db::Recordset fresh;
+        fresh.Open(ResultStatement(QStringLiteral(" WHERE ((AP_Detail_TAB.AyahRef IN (") + ayahRefs
+                       + QStringLiteral(")) AND (AP_Master_TAB.MasterID IN (") + ids.join(u',') + QStringLiteral(")))")),
+            *state.MainConnection);
+        added = fresh.TakeRows();
+        if (added.names != data.names)
+            return std::nullopt;
+    }
+
+    std::vector<std::vector<db::Value>> merged;
+    merged.reserve(data.rows.size() + added.rows.size());
+    std::optional<SortKey> last;
+    const auto take = [&](std::vector<db::Value>& row, const SortKey& key) {
+        if (last && !(*last < key))
+            return false;
+        last = key;
+        merged.push_back(std::move(row));
+        return true;
+    };
+    auto next = added.rows.begin();
+    for (auto& row : data.rows) {
+        const qint64 id = row[masterColumn].toInteger();
+        if (!now->contains(id) || reread.contains(id))
+            continue;
+        const auto key = order.of(row);
+        if (!key)
+            return std::nullopt;
+        for (; next != added.rows.end(); ++next) {
+            const auto addedKey = order.of(*next);
+            if (!addedKey)
+                return std::nullopt;
+            if (!(*addedKey < *key))
+                break;
+            if (!take(*next, *addedKey))
+                return std::nullopt;
+        }
+        if (!take(row, *key))
+            return std::nullopt;
+    }
+    for (; next != added.rows.end(); ++next) {
+        const auto addedKey = order.of(*next);
+        if (!addedKey || !take(*next, *addedKey))
+            return std::nullopt;
+    }
+    data.rows = std::move(merged);
+    return data;
+}
+
 } // namespace
+
+void OpenResultRows(AppState& state, const QString& kind, const QString& statement)
+{
+    if (kind.left(3) == QLatin1String("Row") && !statement.isEmpty()) {
+        if (auto rows = rowsRereadForChangedMasters(state)) {
+            state.ResultRecordset.Open(std::move(*rows));
+            state.ResultSelectedMasterIds = state.SelectedMasterIds;
+            return;
+        }
+    }
+    state.ResultRecordset = db::Recordset();
+    state.ResultSelectedMasterIds.clear();
+    state.ResultRecordset.Open(statement, *state.MainConnection);
+    state.ResultSelectedMasterIds = state.SelectedMasterIds;
+}
 
 bool IsSearchKind(const QString& kind)
 {

@@ -28,4 +28,10 @@ QString WholeQuranFirstStep(AppState& state, const QString& keyword);
 // are written without quotes must be whole numbers (Error(BadValue)).
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count);
 
+// Reads the rows of a result statement into state.ResultRecordset. For a row
+// command the rows on show of the masters that kept their slot are kept and
+// only the masters switched on or moved are read; the rows and their order
+// are the statement's.
+void OpenResultRows(AppState& state, const QString& kind, const QString& statement);
+
 } // namespace nurivox

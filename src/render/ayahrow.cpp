@@ -6,19 +6,17 @@
 
 namespace nurivox {
 
-QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst)
+void AppendAyahRow(
+    QString& out, const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst)
 {
-    // Built by appending: a long page has tens of thousands of rows.
-    QString row;
-    row.reserve(220 + text.size());
     if (slot == 0) {
         if (!isFirst)
-            row.append(CrLf).append(u"</table>");
-        row.append(CrLf).append(u"<a name=\"").append(u"Bookmark_").append(ayahRef).append(u"\"></a>");
-        row.append(CrLf).append(u" <table Class=\"sura\" ID=\"").append(ayahRef).append(u"\"  align=\"center\">");
+            out.append(CrLf).append(u"</table>");
+        out.append(CrLf).append(u"<a name=\"").append(u"Bookmark_").append(ayahRef).append(u"\"></a>");
+        out.append(CrLf).append(u" <table Class=\"sura\" ID=\"").append(ayahRef).append(u"\"  align=\"center\">");
     }
     if (!text.isEmpty()) {
-        row.append(CrLf)
+        out.append(CrLf)
             .append(u"<TR><TD ")
             .append(u" ID=\"")
             .append(detailId)
@@ -33,6 +31,12 @@ QString BuildAyahRow(const QString& detailId, const QString& text, const QString
             .append(text)
             .append(u"</TD></TR>");
     }
+}
+
+QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst)
+{
+    QString row;
+    AppendAyahRow(row, detailId, text, ayahRef, cls, slot, isFirst);
     return row;
 }
 

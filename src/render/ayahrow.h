@@ -10,6 +10,9 @@ namespace nurivox {
 // becomes one cell whose class switches to the focused rule while it has the
 // focus. Nothing in text is escaped: it is the finished cell content.
 QString BuildAyahRow(const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst);
+// The same row appended to out: a long page has tens of thousands of rows.
+void AppendAyahRow(
+    QString& out, const QString& detailId, const QString& text, const QString& ayahRef, const QString& cls, qint16 slot, bool isFirst);
 
 // Markup codes of MarkupText.
 enum MarkupCode { Bold = 1, Italic = 2, Underline = 3, Heading = 4, BoldRed = 5 };

@@ -35,15 +35,24 @@ bool attempt(const char* what, Step&& step)
     }
 }
 
-QString mark(const QString& word)
-{
-    return MarkupText(word, BoldRed, 0);
-}
+// The searched word marked, made once per word rather than once per row.
+class Marker {
+public:
+    QString replaceMarked(const QString& text, const QString& word)
+    {
+        if (word != m_word || !m_made) {
+            m_word = word;
+            m_marked = MarkupText(word, BoldRed, 0);
+            m_made = true;
+        }
+        return runtime::ReplaceNoCase(text, word, m_marked);
+    }
 
-QString replaceMarked(const QString& text, const QString& word)
-{
-    return runtime::ReplaceNoCase(text, word, mark(word));
-}
+private:
+    QString m_word;
+    QString m_marked;
+    bool m_made = false;
+};
 
 // The result row's columns, looked up once per page; -1 for a missing one,
 // which makes every step that reads it fail.
@@ -66,7 +75,7 @@ struct ResultColumns {
 // Marks the matched word of a word or root page in one result row: the two
 // Arabic masters through the word index's own spelling of each matched word,
 // every other master through the filter value itself.
-QString wordIndexMarking(AppState& state, const db::Recordset& row, const ResultColumns& col)
+QString wordIndexMarking(AppState& state, Marker& marker, const db::Recordset& row, const ResultColumns& col)
 {
     db::Recordset& words = state.WordRecordset;
     const QString column = state.LastFilterKind == QLatin1String("Word") ? QStringLiteral("WORD") : QStringLiteral("RootWord");
@@ -80,11 +89,11 @@ QString wordIndexMarking(AppState& state, const db::Recordset& row, const Result
         const QString master = row.Field(col.masterSysTerm).toString().toUpper();
         for (; !words.Eof(); words.MoveNext()) {
             if (master == QLatin1String("TESSARVOLIN"))
-                text = replaceMarked(text, words.Field(QStringLiteral("Word_RU")).toString());
+                text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_RU")).toString());
             else if (master == QLatin1String("TESSARVENDA"))
-                text = replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
+                text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
             else
-                text = replaceMarked(text, state.LastFilterValue);
+                text = marker.replaceMarked(text, state.LastFilterValue);
         }
     }
     return text;
@@ -94,9 +103,11 @@ QString wordIndexMarking(AppState& state, const db::Recordset& row, const Result
 
 QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& value)
 {
+    // The body is written straight after the head; a long page is too big to copy.
     QString page;
-    QString body;
     attempt("page head", [&] { page = BuildPageHead(state); });
+    const qsizetype bodyStart = page.size();
+    const auto bodyIsEmpty = [&] { return page.size() == bodyStart; };
     attempt("label: please wait", [&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
     qint64 hitCount = 0;
     qint64 shownCount = 0;
@@ -104,8 +115,10 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
     attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount); });
 
     db::Recordset& rs = state.ResultRecordset;
-    rs = db::Recordset();
-    attempt("open result rows", [&] { rs.Open(statement, *state.MainConnection); });
+    if (!attempt("open result rows", [&] { OpenResultRows(state, kind, statement); })) {
+        rs = db::Recordset();
+        state.ResultSelectedMasterIds.clear();
+    }
     int rows = 0;
     attempt("count result rows", [&] { rows = rs.RecordCount(); });
 
@@ -118,6 +131,7 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
 
         const bool rowCommand = kind.left(3) == QLatin1String("Row");
         const ResultColumns col(rs);
+        Marker marker;
         while (!rs.Eof()) {
             bool dataIsNull = false;
             attempt("read Data", [&] { dataIsNull = rs.Field(col.data).isNull(); });
@@ -129,9 +143,9 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                 }
                 attempt("mark text", [&] {
                     if (state.LastFilterKind == QLatin1String("Root") || state.LastFilterKind == QLatin1String("Word"))
-                        text = wordIndexMarking(state, rs, col);
+                        text = wordIndexMarking(state, marker, rs, col);
                     else if (IsSearchKind(state.LastFilterKind))
-                        text = replaceMarked(rs.Field(col.data).toString(), state.LastFilterValue);
+                        text = marker.replaceMarked(rs.Field(col.data).toString(), state.LastFilterValue);
                     else
                         text = rs.Field(col.data).toString();
                 });
@@ -149,8 +163,12 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                 QString cls;
                 attempt("row class", [&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
                 attempt("ayah row", [&] {
-                    body += BuildAyahRow(rs.Field(col.detailId).toString(), text + label, rs.Field(col.ayahRef).toString(), cls,
-                        runtime::ToInt16(rs.Field(col.slot).toDouble()), body.isEmpty());
+                    // Every field is read before anything is appended, so a
+                    // failing one leaves no half row.
+                    const QString detailId = rs.Field(col.detailId).toString();
+                    const QString ayahRef = rs.Field(col.ayahRef).toString();
+                    const qint16 slot = runtime::ToInt16(rs.Field(col.slot).toDouble());
+                    AppendAyahRow(page, detailId, label.isEmpty() ? text : text + label, ayahRef, cls, slot, bodyIsEmpty());
                 });
             }
             if (state.CancelFlag != 0) {
@@ -163,13 +181,13 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
             }
             rs.MoveNext();
         }
-        attempt("table end", [&] { AppendTableEnd(body); });
+        attempt("table end", [&] { AppendTableEnd(page); });
     }
 
-    page += body;
-    page += BuildPageFooter();
-    if (body.isEmpty())
+    if (bodyIsEmpty())
         page.clear();
+    else
+        page += BuildPageFooter();
     attempt("label: result count", [&] {
         ui.SetLabelCaption(QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
             + QStringLiteral("/") + QString::number(shownCount));

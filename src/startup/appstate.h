@@ -33,6 +33,8 @@ struct AppState {
 
     // The rows of the page on show; row commands and the in-page search read it.
     db::Recordset ResultRecordset;
+    // The SelectedMasterIds those rows were read with; empty when none were.
+    QString ResultSelectedMasterIds;
     // The first step of a word, root, subject or whole-Quran selection.
     db::Recordset MatchRecordset;
     // The word-index rows of the matched ayahs, for marking.
@@ -55,6 +57,9 @@ struct AppState {
     // Whole-Quran searches may use the full-text index when the database has
     // one (tests switch it off to compare with the plain statement).
     bool UseSearchIndex = true;
+    // A row command may keep the rows on show of the masters it leaves alone
+    // (tests switch it off to compare with the whole statement).
+    bool ReuseShownRows = true;
     // Where the media search found each file: "folder\nname" -> the folder
     // holding it (with its trailing separator).
     QHash<QString, QString> FoundMediaFolders;

@@ -5,6 +5,7 @@
 #include "platform/error/error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace nurivox::db {
@@ -36,10 +37,10 @@ const ColumnIndex& ResultData::index(int column) const
                 break;
             case Value::Type::Integer:
                 slot->hasNumbers = true;
-                slot->rows[QStringLiteral("n:") + v.toString()].push_back(r);
+                slot->numbers[v.toInteger()].push_back(r);
                 break;
             case Value::Type::Text:
-                slot->rows[QStringLiteral("t:") + v.toString().toCaseFolded()].push_back(r);
+                slot->texts[v.toString().toCaseFolded()].push_back(r);
                 break;
             case Value::Type::Real:
             case Value::Type::Boolean:
@@ -47,10 +48,21 @@ const ColumnIndex& ResultData::index(int column) const
                 break;
             }
         }
-        if (!slot->usable)
-            slot->rows.clear();
+        if (!slot->usable) {
+            slot->numbers.clear();
+            slot->texts.clear();
+        }
     }
     return *slot;
+}
+
+ResultData ResultData::copy() const
+{
+    ResultData data;
+    data.names = names;
+    data.byLowerName = byLowerName;
+    data.rows = rows;
+    return data;
 }
 
 Recordset::Recordset() = default;
@@ -64,6 +76,34 @@ void Recordset::Open(const QString& sql, Connection& connection)
     m_pendingSql.clear();
     m_data = connection.Query(sql);
     resetCursor();
+}
+
+void Recordset::Open(ResultData data)
+{
+    m_pending = nullptr;
+    m_pendingSql.clear();
+    m_data = std::make_shared<ResultData>(std::move(data));
+    resetCursor();
+}
+
+ResultData Recordset::TakeRows()
+{
+    load();
+    ResultData data;
+    if (m_data) {
+        if (m_data.use_count() == 1) {
+            // Made as a non-const object and shared with no one.
+            auto& owned = const_cast<ResultData&>(*m_data);
+            data.names = std::move(owned.names);
+            data.byLowerName = std::move(owned.byLowerName);
+            data.rows = std::move(owned.rows);
+        } else {
+            data = m_data->copy();
+        }
+    }
+    m_data.reset();
+    resetCursor();
+    return data;
 }
 
 void Recordset::OpenWhenUsed(const QString& sql, Connection& connection)
@@ -153,9 +193,10 @@ std::optional<std::vector<int>> indexedRows(const ResultData& data, const Criter
     const double number = equality.literal.trimmed().toDouble(&isNumber);
     if (!index.usable || (!isNumber && index.hasNumbers))
         return std::nullopt;
-    std::vector<int> rows = index.rows.value(QStringLiteral("t:") + equality.literal.toCaseFolded());
-    if (isNumber) {
-        const std::vector<int> numeric = index.rows.value(QStringLiteral("n:") + formatNumber(number));
+    std::vector<int> rows = index.texts.value(equality.literal.toCaseFolded());
+    // Only a whole literal can equal a stored whole number.
+    if (isNumber && number == std::trunc(number) && std::abs(number) < 9.2e18) {
+        const std::vector<int> numeric = index.numbers.value(static_cast<qint64>(number));
         rows.insert(rows.end(), numeric.begin(), numeric.end());
         std::sort(rows.begin(), rows.end());
     }

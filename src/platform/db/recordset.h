@@ -22,7 +22,8 @@ class Criteria;
 struct ColumnIndex {
     bool usable = true; // false when the column holds reals or yes/no values
     bool hasNumbers = false;
-    QHash<QString, std::vector<int>> rows; // "n:" + whole number, or "t:" + case-folded text
+    QHash<qint64, std::vector<int>> numbers; // rows by whole number
+    QHash<QString, std::vector<int>> texts; // rows by case-folded text
 };
 
 // The rows of one statement, read once and shared by a record set and its clones.
@@ -30,6 +31,12 @@ struct ResultData {
     QStringList names; // as the statement names its columns
     QHash<QString, int> byLowerName; // first column of each name, case-folded
     std::vector<std::vector<Value>> rows;
+
+    ResultData() = default;
+    ResultData(ResultData&&) = default;
+    ResultData& operator=(ResultData&&) = default;
+    // Names and rows; the column indexes are built anew when used.
+    ResultData copy() const;
 
     int columnIndex(const QString& name) const; // -1 when there is none
     // Built on first use; the rows never change after the statement ran.
@@ -61,6 +68,11 @@ public:
     // statements over tables that do not change while the connection is open,
     // since the rows are those of that moment; connection must outlive this.
     void OpenWhenUsed(const QString& sql, Connection& connection);
+    // Opens on rows already read, such as rows put together from other record sets.
+    void Open(ResultData data);
+    // Closes the record set and hands back its rows: moved out when no clone
+    // shares them, else copied.
+    ResultData TakeRows();
     bool IsOpen() const { return m_data != nullptr || m_pending != nullptr; }
 
     // Rows the current filter lets through.
