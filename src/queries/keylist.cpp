@@ -18,15 +18,18 @@ QString BuildKeyList(db::Recordset& rs, const QString& keyword, const QString& f
         list += key;
         any = true;
     };
-    // Repeats mostly follow each other (the rows of one ayah), so the last
-    // key is compared before the set is asked.
-    QString last;
-    const auto appendOnce = [&](const QString& key) {
-        if ((any && key == last) || listed.contains(key))
+    // Repeats mostly follow each other (the rows of one ayah), so a value
+    // equal to the last one listed is passed over before it is even written.
+    const db::Value* last = nullptr;
+    const auto appendOnce = [&](const db::Value& value) {
+        if (last && value == *last)
+            return;
+        const QString key = value.toString();
+        if (listed.contains(key))
             return;
         listed.insert(key);
         append(key);
-        last = key;
+        last = &value;
     };
     if (rs.RecordCount() > 0) {
         const bool keywordMode = keyword != NoValue;
@@ -46,11 +49,11 @@ QString BuildKeyList(db::Recordset& rs, const QString& keyword, const QString& f
                 const QString rowText = text.toString() + u',' + column(searchable, QStringLiteral("DataSearchable")).toString();
                 if (!rowText.contains(keyword, Qt::CaseSensitive))
                     continue;
-                appendOnce(column(ayahRef, QStringLiteral("AyahRef")).toString());
+                appendOnce(column(ayahRef, QStringLiteral("AyahRef")));
             } else if (firstColumn) {
                 append(rs.Field(0).toString());
             } else {
-                appendOnce(column(field, fieldName).toString());
+                appendOnce(column(field, fieldName));
             }
         }
     }

@@ -155,7 +155,7 @@ struct ResultOrder {
 // alone (two rows with the same surah, ayah and slot, whose order the engine
 // leaves open); the rows on show are then gone, and the caller runs the
 // statement.
-std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state)
+std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const QString& ayahRefs)
 {
     db::Recordset& shown = state.ResultRecordset;
     if (!state.ReuseShownRows || state.ResultSelectedMasterIds.isEmpty() || shown.FieldCount() == 0)
@@ -171,8 +171,6 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state)
     const auto now = idSet(state.SelectedMasterIds);
     if (!before || !now)
         return std::nullopt;
-    const QString ayahRefs = BuildKeyList(shown, NoValue, QStringLiteral("AyahRef"));
-
     db::ResultData data = shown.TakeRows();
     const QHash<qint64, db::Value> slotsNow = currentSlots(state);
     QSet<qint64> reread;
@@ -243,10 +241,10 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state)
 
 } // namespace
 
-void OpenResultRows(AppState& state, const QString& kind, const QString& statement)
+void OpenResultRows(AppState& state, const QString& kind, const QString& statement, const QString& ayahRefs)
 {
     if (kind.left(3) == QLatin1String("Row") && !statement.isEmpty()) {
-        if (auto rows = rowsRereadForChangedMasters(state)) {
+        if (auto rows = rowsRereadForChangedMasters(state, ayahRefs)) {
             state.ResultRecordset.Open(std::move(*rows));
             state.ResultSelectedMasterIds = state.SelectedMasterIds;
             return;
@@ -276,7 +274,7 @@ QString WholeQuranFirstStep(AppState& state, const QString& keyword)
         + searchPrefilter(state, keyword) + QStringLiteral(") ORDER By AP_Detail_TAB.AyahRef");
 }
 
-QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count)
+QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count, QString* ayahRefsRead)
 {
     state.MatchRecordset = db::Recordset();
     state.WordRecordset = db::Recordset();
@@ -328,6 +326,8 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
     // root pages read these rows, so they are read when first needed.
     if (openWords)
         state.WordRecordset.OpenWhenUsed(WordRowsStatement(ayahRefs), connection);
+    if (ayahRefsRead)
+        *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);
 }
 

@@ -26,12 +26,14 @@ QString WholeQuranFirstStep(AppState& state, const QString& keyword);
 //
 // Outside text goes into the statements with its quotes doubled; values that
 // are written without quotes must be whole numbers (Error(BadValue)).
-QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count);
+// ayahRefs, when given, receives the AyahRef list the statement reads.
+QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count, QString* ayahRefs = nullptr);
 
 // Reads the rows of a result statement into state.ResultRecordset. For a row
 // command the rows on show of the masters that kept their slot are kept and
 // only the masters switched on or moved are read; the rows and their order
 // are the statement's.
-void OpenResultRows(AppState& state, const QString& kind, const QString& statement);
+// ayahRefs is the list BuildSelectionQuery gave with statement.
+void OpenResultRows(AppState& state, const QString& kind, const QString& statement, const QString& ayahRefs);
 
 } // namespace nurivox

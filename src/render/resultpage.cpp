@@ -112,10 +112,11 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
     qint64 hitCount = 0;
     qint64 shownCount = 0;
     QString statement;
-    attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount); });
+    QString ayahRefs;
+    attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount, &ayahRefs); });
 
     db::Recordset& rs = state.ResultRecordset;
-    if (!attempt("open result rows", [&] { OpenResultRows(state, kind, statement); })) {
+    if (!attempt("open result rows", [&] { OpenResultRows(state, kind, statement, ayahRefs); })) {
         rs = db::Recordset();
         state.ResultSelectedMasterIds.clear();
     }
