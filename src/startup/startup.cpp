@@ -4,8 +4,10 @@
 
 #include "platform/db/quoting.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -51,7 +53,18 @@ void OpenDatabase(AppState& state)
     if (!userHash)
         throw Error(Error::Kind::Credentials,
             QStringLiteral("the user %1 is not in the workgroup file %2").arg(settings.userId, native(workgroupPath)));
-    if (!verifyPassword(*userHash, settings.password))
+    // The two checks are slow on purpose (Argon2id); their time is logged
+    // apart so that the rest of the start-up can be measured without them.
+    QElapsedTimer checks;
+    checks.start();
+    qint64 checking = 0;
+    const auto timed = [&](const QString& hash, const QString& password) {
+        checks.restart();
+        const bool ok = verifyPassword(hash, password);
+        checking += checks.nsecsElapsed();
+        return ok;
+    };
+    if (!timed(*userHash, settings.password))
         throw Error(Error::Kind::Credentials, QStringLiteral("the password of user %1 is wrong").arg(settings.userId));
 
     auto connection = std::make_unique<db::Connection>(databasePath);
@@ -63,8 +76,9 @@ void OpenDatabase(AppState& state)
             throw;
         throw Error(Error::Kind::Database, QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
     }
-    if (lock.Eof() || !verifyPassword(lock.Field(0).toString(), settings.databasePassword))
+    if (lock.Eof() || !timed(lock.Field(0).toString(), settings.databasePassword))
         throw Error(Error::Kind::Credentials, QStringLiteral("the database password of %1 is wrong").arg(native(databasePath)));
+    qCInfo(lcStartup, "credential checks: %.3f ms", checking / 1e6);
 
     state.MainConnection = std::move(connection);
 }

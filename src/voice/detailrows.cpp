@@ -6,8 +6,10 @@ namespace nurivox {
 
 void LoadDetailRecordset(AppState& state, const QString& masterId)
 {
+    // Read at the first right-click rather than at start-up: the detail rows
+    // never change while the reader runs.
     db::Recordset rows;
-    rows.Open(QStringLiteral("SELECT     AyahRef, Data, DataPos, DataRef From AP_Detail_TAB  Where (MasterID = ")
+    rows.OpenWhenUsed(QStringLiteral("SELECT     AyahRef, Data, DataPos, DataRef From AP_Detail_TAB  Where (MasterID = ")
             + runtime::WholeNumberText(masterId, "MasterID") + QStringLiteral(")   ORDER BY AyahRef"),
         *state.MainConnection);
     state.DetailRecordset = std::move(rows);

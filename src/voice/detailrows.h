@@ -7,8 +7,8 @@
 namespace nurivox {
 
 // Opens DetailRecordset on one master's detail rows (AyahRef, Data, DataPos,
-// DataRef) in ayah order: the rows that playback reads. masterId must be a
-// whole number (Error(BadValue)).
+// DataRef) in ayah order: the rows that playback reads, read when first used.
+// masterId must be a whole number (Error(BadValue)).
 void LoadDetailRecordset(AppState& state, const QString& masterId);
 
 } // namespace nurivox

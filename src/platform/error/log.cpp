@@ -9,6 +9,7 @@ Q_LOGGING_CATEGORY(lcVoice, "nurivox.voice", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcNavigation, "nurivox.navigation", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWindow, "nurivox.window", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTools, "nurivox.tools", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStartup, "nurivox.startup", QtWarningMsg)
 
 namespace nurivox {
 

@@ -12,6 +12,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcVoice)
 Q_DECLARE_LOGGING_CATEGORY(lcNavigation)
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 Q_DECLARE_LOGGING_CATEGORY(lcTools)
+// How long the start-up's credential checks took (for the benchmarks).
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 namespace nurivox {
 
