@@ -97,4 +97,36 @@ TEST(Connection, NestedJoinsInParenthesesRun)
     EXPECT_EQ(rs.RecordCount(), 2);
 }
 
+// Texts that recur are shared between rows and columns; every value must
+// still be the one stored, whatever came before it.
+TEST(Connection, RecurringTextsReadAsStored)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("t.db"));
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        const char* script
+            = "CREATE TABLE T (i INTEGER, short TEXT, longA TEXT, longB TEXT, once TEXT);"
+              "WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < 299) "
+              "INSERT INTO T SELECT i, CASE WHEN i % 7 = 0 THEN NULL ELSE 'm' || (i % 12) END, "
+              "replace(hex(zeroblob(40)), '00', 'ab') || (i % 5), "
+              "CASE WHEN i % 3 = 0 THEN replace(hex(zeroblob(40)), '00', 'ab') || (i % 5) ELSE replace(hex(zeroblob(40)), '00', 'ab') || "
+              "(i % 5 + 1) END, 'once' || i FROM r;";
+        ASSERT_EQ(sqlite3_exec(raw, script, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    Connection connection(path);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT i, short, longA, longB, once FROM T ORDER BY i"), connection);
+    ASSERT_EQ(rs.RecordCount(), 300);
+    const QString base = QStringLiteral("ab").repeated(40);
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        EXPECT_EQ(rs.Field(1), i % 7 == 0 ? Value() : Value::text(QStringLiteral("m%1").arg(i % 12))) << i;
+        EXPECT_EQ(rs.Field(2), Value::text(base + QString::number(i % 5))) << i;
+        EXPECT_EQ(rs.Field(3), Value::text(base + QString::number(i % 3 == 0 ? i % 5 : i % 5 + 1))) << i;
+        EXPECT_EQ(rs.Field(4), Value::text(QStringLiteral("once%1").arg(i))) << i;
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
 
 namespace nurivox::db {
 
@@ -101,6 +102,78 @@ void Transaction::Commit()
     m_done = true;
 }
 
+namespace {
+
+// Texts that recur are read once and shared: a master's name, type and terms
+// repeat on every row of a page, and a row's searchable text is often its
+// text itself. A long page holds tens of thousands of rows.
+class TextReader {
+public:
+    explicit TextReader(int columns) : m_recent(columns) { }
+
+    void startRow() { m_rowText = {}; }
+
+    Value read(const Statement& statement, int column, bool yesNo)
+    {
+        const std::optional<QByteArrayView> bytes = statement.textBytes(column);
+        if (!bytes)
+            return statement.column(column, yesNo);
+        QString text;
+        if (!m_rowText.bytes.isNull() && m_rowText.bytes == *bytes) {
+            text = m_rowText.text;
+        } else if (bytes->size() <= Recent::MaxSize && m_recent[column].inUse()) {
+            text = m_recent[column].get(*bytes);
+        } else {
+            text = QString::fromUtf8(*bytes);
+        }
+        if (bytes->size() > Recent::MaxSize)
+            m_rowText = {*bytes, text};
+        return Value::text(text);
+    }
+
+private:
+    // The last few short texts of one column; a column whose texts seldom
+    // recur is no longer looked at after a few rows.
+    class Recent {
+    public:
+        static constexpr qsizetype MaxSize = 64; // bytes
+        bool inUse() const { return m_looks < 64 || m_hits * 2 >= m_looks; }
+        QString get(QByteArrayView bytes)
+        {
+            ++m_looks;
+            for (const Entry& entry : m_entries) {
+                if (!entry.text.isNull() && entry.utf8 == bytes) {
+                    ++m_hits;
+                    return entry.text;
+                }
+            }
+            Entry& entry = m_entries[m_next];
+            m_next = (m_next + 1) % static_cast<int>(m_entries.size());
+            entry = {bytes.toByteArray(), QString::fromUtf8(bytes)};
+            return entry.text;
+        }
+
+    private:
+        struct Entry {
+            QByteArray utf8;
+            QString text;
+        };
+        std::array<Entry, 8> m_entries;
+        int m_next = 0;
+        int m_looks = 0;
+        int m_hits = 0;
+    };
+    struct RowText {
+        QByteArrayView bytes; // valid until the next step
+        QString text;
+    };
+
+    std::vector<Recent> m_recent;
+    RowText m_rowText;
+};
+
+} // namespace
+
 std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
 {
     Statement statement(m_db, sql);
@@ -109,6 +182,7 @@ std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
         return data;
     const int columns = statement.columnCount();
     std::vector<bool> yesNo(columns);
+    TextReader texts(columns);
     for (int i = 0; i < columns; ++i) {
         const QString name = statement.columnName(i);
         data->names << name;
@@ -120,8 +194,9 @@ std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
     while (statement.step()) {
         std::vector<Value> row;
         row.reserve(columns);
+        texts.startRow();
         for (int i = 0; i < columns; ++i)
-            row.push_back(statement.column(i, yesNo[i]));
+            row.push_back(texts.read(statement, i, yesNo[i]));
         data->rows.push_back(std::move(row));
     }
     return data;

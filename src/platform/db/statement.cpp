@@ -108,3 +108,15 @@ Value Statement::column(int column, bool yesNo) const
 }
 
 } // namespace nurivox::db
+
+namespace nurivox::db {
+
+std::optional<QByteArrayView> Statement::textBytes(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+} // namespace nurivox::db

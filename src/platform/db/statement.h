@@ -2,7 +2,10 @@
 
 #include "value.h"
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,6 +37,9 @@ public:
     // The column's declared type is YESNO: 1 and 0 read as yes and no.
     bool isYesNoColumn(int column) const;
     Value column(int column, bool yesNo) const;
+    // The stored bytes of a text value (UTF-8), valid until the next step;
+    // nullopt for a value of another type.
+    std::optional<QByteArrayView> textBytes(int column) const;
 
 private:
     [[noreturn]] void fail(const QString& what) const;

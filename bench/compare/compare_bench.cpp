@@ -1,0 +1,142 @@
+// The reader's commands from the address to the written page file, on a demo
+// program folder (NURIVOX_DEMO), with its default masters. Only the reader's
+// stable entry points are used, so the same file measures any tree.
+#include "navigation/navigation.h"
+#include "startup/startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace nurivox;
+
+namespace {
+
+class QuietUi : public Ui {
+public:
+    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
+    void SetLabelCaption(const QString&) override { }
+    void SetBusy(bool) override { }
+    void ShowResultPage(const QString&) override { }
+    void ShowControlPage(const QString&) override { }
+    void ShowVoiceMenu(const VoiceMenu&) override { }
+    void ResetList(View, const QString&) override { }
+    QString Play(const QString&, double) override { return {}; }
+    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
+    void SetSearchBoxText(const QString&) override { }
+    void SetClipboardText(const QString&) override { }
+};
+
+QString demoFolder()
+{
+    const char* folder = std::getenv("NURIVOX_DEMO");
+    return QString::fromLocal8Bit(folder ? folder : "");
+}
+
+// Resident-set figures of this process from /proc, in kB.
+long statusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::char_traits<char>::length(field));
+    }
+    return -1;
+}
+
+struct Measured {
+    const char* name;
+    std::vector<const char*> before; // run before each timed command, untimed
+    std::vector<const char*> commands; // timed in turn, one per iteration
+};
+
+void run(benchmark::State& bench, const Measured& m)
+{
+    AppState state;
+    QuietUi ui;
+    Main(state, demoFolder());
+    LoadReader(state, ui);
+    size_t next = 0;
+    for (auto _ : bench) {
+        if (!m.before.empty()) {
+            bench.PauseTiming();
+            for (const char* command : m.before)
+                HandleCommand(state, ui, QString::fromUtf8(command));
+            bench.ResumeTiming();
+        }
+        HandleCommand(state, ui, QString::fromUtf8(m.commands[next++ % m.commands.size()]));
+    }
+    bench.counters["rows"] = state.ResultRecordset.RecordCount();
+}
+
+// The peak resident size while the whole-Quran page of "the" is made, above
+// the size after start-up, beside the size of the page file it writes. Run it
+// alone in its process (--benchmark_filter=memory): memory that earlier
+// benchmarks left to the allocator would hide the growth.
+void BM_MemoryOfTheSearch(benchmark::State& bench)
+{
+    AppState state;
+    QuietUi ui;
+    Main(state, demoFolder());
+    LoadReader(state, ui);
+    {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5"; // the peak starts again from the present size
+    }
+    const long start = statusKb("VmRSS:");
+    for (auto _ : bench)
+        HandleCommand(state, ui, QStringLiteral("__Search_EN = *the"));
+    bench.counters["rss_before_kb"] = static_cast<double>(start);
+    bench.counters["peak_kb"] = static_cast<double>(statusKb("VmHWM:"));
+    bench.counters["page_kb"] = static_cast<double>(QFile(demoFolder() + QStringLiteral("/Main.htm")).size()) / 1024;
+}
+
+const std::vector<Measured> Commands = {
+    {"search_en_mercy", {}, {"__Search_EN = *mercy"}},
+    {"search_ar_rahma", {}, {"__Search_AR = *رحمة"}},
+    {"search_ar_allah", {}, {"__Search_AR = *الله"}},
+    {"search_ur_rahmat", {}, {"__Search_UR = *رحمت"}},
+    {"search_en_rare_quraysh", {}, {"__Search_EN = *Quraysh"}},
+    {"in_page_search_god_in_surah_2", {"__Surah = 2"}, {"__Search_EN = god"}},
+    {"word_allah", {}, {"__Word = الله"}},
+    {"root_ilah", {}, {"__Root = اله"}},
+    {"subject_1", {}, {"__Subject = 1"}},
+    {"surah_2", {}, {"__Surah = 2"}},
+    // The page of "the" once, then the first translation row switched
+    // between two masters by the control page's command.
+    {"row_after_whole_quran_the", {}, {"_Control.htm__Row1 = 5", "_Control.htm__Row1 = 3"}},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (const Measured& m : Commands) {
+        if (std::string(m.name) == "row_after_whole_quran_the") {
+            benchmark::RegisterBenchmark(m.name, [m](benchmark::State& bench) {
+                AppState state;
+                QuietUi ui;
+                Main(state, demoFolder());
+                LoadReader(state, ui);
+                HandleCommand(state, ui, QStringLiteral("__Search_EN = *the"));
+                size_t next = 0;
+                for (auto _ : bench)
+                    HandleCommand(state, ui, QString::fromUtf8(m.commands[next++ % m.commands.size()]));
+                bench.counters["rows"] = state.ResultRecordset.RecordCount();
+            })->Unit(benchmark::kMillisecond);
+        } else {
+            benchmark::RegisterBenchmark(m.name, [m](benchmark::State& bench) { run(bench, m); })->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("memory_of_the_search", BM_MemoryOfTheSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
