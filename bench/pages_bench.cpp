@@ -1,5 +1,6 @@
-// Speed of the result pages on the demo folder with its default masters
-// (Arabic and three rows). Run scripts/bench.sh, which makes the folder first.
+// Pieces of the reader's speed on the demo folder with its default masters
+// (Arabic and three rows); whole commands are measured by bench/compare.
+// Run scripts/bench.sh, which makes the folder first.
 #include "navigation/navigation.h"
 #include "programfolder.h"
 #include "queries/keylist.h"
@@ -49,39 +50,6 @@ struct Reader {
     }
 };
 
-// From the command address to the written page file.
-void command(benchmark::State& bench, const QString& address)
-{
-    Reader reader;
-    for (auto _ : bench)
-        HandleCommand(reader.state, reader.ui, address);
-    bench.counters["ayahs"] = static_cast<double>(reader.state.MatchRecordset.RecordCount());
-}
-
-void BM_Surah2(benchmark::State& bench)
-{
-    command(bench, QStringLiteral("__Surah = 2"));
-}
-BENCHMARK(BM_Surah2)->Unit(benchmark::kMillisecond);
-
-void BM_SearchMercy(benchmark::State& bench)
-{
-    command(bench, QStringLiteral("__Search_EN = *mercy"));
-}
-BENCHMARK(BM_SearchMercy)->Unit(benchmark::kMillisecond);
-
-void BM_SearchAllah(benchmark::State& bench)
-{
-    command(bench, QStringLiteral("__Search_AR = *الله"));
-}
-BENCHMARK(BM_SearchAllah)->Unit(benchmark::kMillisecond);
-
-void BM_WordAllah(benchmark::State& bench)
-{
-    command(bench, QStringLiteral("__Word = الله"));
-}
-BENCHMARK(BM_WordAllah)->Unit(benchmark::kMillisecond);
-
 // The first step of a whole-Quran search alone, to compare with the sqlite3 shell.
 void firstStep(benchmark::State& bench, const QString& keyword)
 {
@@ -110,22 +78,6 @@ void BM_FirstStepAllah(benchmark::State& bench)
     firstStep(bench, QStringLiteral("الله"));
 }
 BENCHMARK(BM_FirstStepAllah)->Unit(benchmark::kMillisecond);
-
-// A row command from the control page re-renders the page on show, here a
-// whole-Quran page; it switches the first translation row between two masters.
-void BM_RowAfterWholeQuranPage(benchmark::State& bench)
-{
-    Reader reader;
-    HandleCommand(reader.state, reader.ui, QStringLiteral("__Search_EN = *the"));
-    const int ayahs = reader.state.MatchRecordset.RecordCount();
-    int n = 0;
-    for (auto _ : bench)
-        HandleCommand(
-            reader.state, reader.ui, (++n % 2) ? QStringLiteral("_Control.htm__Row1 = 5") : QStringLiteral("_Control.htm__Row1 = 3"));
-    bench.counters["ayahs"] = ayahs;
-    bench.counters["rows"] = reader.state.ResultRecordset.RecordCount();
-}
-BENCHMARK(BM_RowAfterWholeQuranPage)->Unit(benchmark::kMillisecond);
 
 // The named-column key list over 25,000 rows in ayah order, repeats among them.
 void BM_KeyListNamedColumn(benchmark::State& bench)
