@@ -4,6 +4,7 @@
 #include "navigation/navigation.h"
 #include "programfolder.h"
 #include "queries/keylist.h"
+#include "quietui.h"
 #include "startup/startup.h"
 #include "voice/playback.h"
 
@@ -18,21 +19,6 @@
 using namespace nurivox;
 
 namespace {
-
-class QuietUi : public Ui {
-public:
-    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
-    void SetLabelCaption(const QString&) override { }
-    void SetBusy(bool) override { }
-    void ShowResultPage(const QString&) override { }
-    void ShowControlPage(const QString&) override { }
-    void ShowVoiceMenu(const VoiceMenu&) override { }
-    void ResetList(View, const QString&) override { }
-    QString Play(const QString&, double) override { return {}; }
-    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
-    void SetSearchBoxText(const QString&) override { }
-    void SetClipboardText(const QString&) override { }
-};
 
 QString demoFolder()
 {

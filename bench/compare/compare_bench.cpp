@@ -2,6 +2,7 @@
 // program folder (NURIVOX_DEMO), with its default masters. Only the reader's
 // stable entry points are used, so the same file measures any tree.
 #include "navigation/navigation.h"
+#include "quietui.h"
 #include "startup/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -16,21 +17,6 @@
 using namespace nurivox;
 
 namespace {
-
-class QuietUi : public Ui {
-public:
-    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
-    void SetLabelCaption(const QString&) override { }
-    void SetBusy(bool) override { }
-    void ShowResultPage(const QString&) override { }
-    void ShowControlPage(const QString&) override { }
-    void ShowVoiceMenu(const VoiceMenu&) override { }
-    void ResetList(View, const QString&) override { }
-    QString Play(const QString&, double) override { return {}; }
-    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
-    void SetSearchBoxText(const QString&) override { }
-    void SetClipboardText(const QString&) override { }
-};
 
 QString demoFolder()
 {

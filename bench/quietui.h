@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/ui.h"
+
+// A screen that shows nothing and answers every question the quiet way, for
+// measuring the reader without one.
+class QuietUi : public nurivox::Ui {
+public:
+    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
+    void SetLabelCaption(const QString&) override { }
+    void SetBusy(bool) override { }
+    void ShowResultPage(const QString&) override { }
+    void ShowControlPage(const QString&) override { }
+    void ShowVoiceMenu(const nurivox::VoiceMenu&) override { }
+    void ResetList(nurivox::View, const QString&) override { }
+    QString Play(const QString&, double) override { return {}; }
+    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
+    void SetSearchBoxText(const QString&) override { }
+    void SetClipboardText(const QString&) override { }
+};
