@@ -1,8 +1,8 @@
 // Command decoding and handling as the list and control pages would send
 // them, on a small program folder: no crash, no sanitizer report, and no
 // filter left on the shared catalogue.
-#include "fuzzui.h"
 #include "programfolder.h"
+#include "quietui.h"
 
 #include "navigation/navigation.h"
 #include "platform/error/error.h"
@@ -17,7 +17,7 @@ namespace {
 
 QTemporaryDir* g_folder = nullptr;
 nurivox::AppState* g_state = nullptr;
-FuzzUi* g_ui = nullptr;
+QuietUi* g_ui = nullptr;
 
 } // namespace
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     options.contentSql = QStringLiteral(NURIVOX_FIXTURES "/control.sql");
     nurivox::tools::buildProgramFolder(options);
     g_state = new nurivox::AppState;
-    g_ui = new FuzzUi;
+    g_ui = new QuietUi;
     nurivox::Main(*g_state, g_folder->path());
     nurivox::LoadReader(*g_state, *g_ui);
     return 0;

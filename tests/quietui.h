@@ -2,8 +2,9 @@
 
 #include "ui/ui.h"
 
-// A screen that shows nothing and answers every question the quiet way, for
-// measuring the reader without one.
+// A screen that shows nothing and answers every question with OK (so never
+// Yes to the cancel question): the benchmarks and fuzz targets drive the core
+// as fast as it goes.
 class QuietUi : public nurivox::Ui {
 public:
     Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
