@@ -9,6 +9,8 @@
 #include "platform/runtime/runtime.h"
 #include "queries/selectionquery.h"
 
+#include <optional>
+
 namespace nurivox {
 
 namespace {
@@ -40,18 +42,16 @@ class Marker {
 public:
     QString replaceMarked(const QString& text, const QString& word)
     {
-        if (word != m_word || !m_made) {
+        if (!m_replacer || word != m_word) {
             m_word = word;
-            m_marked = MarkupText(word, BoldRed, 0);
-            m_made = true;
+            m_replacer.emplace(word, MarkupText(word, BoldRed, 0));
         }
-        return runtime::ReplaceNoCase(text, word, m_marked);
+        return m_replacer->apply(text);
     }
 
 private:
     QString m_word;
-    QString m_marked;
-    bool m_made = false;
+    std::optional<runtime::NoCaseReplacer> m_replacer;
 };
 
 // The result row's columns, looked up once per page; -1 for a missing one,

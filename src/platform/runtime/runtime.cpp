@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nurivox::runtime {
@@ -109,10 +110,89 @@ QString WholeNumberText(const QString& text, const char* what)
 
 QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement)
 {
-    if (find.isEmpty())
+    return NoCaseReplacer(find, replacement).apply(text);
+}
+
+namespace {
+
+// For each ASCII character, the characters beyond ASCII that fold to it
+// (KELVIN SIGN to k, LONG S to s, ...), as Qt's case-insensitive search folds.
+const std::array<std::vector<char16_t>, 128>& foldingToAscii()
+{
+    static const auto table = [] {
+        std::array<std::vector<char16_t>, 128> t;
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const char32_t folded = QChar::toCaseFolded(c);
+            if (folded < 128)
+                t[folded].push_back(static_cast<char16_t>(c));
+        }
+        return t;
+    }();
+    return table;
+}
+
+char16_t foldedAscii(char16_t c)
+{
+    return static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
+}
+
+} // namespace
+
+NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement) : m_find(find), m_replacement(replacement)
+{
+    m_ascii = !find.isEmpty() && std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 128; });
+    if (m_ascii) {
+        for (const QChar c : find)
+            m_folded.push_back(foldedAscii(c.unicode()));
+    }
+}
+
+bool NoCaseReplacer::matchesAt(const QString& text, qsizetype at) const
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData()) + at;
+    for (size_t j = 0; j < m_folded.size(); ++j) {
+        const char16_t u = units[j];
+        if (u < 128) {
+            if (foldedAscii(u) != m_folded[j])
+                return false;
+        } else {
+            const std::vector<char16_t>& others = foldingToAscii()[m_folded[j]];
+            if (std::find(others.begin(), others.end(), u) == others.end())
+                return false;
+        }
+    }
+    return true;
+}
+
+QString NoCaseReplacer::apply(const QString& text) const
+{
+    if (m_find.isEmpty())
         return text;
-    QString result = text;
-    return result.replace(find, replacement, Qt::CaseInsensitive);
+    if (!m_ascii) {
+        QString result = text;
+        return result.replace(m_find, m_replacement, Qt::CaseInsensitive);
+    }
+    // Leftmost matches first, none inside a replaced one: what QString's
+    // own replace does.
+    const qsizetype size = m_folded.size();
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at + size <= text.size();) {
+        if (matchesAt(text, at)) {
+            if (result.isNull())
+                result.reserve(text.size() + m_replacement.size());
+            result.append(QStringView(text).sliced(copied, at - copied)).append(m_replacement);
+            at += size;
+            copied = at;
+        } else {
+            ++at;
+        }
+    }
+    if (copied == 0)
+        return text;
+    return result.append(QStringView(text).sliced(copied));
 }
 
 QString HtmlEscaped(const QString& text)

@@ -3,7 +3,9 @@
 #include "platform/error/error.h"
 
 #include <QString>
+
 #include <QtGlobal>
+#include <vector>
 
 namespace nurivox::runtime {
 
@@ -38,6 +40,24 @@ QString WholeNumberText(const QString& text, const char* what);
 // regard to letter case; replaced text is not searched again; an empty find
 // changes nothing.
 QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement);
+
+// ReplaceNoCase for one find and replacement over many texts (the rows of a
+// page). A find made of ASCII characters is matched by a table of every
+// character that folds to each of them, which is many times quicker than the
+// general search and finds the same places.
+class NoCaseReplacer {
+public:
+    NoCaseReplacer(const QString& find, const QString& replacement);
+    QString apply(const QString& text) const;
+
+private:
+    bool matchesAt(const QString& text, qsizetype at) const;
+
+    QString m_find;
+    QString m_replacement;
+    bool m_ascii = false;
+    std::vector<char16_t> m_folded; // the find, case-folded, when it is ASCII
+};
 
 // text for a quoted HTML attribute or element: & < > " and ' escaped.
 QString HtmlEscaped(const QString& text);
