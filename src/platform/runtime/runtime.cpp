@@ -133,9 +133,25 @@ const std::array<std::vector<char16_t>, 128>& foldingToAscii()
     return table;
 }
 
-char16_t foldedAscii(char16_t c)
+// The case folding of each ASCII character, looked up once.
+const std::array<char16_t, 128>& asciiFolding()
 {
-    return static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
+    static const auto table = [] {
+        std::array<char16_t, 128> t {};
+        for (char32_t c = 0; c < 128; ++c)
+            t[c] = static_cast<char16_t>(QChar::toCaseFolded(c));
+        return t;
+    }();
+    return table;
+}
+
+// Whether unit folds to the ASCII character folded.
+bool foldsTo(char16_t unit, char16_t folded)
+{
+    if (unit < 128)
+        return asciiFolding()[unit] == folded;
+    const std::vector<char16_t>& others = foldingToAscii()[folded];
+    return !others.empty() && std::find(others.begin(), others.end(), unit) != others.end();
 }
 
 } // namespace
@@ -145,7 +161,7 @@ NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement) 
     m_ascii = !find.isEmpty() && std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 128; });
     if (m_ascii) {
         for (const QChar c : find)
-            m_folded.push_back(foldedAscii(c.unicode()));
+            m_folded.push_back(asciiFolding()[c.unicode()]);
     }
 }
 
@@ -153,15 +169,8 @@ bool NoCaseReplacer::matchesAt(const QString& text, qsizetype at) const
 {
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData()) + at;
     for (size_t j = 0; j < m_folded.size(); ++j) {
-        const char16_t u = units[j];
-        if (u < 128) {
-            if (foldedAscii(u) != m_folded[j])
-                return false;
-        } else {
-            const std::vector<char16_t>& others = foldingToAscii()[m_folded[j]];
-            if (std::find(others.begin(), others.end(), u) == others.end())
-                return false;
-        }
+        if (!foldsTo(units[j], m_folded[j]))
+            return false;
     }
     return true;
 }
@@ -179,8 +188,19 @@ QString NoCaseReplacer::apply(const QString& text) const
     const qsizetype size = m_folded.size();
     QString result;
     qsizetype copied = 0;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    // The first character is tested here, with the tables at hand: most
+    // places in a text fail at once.
+    const std::array<char16_t, 128>& folding = asciiFolding();
+    const char16_t first = m_folded[0];
+    const std::vector<char16_t>& othersOfFirst = foldingToAscii()[first];
+    const auto startsHere = [&](char16_t u) {
+        if (u < 128)
+            return folding[u] == first;
+        return !othersOfFirst.empty() && std::find(othersOfFirst.begin(), othersOfFirst.end(), u) != othersOfFirst.end();
+    };
     for (qsizetype at = 0; at + size <= text.size();) {
-        if (matchesAt(text, at)) {
+        if (startsHere(units[at]) && matchesAt(text, at)) {
             if (result.isNull())
                 result.reserve(text.size() + m_replacement.size());
             result.append(QStringView(text).sliced(copied, at - copied)).append(m_replacement);
