@@ -38,6 +38,7 @@ long statusKb(const char* field)
 
 struct Measured {
     const char* name;
+    std::vector<const char*> setup; // run once before the timing starts
     std::vector<const char*> before; // run before each timed command, untimed
     std::vector<const char*> commands; // timed in turn, one per iteration
 };
@@ -48,6 +49,8 @@ void run(benchmark::State& bench, const Measured& m)
     QuietUi ui;
     Main(state, demoFolder());
     LoadReader(state, ui);
+    for (const char* command : m.setup)
+        HandleCommand(state, ui, QString::fromUtf8(command));
     size_t next = 0;
     for (auto _ : bench) {
         if (!m.before.empty()) {
@@ -84,42 +87,28 @@ void BM_MemoryOfTheSearch(benchmark::State& bench)
 }
 
 const std::vector<Measured> Commands = {
-    {"search_en_mercy", {}, {"__Search_EN = *mercy"}},
-    {"search_ar_rahma", {}, {"__Search_AR = *رحمة"}},
-    {"search_ar_allah", {}, {"__Search_AR = *الله"}},
-    {"search_ur_rahmat", {}, {"__Search_UR = *رحمت"}},
-    {"search_en_rare_quraysh", {}, {"__Search_EN = *Quraysh"}},
-    {"in_page_search_god_in_surah_2", {"__Surah = 2"}, {"__Search_EN = god"}},
-    {"word_allah", {}, {"__Word = الله"}},
-    {"root_ilah", {}, {"__Root = اله"}},
-    {"subject_1", {}, {"__Subject = 1"}},
-    {"surah_2", {}, {"__Surah = 2"}},
-    // The page of "the" once, then the first translation row switched
-    // between two masters by the control page's command.
-    {"row_after_whole_quran_the", {}, {"_Control.htm__Row1 = 5", "_Control.htm__Row1 = 3"}},
+    {"search_en_mercy", {}, {}, {"__Search_EN = *mercy"}},
+    {"search_ar_rahma", {}, {}, {"__Search_AR = *رحمة"}},
+    {"search_ar_allah", {}, {}, {"__Search_AR = *الله"}},
+    {"search_ur_rahmat", {}, {}, {"__Search_UR = *رحمت"}},
+    {"search_en_rare_quraysh", {}, {}, {"__Search_EN = *Quraysh"}},
+    {"in_page_search_god_in_surah_2", {}, {"__Surah = 2"}, {"__Search_EN = god"}},
+    {"word_allah", {}, {}, {"__Word = الله"}},
+    {"root_ilah", {}, {}, {"__Root = اله"}},
+    {"subject_1", {}, {}, {"__Subject = 1"}},
+    {"surah_2", {}, {}, {"__Surah = 2"}},
+    // A page, then the first translation row switched between two masters
+    // by the control page's command.
+    {"row_after_whole_quran_the", {"__Search_EN = *the"}, {}, {"_Control.htm__Row1 = 5", "_Control.htm__Row1 = 3"}},
+    {"row_after_root_ilah", {"__Root = اله"}, {}, {"_Control.htm__Row1 = 5", "_Control.htm__Row1 = 3"}},
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (const Measured& m : Commands) {
-        if (std::string(m.name) == "row_after_whole_quran_the") {
-            benchmark::RegisterBenchmark(m.name, [m](benchmark::State& bench) {
-                AppState state;
-                QuietUi ui;
-                Main(state, demoFolder());
-                LoadReader(state, ui);
-                HandleCommand(state, ui, QStringLiteral("__Search_EN = *the"));
-                size_t next = 0;
-                for (auto _ : bench)
-                    HandleCommand(state, ui, QString::fromUtf8(m.commands[next++ % m.commands.size()]));
-                bench.counters["rows"] = state.ResultRecordset.RecordCount();
-            })->Unit(benchmark::kMillisecond);
-        } else {
-            benchmark::RegisterBenchmark(m.name, [m](benchmark::State& bench) { run(bench, m); })->Unit(benchmark::kMillisecond);
-        }
-    }
+    for (const Measured& m : Commands)
+        benchmark::RegisterBenchmark(m.name, [m](benchmark::State& bench) { run(bench, m); })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memory_of_the_search", BM_MemoryOfTheSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

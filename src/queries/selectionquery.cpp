@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace nurivox {
 
@@ -277,6 +278,10 @@ QString WholeQuranFirstStep(AppState& state, const QString& keyword)
 QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count, QString* ayahRefsRead)
 {
     state.MatchRecordset = db::Recordset();
+    // The word rows of the page on show serve again when the new page reads
+    // the same ayahs (a row command): the word index never changes.
+    db::Recordset previousWords = std::move(state.WordRecordset);
+    const QString previousWordsStatement = std::exchange(state.WordRecordsetStatement, QString());
     state.WordRecordset = db::Recordset();
     db::Connection& connection = *state.MainConnection;
 
@@ -324,8 +329,14 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
     }
     // The word index never changes while the reader runs, and only word and
     // root pages read these rows, so they are read when first needed.
-    if (openWords)
-        state.WordRecordset.OpenWhenUsed(WordRowsStatement(ayahRefs), connection);
+    if (openWords) {
+        const QString words = WordRowsStatement(ayahRefs);
+        if (state.ReuseShownRows && words == previousWordsStatement)
+            state.WordRecordset = std::move(previousWords);
+        else
+            state.WordRecordset.OpenWhenUsed(words, connection);
+        state.WordRecordsetStatement = words;
+    }
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);

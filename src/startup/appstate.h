@@ -37,8 +37,10 @@ struct AppState {
     QString ResultSelectedMasterIds;
     // The first step of a word, root, subject or whole-Quran selection.
     db::Recordset MatchRecordset;
-    // The word-index rows of the matched ayahs, for marking.
+    // The word-index rows of the matched ayahs, for marking, and the
+    // statement they were (or will be) read by.
     db::Recordset WordRecordset;
+    QString WordRecordsetStatement;
     // The last filter or search rendered; a row command keeps its marking.
     QString LastFilterKind;
     QString LastFilterValue;

@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RowCommands,
         Case {"WholeQuranSearch", "",
             {"__Search_EN = *the", "_Control.htm__Row1 = 5", "_Control.htm__Row1 = 3", "_Control.htm__Row2 = 3", "_Control.htm__Row0 = 2",
                 "_Control.htm__Row3 = 14", "_Control.htm__Row1 = 13", "__Search_EN = mercy", "_Control.htm__Row2 = 4"}},
-        Case {"WordPage", "", {"__Word = الله", "_Control.htm__Row1 = 9", "_Control.htm__Row3 = 12", "_Control.htm__Row0 = 2"}},
+        Case {"WordPage", "",
+            {"__Word = الله", "_Control.htm__Row1 = 9", "_Control.htm__Row3 = 12", "_Control.htm__Row0 = 2", "__Word = رحيم",
+                "_Control.htm__Row1 = 3"}},
         Case {"Surah", "", {"__Surah = 2", "_Control.htm__Row2 = 10", "_Control.htm__Row1 = 4"}},
         // Two masters in one slot: their rows' order is the engine's, so the
         // rows on show cannot serve and the statement is read.
