@@ -137,7 +137,7 @@ echo
 echo "Commands (ms) against the tree before the speed work ($baseline_rev)"
 printf '%-46s %10s %10s %7s   %s\n' figure now before ratio goal
 for name in search_en_mercy search_ar_rahma search_ur_rahmat search_en_rare_quraysh search_ar_allah row_after_whole_quran_the \
-  row_after_root_ilah in_page_search_god_in_surah_2 word_allah root_ilah subject_1 surah_2; do
+  row_after_root_ilah in_page_search_god_in_surah_2 word_allah_rahim root_ilah_qawl subject_1 surah_2; do
   goal="-"
   case $name in in_page* | word* | root* | subject* | surah*) goal="<= 1.0 (no slower)" ;; esac
   row "$name" "$(value "$now" "$name")" "$(value "$before" "$name")" "$goal"

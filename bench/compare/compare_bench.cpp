@@ -93,8 +93,9 @@ const std::vector<Measured> Commands = {
     {"search_ur_rahmat", {}, {}, {"__Search_UR = *رحمت"}},
     {"search_en_rare_quraysh", {}, {}, {"__Search_EN = *Quraysh"}},
     {"in_page_search_god_in_surah_2", {}, {"__Surah = 2"}, {"__Search_EN = god"}},
-    {"word_allah", {}, {}, {"__Word = الله"}},
-    {"root_ilah", {}, {}, {"__Root = اله"}},
+    // Two pages in turn, so that no page reads the same ayahs as the one before.
+    {"word_allah_rahim", {}, {}, {"__Word = الله", "__Word = رحيم"}},
+    {"root_ilah_qawl", {}, {}, {"__Root = اله", "__Root = قول"}},
     {"subject_1", {}, {}, {"__Subject = 1"}},
     {"surah_2", {}, {}, {"__Surah = 2"}},
     // A page, then the first translation row switched between two masters

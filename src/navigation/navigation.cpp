@@ -63,8 +63,9 @@ void HandleCommand(AppState& state, Ui& ui, const QString& address)
     }
 
     if (name != QLatin1String("Voice") && name != QLatin1String("SetV")) {
-        const QString page = RenderResultPage(state, ui, name, value);
-        ui.ShowResultPage(PageFilePath(state, page, QStringLiteral("Main.htm")));
+        PageFileWriter file(state, QStringLiteral("Main.htm"));
+        file.Write(RenderResultPage(state, ui, name, value, &file));
+        ui.ShowResultPage(file.Commit());
     }
 }
 

@@ -9,25 +9,52 @@
 
 namespace nurivox {
 
+namespace {
+
+bool writeUtf16Le(QSaveFile& file, QStringView text)
+{
+    // On a little-endian machine the string's own storage is written.
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        const qint64 size = text.size() * qint64(sizeof(char16_t));
+        return file.write(reinterpret_cast<const char*>(text.utf16()), size) == size;
+    } else {
+        QByteArray bytes(text.size() * qsizetype(sizeof(char16_t)), Qt::Uninitialized);
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
+        return file.write(bytes) == bytes.size();
+    }
+}
+
+} // namespace
+
+PageFileWriter::PageFileWriter(const AppState& state, const QString& name)
+    : m_file(std::make_unique<QSaveFile>(state.AppFolder + QDir::separator() + name)), m_path(state.AppFolder + QDir::separator() + name)
+{
+    // UTF-16LE with its byte order mark.
+    m_failed = !m_file->open(QIODevice::WriteOnly) || m_file->write("\xFF\xFE", 2) != 2;
+}
+
+// Without a commit, the temporary file is removed with the QSaveFile.
+PageFileWriter::~PageFileWriter() = default;
+
+void PageFileWriter::Write(QStringView text)
+{
+    if (!m_failed && !text.isEmpty())
+        m_failed = !writeUtf16Le(*m_file, text);
+}
+
+QString PageFileWriter::Commit()
+{
+    if (m_failed || !m_file->commit())
+        throw Error(
+            Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(m_path), m_file->errorString()));
+    return m_path;
+}
+
 QString PageFilePath(const AppState& state, const QString& content, const QString& name)
 {
-    const QString path = state.AppFolder + QDir::separator() + name;
-    // UTF-16LE with its byte order mark. On a little-endian machine the
-    // string's own storage is written, since a long page runs to megabytes.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write("\xFF\xFE", 2) == 2;
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        const qint64 size = content.size() * qint64(sizeof(char16_t));
-        written = written && file.write(reinterpret_cast<const char*>(content.utf16()), size) == size;
-    } else {
-        QByteArray bytes(content.size() * qsizetype(sizeof(char16_t)), Qt::Uninitialized);
-        qToLittleEndian<char16_t>(content.utf16(), content.size(), bytes.data());
-        written = written && file.write(bytes) == bytes.size();
-    }
-    if (!written || !file.commit())
-        throw Error(
-            Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return path;
+    PageFileWriter file(state, name);
+    file.Write(content);
+    return file.Commit();
 }
 
 } // namespace nurivox

@@ -101,13 +101,16 @@ QString wordIndexMarking(AppState& state, Marker& marker, const db::Recordset& r
 
 } // namespace
 
-QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& value)
+QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& value, PageFileWriter* file)
 {
-    // The body is written straight after the head; a long page is too big to copy.
+    // The body is written straight after the head; a long page is too big to
+    // copy, and with a page file it goes there in pieces of this many characters.
+    constexpr qsizetype PieceSize = 1 << 18;
     QString page;
     attempt("page head", [&] { page = BuildPageHead(state); });
     const qsizetype bodyStart = page.size();
-    const auto bodyIsEmpty = [&] { return page.size() == bodyStart; };
+    bool written = false; // some of the body is in the file
+    const auto bodyIsEmpty = [&] { return !written && page.size() == bodyStart; };
     attempt("label: please wait", [&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
     qint64 hitCount = 0;
     qint64 shownCount = 0;
@@ -171,6 +174,11 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                     const qint16 slot = runtime::ToInt16(rs.Field(col.slot).toDouble());
                     AppendAyahRow(page, detailId, label.isEmpty() ? text : text + label, ayahRef, cls, slot, bodyIsEmpty());
                 });
+                if (file && page.size() >= PieceSize && !bodyIsEmpty()) {
+                    file->Write(page);
+                    page.resize(0); // keeps its capacity for the next piece
+                    written = true;
+                }
             }
             if (state.CancelFlag != 0) {
                 const Ui::Answer answer = ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),

@@ -139,4 +139,36 @@ TEST(PageFile, WritesUtf16WithByteOrderMarkAndReplacesTheFileWhole)
     EXPECT_THROW(PageFilePath(state, QStringLiteral("x"), QStringLiteral("Main.htm")), std::runtime_error);
 }
 
+TEST(PageFile, AWriterWritesItsPiecesAsOneFileOnlyWhenCommitted)
+{
+    TestFolder folder;
+    AppState state;
+    state.AppFolder = folder.path();
+    PageFilePath(state, QStringLiteral("old"), QStringLiteral("Main.htm"));
+    const QByteArray old = folder.read(QStringLiteral("Main.htm"));
+    {
+        PageFileWriter file(state, QStringLiteral("Main.htm"));
+        file.Write(u"ab");
+        EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), old) << "nothing shows before the commit";
+    } // dropped without a commit
+    EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), old);
+
+    PageFileWriter file(state, QStringLiteral("Main.htm"));
+    file.Write(u"ab");
+    file.Write(u"");
+    file.Write(u"\r\n\u0671");
+    EXPECT_EQ(file.Commit(), folder.path() + QStringLiteral("/Main.htm"));
+    EXPECT_EQ(folder.read(QStringLiteral("Main.htm")),
+        QByteArray("\xFF\xFE"
+                   "a\0b\0\r\0\n\0\x71\x06",
+            12));
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")});
+
+    state.AppFolder = folder.file(QStringLiteral("no-such-folder"));
+    PageFileWriter failing(state, QStringLiteral("Main.htm"));
+    failing.Write(u"x"); // the failure waits for the commit
+    EXPECT_EQ(thrownKind([&] { failing.Commit(); }), nurivox::Error::Kind::File);
+}
+
 } // namespace
