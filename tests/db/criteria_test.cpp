@@ -3,6 +3,8 @@
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
 
+#include "errorkind.h"
+
 #include <gtest/gtest.h>
 
 using namespace nurivox::db;
@@ -63,6 +65,11 @@ TEST(FilterErrors, UnknownColumnsAndBadTextAreErrorsNeverNoRows)
             EXPECT_EQ(e.kind(), Error::Kind::BadCriteria) << bad;
         }
     }
+    // Nesting as deep as anyone writes is read; thousands of parentheses are refused.
+    rs.Filter(QString(64, u'(') + QStringLiteral("MasterID='5'") + QString(64, u')'));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(thrownKind([&] { rs.Filter(QString(4000, u'(') + QStringLiteral("MasterID='5'") + QString(4000, u')')); }),
+        Error::Kind::BadCriteria);
     // A value that cannot be compared with the column's type is no silent miss either.
     EXPECT_THROW(rs.Filter(QStringLiteral("MasterID='abc'")), Error);
     EXPECT_THROW(rs.Filter(QStringLiteral("UserSelection='maybe'")), Error);

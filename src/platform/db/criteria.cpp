@@ -139,8 +139,13 @@ private:
     std::unique_ptr<Criteria::Node> parsePrimary()
     {
         if (m_token.kind == Token::Kind::LParen) {
+            // Each parenthesis is a level of recursion: a text of thousands
+            // of them must be refused, not run the stack out.
+            if (++m_depth > MaxDepth)
+                fail(QStringLiteral("parentheses nest deeper than %1").arg(MaxDepth));
             advance();
             auto node = parseOr();
+            --m_depth;
             if (m_token.kind != Token::Kind::RParen)
                 fail(QStringLiteral("a parenthesis is not closed"));
             advance();
@@ -174,6 +179,8 @@ private:
     const QString& m_text;
     const ResultData& m_data;
     qsizetype m_pos = 0;
+    static constexpr int MaxDepth = 64;
+    int m_depth = 0;
     Token m_token;
 };
 
