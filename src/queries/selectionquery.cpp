@@ -156,10 +156,10 @@ struct ResultOrder {
 // alone (two rows with the same surah, ayah and slot, whose order the engine
 // leaves open); the rows on show are then gone, and the caller runs the
 // statement.
-std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const QString& ayahRefs)
+std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const QString& shownWith, const QString& ayahRefs)
 {
     db::Recordset& shown = state.ResultRecordset;
-    if (!state.ReuseShownRows || state.ResultSelectedMasterIds.isEmpty() || shown.FieldCount() == 0)
+    if (!state.ReuseShownRows || shownWith.isEmpty() || shown.FieldCount() == 0)
         return std::nullopt;
     for (const char* name : {"MasterID", "SurahNo", "AyahNo", "SortOrderUser"}) {
         if (!shown.HasField(QLatin1String(name)))
@@ -168,7 +168,7 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const
     const int masterColumn = shown.FieldIndex(QStringLiteral("MasterID"));
     const ResultOrder order {shown.FieldIndex(QStringLiteral("SurahNo")), shown.FieldIndex(QStringLiteral("AyahNo")),
         shown.FieldIndex(QStringLiteral("SortOrderUser"))};
-    const auto before = idSet(state.ResultSelectedMasterIds);
+    const auto before = idSet(shownWith);
     const auto now = idSet(state.SelectedMasterIds);
     if (!before || !now)
         return std::nullopt;
@@ -244,16 +244,22 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const
 
 void OpenResultRows(AppState& state, const QString& kind, const QString& statement, const QString& ayahRefs)
 {
-    if (kind.left(3) == QLatin1String("Row") && !statement.isEmpty()) {
-        if (auto rows = rowsRereadForChangedMasters(state, ayahRefs)) {
-            state.ResultRecordset.Open(std::move(*rows));
-            state.ResultSelectedMasterIds = state.SelectedMasterIds;
-            return;
+    // Until the new rows are in, no rows are on show: a failure leaves none.
+    const QString shownWith = std::exchange(state.ResultSelectedMasterIds, QString());
+    try {
+        std::optional<db::ResultData> kept;
+        if (kind.left(3) == QLatin1String("Row") && !statement.isEmpty())
+            kept = rowsRereadForChangedMasters(state, shownWith, ayahRefs);
+        if (kept) {
+            state.ResultRecordset.Open(std::move(*kept));
+        } else {
+            state.ResultRecordset = db::Recordset();
+            state.ResultRecordset.Open(statement, *state.MainConnection);
         }
+    } catch (...) {
+        state.ResultRecordset = db::Recordset();
+        throw;
     }
-    state.ResultRecordset = db::Recordset();
-    state.ResultSelectedMasterIds.clear();
-    state.ResultRecordset.Open(statement, *state.MainConnection);
     state.ResultSelectedMasterIds = state.SelectedMasterIds;
 }
 

@@ -32,8 +32,8 @@ QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value
 // Reads the rows of a result statement into state.ResultRecordset. For a row
 // command the rows on show of the masters that kept their slot are kept and
 // only the masters switched on or moved are read; the rows and their order
-// are the statement's.
-// ayahRefs is the list BuildSelectionQuery gave with statement.
+// are the statement's. ayahRefs is the list BuildSelectionQuery gave with
+// statement. A failure leaves no rows open.
 void OpenResultRows(AppState& state, const QString& kind, const QString& statement, const QString& ayahRefs);
 
 } // namespace nurivox

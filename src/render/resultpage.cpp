@@ -119,10 +119,7 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
     attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount, &ayahRefs); });
 
     db::Recordset& rs = state.ResultRecordset;
-    if (!attempt("open result rows", [&] { OpenResultRows(state, kind, statement, ayahRefs); })) {
-        rs = db::Recordset();
-        state.ResultSelectedMasterIds.clear();
-    }
+    attempt("open result rows", [&] { OpenResultRows(state, kind, statement, ayahRefs); });
     int rows = 0;
     attempt("count result rows", [&] { rows = rs.RecordCount(); });
 

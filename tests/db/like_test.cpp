@@ -8,6 +8,23 @@ using namespace nurivox::db;
 
 namespace {
 
+// What the reader's LIKE answers for text LIKE pattern, with ESCAPE escape
+// when given: "1" or "0".
+QString like(Connection& db, const char* text, const char* pattern, const char* escape = nullptr)
+{
+    QString sql = QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(text), QString::fromUtf8(pattern));
+    if (escape)
+        sql += QStringLiteral(" ESCAPE '%1'").arg(QString::fromUtf8(escape));
+    Recordset rs;
+    rs.Open(sql, db);
+    return rs.Field(0).toString();
+}
+
+QString answer(bool hit)
+{
+    return hit ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 struct LikeCase {
     const char* text;
     const char* pattern;
@@ -24,12 +41,7 @@ class LikeTest : public ::testing::TestWithParam<LikeCase> { };
 TEST_P(LikeTest, IgnoresLetterCaseInEveryScript)
 {
     Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    Recordset rs;
-    const QString sql
-        = QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(GetParam().text), QString::fromUtf8(GetParam().pattern));
-    rs.Open(sql, db);
-    EXPECT_EQ(rs.Field(0).toString(), GetParam().hit ? QStringLiteral("1") : QStringLiteral("0"))
-        << GetParam().text << " LIKE " << GetParam().pattern;
+    EXPECT_EQ(like(db, GetParam().text, GetParam().pattern), answer(GetParam().hit)) << GetParam().text << " LIKE " << GetParam().pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest,
@@ -43,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LikeTest,
 TEST(Like, ShortcutsAgreeWithCaseFolding)
 {
     Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    Recordset rs;
     struct Case {
         const char* text;
         const char* pattern;
@@ -52,21 +63,15 @@ TEST(Like, ShortcutsAgreeWithCaseFolding)
     for (const Case& c :
         {Case {"Ünïcode MERCY text", "%mercy%", true}, Case {"a \u212Aelvin", "%kelvin%", true}, Case {"ſun", "%sun%", true},
             Case {"ٱللَّهِ", "%اللَّه%", false}, Case {"ٱللَّهِ", "%ٱللَّهِ%", true}, Case {"ТЕКСТ", "%текст%", true}, Case {"abc", "%ABD%", false}}) {
-        rs.Open(QStringLiteral("SELECT '%1' LIKE '%2'").arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), db);
-        EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0")) << c.text << " LIKE " << c.pattern;
+        EXPECT_EQ(like(db, c.text, c.pattern), answer(c.hit)) << c.text << " LIKE " << c.pattern;
     }
 }
-
-} // namespace
-
-namespace {
 
 // With ESCAPE, the escape character is the one written in the pattern, and
 // an escaped % is a literal % even at the end of the pattern.
 TEST(Like, EscapedCharactersAreLiteralsWhereverTheyStand)
 {
     Connection db(QStringLiteral(":memory:"), Connection::Mode::ReadWriteCreate);
-    Recordset rs;
     struct Case {
         const char* text;
         const char* pattern;
@@ -76,11 +81,7 @@ TEST(Like, EscapedCharactersAreLiteralsWhereverTheyStand)
     for (const Case& c : {Case {"", "%%%", "%", false}, Case {"%", "%%%", "%", true}, Case {"x%", "%!%", "!", true},
              Case {"x", "%!%", "!", false}, Case {"a_c", "a!_c", "!", true}, Case {"abc", "a!_c", "!", false},
              Case {"ABC", "aXBC", "X", true}, Case {"axbc", "aXBC", "X", false}}) {
-        rs.Open(QStringLiteral("SELECT '%1' LIKE '%2' ESCAPE '%3'")
-                    .arg(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QString::fromUtf8(c.escape)),
-            db);
-        EXPECT_EQ(rs.Field(0).toString(), c.hit ? QStringLiteral("1") : QStringLiteral("0"))
-            << c.text << " LIKE " << c.pattern << " ESCAPE " << c.escape;
+        EXPECT_EQ(like(db, c.text, c.pattern, c.escape), answer(c.hit)) << c.text << " LIKE " << c.pattern << " ESCAPE " << c.escape;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using nurivox::runtime::NoCaseReplacer;
-using nurivox::runtime::ReplaceNoCase;
 
 namespace {
 
@@ -17,7 +16,7 @@ QString qtReplace(const QString& text, const QString& find, const QString& repla
     return result.replace(find, replacement, Qt::CaseInsensitive);
 }
 
-TEST(ReplaceNoCase, FindsWhatQStringFindsOnUnusualFolding)
+TEST(NoCaseReplacer, FindsWhatQStringFindsOnUnusualFolding)
 {
     // ASCII letters of both cases and the characters beyond ASCII that fold
     // to some of them (KELVIN SIGN, LONG S, dotted and dotless I, the
@@ -49,7 +48,7 @@ TEST(ReplaceNoCase, FindsWhatQStringFindsOnUnusualFolding)
     EXPECT_GT(replaced, 500) << "the texts hold the keywords often enough to test the replacing";
 }
 
-TEST(ReplaceNoCase, Cases)
+TEST(NoCaseReplacer, Cases)
 {
     const struct {
         const char16_t* text;
@@ -66,7 +65,7 @@ TEST(ReplaceNoCase, Cases)
     };
     for (const auto& c : cases) {
         const QString find = QString::fromUtf16(c.find);
-        EXPECT_EQ(ReplaceNoCase(QString::fromUtf16(c.text), find, u'[' + find + u']'), QString::fromUtf16(c.expected))
+        EXPECT_EQ(NoCaseReplacer(find, u'[' + find + u']').apply(QString::fromUtf16(c.text)), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.text).toStdString();
     }
 }

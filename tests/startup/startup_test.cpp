@@ -23,6 +23,16 @@ const QByteArray DemoUser = "TPX_Byfnc";
 const QByteArray DemoPassword = "Ynokggppju@hqxr";
 const QByteArray DemoDatabasePassword = "TO@pjmzSiwurzxwrn";
 
+// A file of content in folder, outside any program folder; its path.
+QString writtenFile(const QTemporaryDir& folder, const char* name, const QByteArray& content)
+{
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
+    f.write(content);
+    return path;
+}
+
 QByteArray settings(const QByteArray& user, const QByteArray& password, const QByteArray& dbPassword)
 {
     return "[Database]\nUserID=" + user + "\nPassword=" + password + "\nDatabasePassword=" + dbPassword
@@ -202,11 +212,8 @@ TEST(BuildDb, BadContentFailsWithOneLineAndKeepsTheOldDatabase)
     TestFolder folder;
     const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));
     QTemporaryDir scratch;
-    const QString script = scratch.filePath(QStringLiteral("bad.sql"));
-    QFile f(script);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\nINSERT INTO NoSuchTable VALUES (1);\n");
-    f.close();
+    const QString script
+        = writtenFile(scratch, "bad.sql", "INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\nINSERT INTO NoSuchTable VALUES (1);\n");
 
     std::unique_ptr<QProcess> p(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), script}));
     EXPECT_EQ(p->exitCode(), 1);
@@ -288,11 +295,7 @@ TEST(BuildDb, ScriptsThatAreNotUtf8TextAreRefusedWithTheirLine)
              Case {"INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\n\nSELECT '\xC3\x28';\n", "is not UTF-8 text on line 3"},
              Case {"\n\n  INSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\nINSERT INTO MD_Ayah_TAB VALUES (1, 1, 1, 1);\n",
                  "fails on line 4: UNIQUE constraint failed"}}) {
-        const QString script = scratch.filePath(QStringLiteral("content.sql"));
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(c.script);
-        f.close();
+        const QString script = writtenFile(scratch, "content.sql", c.script);
         std::unique_ptr<QProcess> p(run(NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), script}));
         EXPECT_EQ(p->exitCode(), 1);
         const QByteArray err = p->readAllStandardError();
@@ -306,11 +309,8 @@ TEST(BuildDb, AFailedRefreshLeavesTheFolderAsItWasAndANewFolderUnmade)
 {
     // The workgroup file cannot be written where these settings put it.
     QTemporaryDir scratch;
-    const QString settingsFile = scratch.filePath(QStringLiteral("Nurivox.ini"));
-    QFile s(settingsFile);
-    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-    s.write("[Database]\nUserID=u\nPassword=p\nDatabasePassword=d\nSystemDatabase=/proc/nurivox/790625.rla\n");
-    s.close();
+    const QString settingsFile = writtenFile(
+        scratch, "Nurivox.ini", "[Database]\nUserID=u\nPassword=p\nDatabasePassword=d\nSystemDatabase=/proc/nurivox/790625.rla\n");
 
     TestFolder folder;
     const auto before = snapshot(folder.path());

@@ -108,11 +108,6 @@ QString WholeNumberText(const QString& text, const char* what)
     return text;
 }
 
-QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement)
-{
-    return NoCaseReplacer(find, replacement).apply(text);
-}
-
 namespace {
 
 // For each ASCII character, the characters beyond ASCII that fold to it
@@ -145,72 +140,59 @@ const std::array<char16_t, 128>& asciiFolding()
     return table;
 }
 
-// Whether unit folds to the ASCII character folded.
-bool foldsTo(char16_t unit, char16_t folded)
-{
-    if (unit < 128)
-        return asciiFolding()[unit] == folded;
-    const std::vector<char16_t>& others = foldingToAscii()[folded];
-    return !others.empty() && std::find(others.begin(), others.end(), unit) != others.end();
-}
-
 } // namespace
 
-NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement) : m_find(find), m_replacement(replacement)
+NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement)
+    : m_find(find), m_replacement(replacement), m_asciiFolding(&asciiFolding())
 {
-    m_ascii = !find.isEmpty() && std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 128; });
-    if (m_ascii) {
-        for (const QChar c : find)
-            m_folded.push_back(asciiFolding()[c.unicode()]);
+    if (!find.isEmpty() && std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 128; })) {
+        for (const QChar c : find) {
+            const char16_t folded = (*m_asciiFolding)[c.unicode()];
+            m_units.push_back({folded, &foldingToAscii()[folded]});
+        }
     }
 }
 
-bool NoCaseReplacer::matchesAt(const QString& text, qsizetype at) const
+// The first place from `from` where every unit of text folds as the find's
+// units do, or -1. Most places fail at the first unit, so the loop is kept to
+// table look-ups.
+qsizetype NoCaseReplacer::indexIn(QStringView text, qsizetype from) const
 {
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData()) + at;
-    for (size_t j = 0; j < m_folded.size(); ++j) {
-        if (!foldsTo(units[j], m_folded[j]))
-            return false;
+    const auto* units = reinterpret_cast<const char16_t*>(text.data());
+    const auto unitMatches = [this](char16_t u, const Unit& unit) {
+        if (u < 128)
+            return (*m_asciiFolding)[u] == unit.folded;
+        return !unit.others->empty() && std::find(unit.others->begin(), unit.others->end(), u) != unit.others->end();
+    };
+    for (qsizetype at = from; at + qsizetype(m_units.size()) <= text.size(); ++at) {
+        size_t j = 0;
+        while (j < m_units.size() && unitMatches(units[at + j], m_units[j]))
+            ++j;
+        if (j == m_units.size())
+            return at;
     }
-    return true;
+    return -1;
 }
 
 QString NoCaseReplacer::apply(const QString& text) const
 {
     if (m_find.isEmpty())
         return text;
-    if (!m_ascii) {
+    if (m_units.empty()) { // not ASCII
         QString result = text;
         return result.replace(m_find, m_replacement, Qt::CaseInsensitive);
     }
     // Leftmost matches first, none inside a replaced one: what QString's
     // own replace does.
-    const qsizetype size = m_folded.size();
     QString result;
     qsizetype copied = 0;
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-    // The first character is tested here, with the tables at hand: most
-    // places in a text fail at once.
-    const std::array<char16_t, 128>& folding = asciiFolding();
-    const char16_t first = m_folded[0];
-    const std::vector<char16_t>& othersOfFirst = foldingToAscii()[first];
-    const auto startsHere = [&](char16_t u) {
-        if (u < 128)
-            return folding[u] == first;
-        return !othersOfFirst.empty() && std::find(othersOfFirst.begin(), othersOfFirst.end(), u) != othersOfFirst.end();
-    };
-    for (qsizetype at = 0; at + size <= text.size();) {
-        if (startsHere(units[at]) && matchesAt(text, at)) {
-            if (result.isNull())
-                result.reserve(text.size() + m_replacement.size());
-            result.append(QStringView(text).sliced(copied, at - copied)).append(m_replacement);
-            at += size;
-            copied = at;
-        } else {
-            ++at;
-        }
+    for (qsizetype at = indexIn(text, 0); at >= 0; at = indexIn(text, copied)) {
+        if (result.isNull())
+            result.reserve(text.size() + m_replacement.size());
+        result.append(QStringView(text).sliced(copied, at - copied)).append(m_replacement);
+        copied = at + m_units.size();
     }
-    if (copied == 0)
+    if (result.isNull())
         return text;
     return result.append(QStringView(text).sliced(copied));
 }

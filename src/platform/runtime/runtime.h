@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <QtGlobal>
+#include <array>
 #include <vector>
 
 namespace nurivox::runtime {
@@ -36,13 +37,10 @@ qint64 WholeNumber(const QString& text, const char* what);
 // splicing through this one call keeps the two from drifting apart.
 QString WholeNumberText(const QString& text, const char* what);
 
-// Every occurrence of find in text replaced by replacement, comparing without
-// regard to letter case; replaced text is not searched again; an empty find
-// changes nothing.
-QString ReplaceNoCase(const QString& text, const QString& find, const QString& replacement);
-
-// ReplaceNoCase for one find and replacement over many texts (the rows of a
-// page). A find made of ASCII characters is matched by a table of every
+// Every occurrence of a find in a text replaced by a replacement, comparing
+// without regard to letter case; replaced text is not searched again; an
+// empty find changes nothing. Made once for many texts (the rows of a page):
+// a find made of ASCII characters is matched by a table of every
 // character that folds to each of them, which is many times quicker than the
 // general search and finds the same places.
 class NoCaseReplacer {
@@ -51,12 +49,18 @@ public:
     QString apply(const QString& text) const;
 
 private:
-    bool matchesAt(const QString& text, qsizetype at) const;
+    // One character of an ASCII find: its folding, and the characters beyond
+    // ASCII that fold to it.
+    struct Unit {
+        char16_t folded;
+        const std::vector<char16_t>* others;
+    };
+    qsizetype indexIn(QStringView text, qsizetype from) const;
 
     QString m_find;
     QString m_replacement;
-    bool m_ascii = false;
-    std::vector<char16_t> m_folded; // the find, case-folded, when it is ASCII
+    const std::array<char16_t, 128>* m_asciiFolding;
+    std::vector<Unit> m_units; // empty when the find is not all ASCII
 };
 
 // text for a quoted HTML attribute or element: & < > " and ' escaped.
