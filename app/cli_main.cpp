@@ -2,13 +2,11 @@
 #include "cliui.h"
 #include "readeroptions.h"
 
-#include "navigation/navigation.h"
+#include "navigation/reader.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
-#include "startup/startup.h"
 #include "ui/eventlines.h"
-#include "voice/playback.h"
-#include "voice/voicemenu.h"
+#include "ui/taskrunner.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,6 +24,11 @@ int menuIndex(const QString& text)
     return index;
 }
 
+nurivox::View sourceView(const QString& address)
+{
+    return address.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -35,11 +38,14 @@ int main(int argc, char* argv[])
     const ReaderOptions options = ParseReaderOptions(app.arguments(), false);
 
     using nurivox::CliUi;
-    nurivox::AppState state;
+    nurivox::Reader reader;
     CliUi ui(options.answer == QLatin1String("yes") ? CliUi::Answer::Yes : CliUi::Answer::No, options.choices);
+    // Every command has finished when its step returns: the work runs here.
+    nurivox::InlineTaskRunner runner;
     try {
-        nurivox::Main(state, options.folder);
-        nurivox::LoadReader(state, ui);
+        reader.Start(options.folder);
+        reader.Attach(ui, runner, runner);
+        reader.LoadReader();
     } catch (...) {
         std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
         return 2;
@@ -51,21 +57,29 @@ int main(int argc, char* argv[])
             "nurivox-cli step",
             [&] {
                 // A prefixed step is known by its prefix first: "dblclick:a__b" selects text.
-                if (step == QLatin1String("esc"))
-                    state.CancelFlag = -1;
-                else if (step.startsWith(QLatin1String("right-click:")))
-                    nurivox::ResultPageContextMenu(state, ui, step.mid(12));
-                else if (step.startsWith(QLatin1String("dblclick:")))
-                    nurivox::ResultPageDoubleClick(ui, step.mid(9));
-                else if (step.startsWith(QLatin1String("voice-menu:")))
-                    nurivox::MnuDPVoice_Click(state, ui, menuIndex(step.mid(11)));
-                else if (step.contains(QLatin1String("__")))
-                    nurivox::BeforeNavigate(
-                        state, ui, step.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search, step);
-                else
+                if (step == QLatin1String("esc")) {
+                    // Esc stops what is running; between commands nothing is.
+                    reader.RequestStop();
+                } else if (step.startsWith(QLatin1String("esc-during:"))) {
+                    // Esc pressed while the page of the address is being made,
+                    // when it has its first row.
+                    const QString address = step.mid(11);
+                    reader.SetFirstRowHook([&reader] { reader.RequestStop(); });
+                    reader.BeforeNavigate(sourceView(address), address);
+                    reader.SetFirstRowHook({});
+                } else if (step.startsWith(QLatin1String("right-click:"))) {
+                    reader.ResultPageContextMenu(step.mid(12));
+                } else if (step.startsWith(QLatin1String("dblclick:"))) {
+                    reader.ResultPageDoubleClick(step.mid(9));
+                } else if (step.startsWith(QLatin1String("voice-menu:"))) {
+                    reader.VoiceMenuClicked(menuIndex(step.mid(11)));
+                } else if (step.contains(QLatin1String("__"))) {
+                    reader.BeforeNavigate(sourceView(step), step);
+                } else {
                     throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
+                }
             },
-            [](const QString& message) { nurivox::PrintEvent(QStringLiteral("error"), message); });
+            [&ui](const QString& message) { ui.ReportFailure(message); });
     }
     return 0;
 }

@@ -7,11 +7,10 @@
 
 namespace nurivox {
 
-Ui::Answer CliUi::ShowMessage(const QString& prompt, const QString& title, int style)
+Ui::Answer CliUi::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
 {
-    const Answer answer = style == YesNo ? m_yesNoAnswer : Answer::Ok;
-    const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
-    PrintEvent(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
+    const Answer answer = style == MessageStyle::YesNo ? m_yesNoAnswer : Answer::Ok;
+    PrintEvent(QStringLiteral("message"), MessageEventText(prompt, title, style, answer));
     return answer;
 }
 
@@ -45,10 +44,13 @@ QString CliUi::Play(const QString& path, double seconds)
     return {};
 }
 
-QString CliUi::ChooseFolder(const QString& masterId)
+std::optional<QString> CliUi::ChooseFolder(const QString& masterId)
 {
     const QString answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
     PrintEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    // The option's word for a chooser closed without a folder.
+    if (answer == QLatin1String("CANCEL"))
+        return std::nullopt;
     return answer;
 }
 
@@ -60,6 +62,11 @@ void CliUi::SetSearchBoxText(const QString& text)
 void CliUi::SetClipboardText(const QString& text)
 {
     PrintEvent(QStringLiteral("clipboard"), text);
+}
+
+void CliUi::ReportFailure(const QString& message)
+{
+    PrintEvent(QStringLiteral("error"), message);
 }
 
 } // namespace nurivox

@@ -14,7 +14,7 @@ class CliUi : public Ui {
 public:
     CliUi(Answer yesNoAnswer, QStringList folderAnswers) : m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)) { }
 
-    Answer ShowMessage(const QString& prompt, const QString& title, int style) override;
+    Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool) override { }
     void ShowResultPage(const QString& path) override;
@@ -22,9 +22,10 @@ public:
     void ShowVoiceMenu(const VoiceMenu& menu) override;
     void ResetList(View, const QString&) override { }
     QString Play(const QString& path, double seconds) override;
-    QString ChooseFolder(const QString& masterId) override;
+    std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
+    void ReportFailure(const QString& message) override;
 
 private:
     Answer m_yesNoAnswer;

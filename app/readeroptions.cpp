@@ -1,5 +1,7 @@
 #include "readeroptions.h"
 
+#include "platform/version/version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -31,7 +33,7 @@ const char* const StepForms
 
 ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.09.08A"));
+    QCoreApplication::setApplicationVersion(QLatin1String(nurivox::VersionText));
     QCommandLineParser parser;
     parser.setApplicationDescription(window ? QStringLiteral("Nurivox, a reader of the Quran.")
                                             : QStringLiteral("Runs the Nurivox reader's start-up and commands without windows."));

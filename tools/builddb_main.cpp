@@ -3,6 +3,7 @@
 #include "programfolder.h"
 
 #include "platform/error/log.h"
+#include "platform/version/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ BuildOptions parseArguments(const QStringList& args)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.09.08A"));
+    QCoreApplication::setApplicationVersion(QLatin1String(nurivox::VersionText));
     const BuildOptions options = parseArguments(app.arguments());
     try {
         nurivox::tools::buildProgramFolder(options);

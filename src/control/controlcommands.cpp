@@ -18,87 +18,80 @@ bool inIdList(const QString& ids, qint64 id)
 
 } // namespace
 
-QString ControlCommandRefusal(const AppState& state, const QString& name, const QString& value)
+QString ControlCommandRefusal(const ControlGroups& groups, const Command& command)
 {
-    static const QStringList TextRows = {QStringLiteral("Row1"), QStringLiteral("Row2"), QStringLiteral("Row3")};
     QString group;
-    if (name == QLatin1String("Row0"))
-        group = state.MatanMasterIds;
-    else if (TextRows.contains(name))
-        group = state.TranslationTafseerMasterIds;
-    else if (name == QLatin1String("Voice") || name == QLatin1String("SetV"))
-        group = state.VoiceMasterIds;
+    if (command.kind == CommandKind::Row && command.row == 0)
+        group = groups.MatanMasterIds;
+    else if (command.kind == CommandKind::Row && command.row > 0)
+        group = groups.TranslationTafseerMasterIds;
+    else if (command.kind == CommandKind::Voice || command.kind == CommandKind::SetVoiceFolder)
+        group = groups.VoiceMasterIds;
     else
-        return QStringLiteral("The control page has no choice named \"%1\".").arg(name);
+        return QStringLiteral("The control page has no choice named \"%1\".").arg(command.name);
     qint64 id = 0;
     try {
-        id = runtime::WholeNumber(value, "MasterID");
+        id = runtime::WholeNumber(command.value, "MasterID");
     } catch (const Error& e) {
         return e.message();
     }
     if (!inIdList(group, id))
-        return QStringLiteral("\"%1\" is not one of the choices the control page offers for %2.").arg(value, name);
+        return QStringLiteral("\"%1\" is not one of the choices the control page offers for %2.").arg(command.value, command.name);
     return {};
 }
 
 void ShowControlCommandRefused(Ui& ui, const QString& refusal)
 {
-    ui.ShowMessage(
-        refusal + QStringLiteral("\r\n\r\nNothing was changed."), QStringLiteral(".:: Nurivox ::. Control command refused"), Ui::Critical);
+    ui.ShowMessage(refusal + QStringLiteral("\r\n\r\nNothing was changed."), QStringLiteral(".:: Nurivox ::. Control command refused"),
+        MessageStyle::Critical);
 }
 
-void ApplyControlCommand(AppState& state, Ui& ui, const QString& mode, const QString& name, const QString& value)
+void ApplyControlCommand(
+    Catalogue& catalogue, const ControlGroups& groups, RecitationState& recitation, Playback& playback, const Command& command)
 {
-    if (mode == QLatin1String("CONTROL")) {
-        if (const QString refusal = ControlCommandRefusal(state, name, value); !refusal.isEmpty())
-            throw Error(Error::Kind::BadCommand, refusal);
-    }
+    if (const QString refusal = ControlCommandRefusal(groups, command); !refusal.isEmpty())
+        throw Error(Error::Kind::BadCommand, refusal);
     QString a;
     QString b;
     // Switching off a group that has no members is nothing to do; the
     // statement would only be invalid.
     const auto inGroup = [](const QString& ids) { return !ids.isEmpty(); };
-    if (mode == QLatin1String("CONTROL")) {
-        // The master goes into the statements unquoted.
-        const QString id
-            = name.left(3) == QLatin1String("Row") || name == QLatin1String("Voice") ? runtime::WholeNumberText(value, "MasterID") : value;
-        if (name == QLatin1String("Row0")) {
-            if (inGroup(state.MatanMasterIds))
-                a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
-                    + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + state.MatanMasterIds + QStringLiteral("))");
-            b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
-                + QStringLiteral(", SortOrderUser = 0                     WHERE     (MasterID = ") + id + QStringLiteral(")");
-        } else if (name.left(3) == QLatin1String("Row")) {
-            const QString n = name.right(1);
-            if (!n.at(0).isDigit() || n.at(0).unicode() > u'9')
-                throw Error(Error::Kind::BadValue, QStringLiteral("the row %1 is not a number").arg(name));
-            if (inGroup(state.TranslationTafseerMasterIds))
-                a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
-                    + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + state.TranslationTafseerMasterIds
-                    + QStringLiteral(")") + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
-            b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
-                + QStringLiteral(", SortOrderUser = '") + n + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
-        } else if (name == QLatin1String("Voice")) {
-            if (inGroup(state.VoiceMasterIds))
-                a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
-                    + QStringLiteral("    WHERE     (MasterID IN (") + state.VoiceMasterIds + QStringLiteral("))");
-            b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
-                + QStringLiteral("    WHERE     (MasterID = ") + id + QStringLiteral(")");
-        }
+    // The master goes into the statements unquoted.
+    const QString id = runtime::WholeNumberText(command.value, "MasterID");
+    if (command.kind == CommandKind::Row && command.row == 0) {
+        if (inGroup(groups.MatanMasterIds))
+            a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
+                + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + groups.MatanMasterIds + QStringLiteral("))");
+        b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
+            + QStringLiteral(", SortOrderUser = 0                     WHERE     (MasterID = ") + id + QStringLiteral(")");
+    } else if (command.kind == CommandKind::Row) {
+        const QString n = QString::number(command.row);
+        if (inGroup(groups.TranslationTafseerMasterIds))
+            a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
+                + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + groups.TranslationTafseerMasterIds + QStringLiteral(")")
+                + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
+        b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True") + QStringLiteral(", SortOrderUser = '") + n
+            + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
+    } else if (command.kind == CommandKind::Voice) {
+        if (inGroup(groups.VoiceMasterIds))
+            a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
+                + QStringLiteral("    WHERE     (MasterID IN (") + groups.VoiceMasterIds + QStringLiteral("))");
+        b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True")
+            + QStringLiteral("    WHERE     (MasterID = ") + id + QStringLiteral(")");
     }
     {
         // Both statements or neither: a failing second one must not leave a row switched off.
-        db::Transaction transaction(*state.MainConnection);
+        db::Transaction transaction(*catalogue.MainConnection);
         if (!a.isEmpty())
-            state.MainConnection->Execute(a);
+            catalogue.MainConnection->Execute(a);
         if (!b.isEmpty())
-            state.MainConnection->Execute(b);
+            catalogue.MainConnection->Execute(b);
         transaction.Commit();
     }
-    LoadSelectedMasters(state);
-    if (name == QLatin1String("Voice")) {
-        LoadDetailRecordset(state, value);
-        PlayVoice(state, ui, state.CurrentAyahRef);
+    LoadSelectedMasters(catalogue);
+    if (command.kind == CommandKind::Voice) {
+        LoadDetailRecordset(*catalogue.MainConnection, recitation, command.value);
+        playback.PlayVoice(catalogue, recitation, recitation.CurrentAyahRef);
     }
 }
 

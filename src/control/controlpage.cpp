@@ -1,5 +1,6 @@
 #include "controlpage.h"
 
+#include "platform/db/criteria.h"
 #include "platform/runtime/runtime.h"
 #include "render/pagefile.h"
 #include "startup/schema.h"
@@ -45,7 +46,7 @@ QString withoutLeadingComma(const QString& ids)
 
 } // namespace
 
-QString ControlPageText(AppState& state)
+QString ControlPageText(Catalogue& catalogue, ControlGroups& groups, RecitationState& recitation)
 {
     PageText page;
     for (const char* piece : {"<html dir=\"rtl\" > ", "<head>",
@@ -59,7 +60,7 @@ QString ControlPageText(AppState& state)
              "#CSS1 {font-family: Jameel Noori Nastaleeq; color:DarkBlue; font-size: 17px; height: 5; width: 185px}", "</style>"})
         page.line(QString::fromUtf8(piece));
 
-    db::Recordset& masters = state.MastersRecordset;
+    db::Recordset& masters = catalogue.MastersRecordset;
     if (masters.RecordCount() > 0) {
         db::FilterReset reset(masters);
         // Row 0: the switched-on Arabic text first, then the others.
@@ -68,9 +69,9 @@ QString ControlPageText(AppState& state)
             QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
                            "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Matan + QStringLiteral("')"));
+        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Matan));
         masters.MoveFirst();
-        masters.Find(QStringLiteral("UserSelection='") + QStringLiteral("True") + QStringLiteral("'"));
+        masters.Find(db::Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True")));
         // With no Arabic text switched on the list simply has no first choice.
         if (!masters.Eof())
             page.line(optionLine(masters));
@@ -80,7 +81,7 @@ QString ControlPageText(AppState& state)
             if (!isOn(masters))
                 page.line(optionLine(masters));
         }
-        state.MatanMasterIds = withoutLeadingComma(ids);
+        groups.MatanMasterIds = withoutLeadingComma(ids);
         page.line(QStringLiteral("</select>"));
         page.line(QStringLiteral("<br>"));
     }
@@ -89,13 +90,13 @@ QString ControlPageText(AppState& state)
         db::FilterReset reset(masters);
         // Rows 1 to 3: the master at that position first, then every other one.
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Tafseer + QStringLiteral("' OR ")
-            + QStringLiteral("SysTerm_MasterTypeID='") + schema::Translation + QStringLiteral("')"));
+        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Tafseer)
+            || db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Translation));
         QString ids;
         for (int i = 1; i <= 3; ++i) {
             const QString row = QString::number(i);
             masters.MoveFirst();
-            masters.Find(QStringLiteral("SortOrderUser='") + row + QStringLiteral("'"));
+            masters.Find(db::Condition::Equals(QStringLiteral("SortOrderUser"), row));
             page.line(QStringLiteral("<select  ID=\"CSS0\"  & \" size=\"1\" class=\"Row") + row
                 + QStringLiteral("\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" style=\"width: 185px; height: 5; "
                                  "font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
@@ -111,7 +112,7 @@ QString ControlPageText(AppState& state)
             page.line(QStringLiteral("</select>"));
             page.line(QStringLiteral("<br>"));
         }
-        state.TranslationTafseerMasterIds = withoutLeadingComma(ids);
+        groups.TranslationTafseerMasterIds = withoutLeadingComma(ids);
         page.line(QStringLiteral("</p>"));
     }
 
@@ -119,7 +120,7 @@ QString ControlPageText(AppState& state)
         db::FilterReset reset(masters);
         page.line(QStringLiteral("<p ID=\"CSS1\">"));
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("')"));
+        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Voice));
         masters.MoveFirst();
         QString ids;
         for (; !masters.Eof(); masters.MoveNext()) {
@@ -133,7 +134,7 @@ QString ControlPageText(AppState& state)
                     + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" checked=yes > ") + master
                     + QStringLiteral(" <a title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
                     + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
-                LoadDetailRecordset(state, id);
+                LoadDetailRecordset(*catalogue.MainConnection, recitation, id);
             } else {
                 page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
                     + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" > ") + master
@@ -141,7 +142,7 @@ QString ControlPageText(AppState& state)
                     + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
             }
         }
-        state.VoiceMasterIds = withoutLeadingComma(ids);
+        groups.VoiceMasterIds = withoutLeadingComma(ids);
         page.line(QStringLiteral("</p>"));
     }
 
@@ -155,9 +156,9 @@ QString ControlPageText(AppState& state)
     return page.text();
 }
 
-QString BuildControlPage(AppState& state)
+QString BuildControlPage(const QString& folder, Catalogue& catalogue, ControlGroups& groups, RecitationState& recitation)
 {
-    return PageFilePath(state, ControlPageText(state), QStringLiteral("Control.htm"));
+    return PageFilePath(folder, ControlPageText(catalogue, groups, recitation), QStringLiteral("Control.htm"));
 }
 
 } // namespace nurivox

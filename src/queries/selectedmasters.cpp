@@ -6,7 +6,7 @@
 
 namespace nurivox {
 
-void LoadSelectedMasters(AppState& state)
+void LoadSelectedMasters(Catalogue& catalogue)
 {
     db::Recordset selected;
     selected.Open(QStringLiteral("SELECT  AP_Master_TAB.MasterID  FROM    AP_Master_TAB INNER JOIN    AP_TypesMaster_TAB ON "
@@ -14,11 +14,11 @@ void LoadSelectedMasters(AppState& state)
                                  "(AP_TypesMaster_TAB.SysTerm IN (")
             + schema::TermList({schema::Matan, schema::Translation, schema::Tafseer})
             + QStringLiteral(")) AND (AP_Master_TAB.UserSelection = ") + QStringLiteral("True") + QStringLiteral(")"),
-        *state.MainConnection);
-    state.SelectedMasterIds = BuildKeyList(selected, NoValue, NoValue);
+        *catalogue.MainConnection);
+    catalogue.SelectedMasterIds = BuildKeyList(selected, NoValue, NoValue);
     db::Recordset masters;
-    masters.Open(schema::MastersStatement, *state.MainConnection);
-    state.MastersRecordset = std::move(masters);
+    masters.Open(schema::MastersStatement, *catalogue.MainConnection);
+    catalogue.MastersRecordset = std::move(masters);
 }
 
 } // namespace nurivox

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "startup/appstate.h"
+#include "startup/catalogue.h"
 
 namespace nurivox {
 
 // Rebuilds SelectedMasterIds from the switched-on text masters and reopens the
 // masters catalogue, so that both show the selection as stored now.
-void LoadSelectedMasters(AppState& state);
+void LoadSelectedMasters(Catalogue& catalogue);
 
 } // namespace nurivox

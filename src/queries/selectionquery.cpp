@@ -29,11 +29,12 @@ QString numericValue(const QString& value, const char* what)
     return db::formatNumber(n);
 }
 
-void openMatches(AppState& state, const QString& statement, qint64& count, QString& ayahRefs)
+void openMatches(SelectionContext& context, const QString& statement, qint64& count, QString& ayahRefs)
 {
-    state.MatchRecordset.Open(statement, *state.MainConnection);
-    ayahRefs = BuildKeyList(state.MatchRecordset, NoValue, NoValue);
-    count = state.MatchRecordset.RecordCount();
+    db::Recordset& matches = context.page.MatchRecordset;
+    matches.Open(statement, context.connection);
+    ayahRefs = BuildKeyList(matches, NoValue, NoValue);
+    count = matches.RecordCount();
 }
 
 // Keywords the index can stand in for: three characters or more, no LIKE
@@ -65,9 +66,9 @@ bool hasSearchIndex(db::Connection& connection)
 }
 
 // The rows worth testing for a keyword: those whose text holds its trigrams.
-QString searchPrefilter(AppState& state, const QString& keyword)
+QString searchPrefilter(db::Connection& connection, bool useIndex, const QString& keyword)
 {
-    if (!state.UseSearchIndex || !indexable(keyword) || !hasSearchIndex(*state.MainConnection))
+    if (!useIndex || !indexable(keyword) || !hasSearchIndex(connection))
         return {};
     QString phrase = keyword;
     phrase.replace(u'"', QStringLiteral("\"\""));
@@ -90,10 +91,10 @@ QString ResultStatement(const QString& condition)
 }
 
 // The condition over a list of AyahRefs shared by most kinds.
-QString AyahListCondition(const AppState& state, const QString& ayahRefs)
+QString AyahListCondition(const QString& selectedMasterIds, const QString& ayahRefs)
 {
     return QStringLiteral(" WHERE ((AP_Detail_TAB.AyahRef IN (") + ayahRefs + QStringLiteral(")) AND (AP_Master_TAB.MasterID IN (")
-        + state.SelectedMasterIds + QStringLiteral(")))");
+        + selectedMasterIds + QStringLiteral(")))");
 }
 
 // The word-index rows of a list of ayahs.
@@ -117,15 +118,16 @@ std::optional<QSet<qint64>> idSet(const QString& ids)
 }
 
 // Each master's slot in the catalogue as it stands now.
-QHash<qint64, db::Value> currentSlots(const AppState& state)
+QHash<qint64, db::Value> currentSlots(const db::ResultData& catalogue)
 {
     QHash<qint64, db::Value> slotsNow;
-    db::Recordset masters = state.MastersRecordset.Clone();
-    const int id = masters.FieldIndex(QStringLiteral("MasterID"));
-    const int slot = masters.FieldIndex(QStringLiteral("SortOrderUser"));
-    for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
-        if (masters.Field(id).type() == db::Value::Type::Integer)
-            slotsNow.insert(masters.Field(id).toInteger(), masters.Field(slot));
+    const int id = catalogue.columnIndex(QStringLiteral("MasterID"));
+    const int slot = catalogue.columnIndex(QStringLiteral("SortOrderUser"));
+    if (id < 0 || slot < 0)
+        throw Error(Error::Kind::MissingField, QStringLiteral("the catalogue has no MasterID or SortOrderUser"));
+    for (const std::vector<db::Value>& row : catalogue.rows) {
+        if (row[id].type() == db::Value::Type::Integer)
+            slotsNow.insert(row[id].toInteger(), row[slot]);
     }
     return slotsNow;
 }
@@ -156,10 +158,10 @@ struct ResultOrder {
 // alone (two rows with the same surah, ayah and slot, whose order the engine
 // leaves open); the rows on show are then gone, and the caller runs the
 // statement.
-std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const QString& shownWith, const QString& ayahRefs)
+std::optional<db::ResultData> rowsRereadForChangedMasters(SelectionContext& context, const QString& shownWith, const QString& ayahRefs)
 {
-    db::Recordset& shown = state.ResultRecordset;
-    if (!state.ReuseShownRows || shownWith.isEmpty() || shown.FieldCount() == 0)
+    db::Recordset& shown = context.page.ResultRecordset;
+    if (!context.options.ReuseShownRows || shownWith.isEmpty() || shown.FieldCount() == 0)
         return std::nullopt;
     for (const char* name : {"MasterID", "SurahNo", "AyahNo", "SortOrderUser"}) {
         if (!shown.HasField(QLatin1String(name)))
@@ -169,11 +171,11 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const
     const ResultOrder order {shown.FieldIndex(QStringLiteral("SurahNo")), shown.FieldIndex(QStringLiteral("AyahNo")),
         shown.FieldIndex(QStringLiteral("SortOrderUser"))};
     const auto before = idSet(shownWith);
-    const auto now = idSet(state.SelectedMasterIds);
+    const auto now = idSet(context.selectedMasterIds);
     if (!before || !now)
         return std::nullopt;
     db::ResultData data = shown.TakeRows();
-    const QHash<qint64, db::Value> slotsNow = currentSlots(state);
+    const QHash<qint64, db::Value> slotsNow = currentSlots(context.masters);
     QSet<qint64> reread;
     for (const qint64 id : *now) {
         if (!before->contains(id))
@@ -195,7 +197,7 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const
         db::Recordset fresh;
         fresh.Open(ResultStatement(QStringLiteral(" WHERE ((AP_Detail_TAB.AyahRef IN (") + ayahRefs
                        + QStringLiteral(")) AND (AP_Master_TAB.MasterID IN (") + ids.join(u',') + QStringLiteral(")))")),
-            *state.MainConnection);
+            context.connection);
         added = fresh.TakeRows();
         if (added.names != data.names)
             return std::nullopt;
@@ -242,35 +244,29 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(AppState& state, const
 
 } // namespace
 
-void OpenResultRows(AppState& state, const QString& kind, const QString& statement, const QString& ayahRefs)
+void OpenResultRows(SelectionContext& context, CommandKind kind, const QString& statement, const QString& ayahRefs)
 {
+    ShownPage& page = context.page;
     // Until the new rows are in, no rows are on show: a failure leaves none.
-    const QString shownWith = std::exchange(state.ResultSelectedMasterIds, QString());
+    const QString shownWith = std::exchange(page.ResultSelectedMasterIds, QString());
     try {
         std::optional<db::ResultData> kept;
-        if (kind.left(3) == QLatin1String("Row") && !statement.isEmpty())
-            kept = rowsRereadForChangedMasters(state, shownWith, ayahRefs);
+        if (kind == CommandKind::Row && !statement.isEmpty())
+            kept = rowsRereadForChangedMasters(context, shownWith, ayahRefs);
         if (kept) {
-            state.ResultRecordset.Open(std::move(*kept));
+            page.ResultRecordset.Open(std::move(*kept));
         } else {
-            state.ResultRecordset = db::Recordset();
-            state.ResultRecordset.Open(statement, *state.MainConnection);
+            page.ResultRecordset = db::Recordset();
+            page.ResultRecordset.Open(statement, context.connection);
         }
     } catch (...) {
-        state.ResultRecordset = db::Recordset();
+        page.ResultRecordset = db::Recordset();
         throw;
     }
-    state.ResultSelectedMasterIds = state.SelectedMasterIds;
+    page.ResultSelectedMasterIds = context.selectedMasterIds;
 }
 
-bool IsSearchKind(const QString& kind)
-{
-    static const QStringList kinds
-        = {QStringLiteral("Search"), QStringLiteral("Search_UR"), QStringLiteral("Search_AR"), QStringLiteral("Search_EN")};
-    return kinds.contains(kind);
-}
-
-QString WholeQuranFirstStep(AppState& state, const QString& keyword)
+QString WholeQuranFirstStep(db::Connection& connection, bool useIndex, const QString& keyword)
 {
     const QString quoted = db::escapeQuotes(keyword);
     return QStringLiteral("SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN "
@@ -278,70 +274,81 @@ QString WholeQuranFirstStep(AppState& state, const QString& keyword)
                           "AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE ((AP_TypesMaster_TAB.SysTerm IN (")
         + schema::TermList({schema::Matan, schema::Tafseer, schema::Translation}) + QStringLiteral(")) AND (AP_Detail_TAB.Data LIKE '%")
         + quoted + QStringLiteral("%' OR AP_Detail_TAB.DataSearchable LIKE '%") + quoted + QStringLiteral("%')")
-        + searchPrefilter(state, keyword) + QStringLiteral(") ORDER By AP_Detail_TAB.AyahRef");
+        + searchPrefilter(connection, useIndex, keyword) + QStringLiteral(") ORDER By AP_Detail_TAB.AyahRef");
 }
 
-QString BuildSelectionQuery(AppState& state, const QString& kind, QString& value, qint64& count, QString* ayahRefsRead)
+QString BuildSelectionQuery(SelectionContext& context, const Command& command, QString& value, qint64& count, QString* ayahRefsRead)
 {
-    state.MatchRecordset = db::Recordset();
+    ShownPage& page = context.page;
+    page.MatchRecordset = db::Recordset();
     // The word rows of the page on show serve again when the new page reads
     // the same ayahs (a row command): the word index never changes.
-    db::Recordset previousWords = std::move(state.WordRecordset);
-    const QString previousWordsStatement = std::exchange(state.WordRecordsetStatement, QString());
-    state.WordRecordset = db::Recordset();
-    db::Connection& connection = *state.MainConnection;
+    db::Recordset previousWords = std::move(page.WordRecordset);
+    const QString previousWordsStatement = std::exchange(page.WordRecordsetStatement, QString());
+    page.WordRecordset = db::Recordset();
 
     QString condition;
     QString ayahRefs;
     bool openWords = false;
-    if (kind == QLatin1String("Surah")) {
-        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number")
-            + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + state.SelectedMasterIds + QStringLiteral(")))");
-    } else if (kind == QLatin1String("Parah")) {
-        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number")
-            + QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + state.SelectedMasterIds + QStringLiteral(")))");
-    } else if (kind == QLatin1String("Word") || kind == QLatin1String("Root")) {
-        const QString column = kind == QLatin1String("Word") ? QStringLiteral("Word") : QStringLiteral("RootWord");
-        openMatches(state,
+    const auto masterCondition = [&] { return QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + context.selectedMasterIds + QStringLiteral(")))"); };
+    switch (command.kind) {
+    case CommandKind::Surah:
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number") + masterCondition();
+        break;
+    case CommandKind::Parah:
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number") + masterCondition();
+        break;
+    case CommandKind::Word:
+    case CommandKind::Root: {
+        const QString column = command.kind == CommandKind::Word ? QStringLiteral("Word") : QStringLiteral("RootWord");
+        openMatches(context,
             QStringLiteral("SELECT AyahRef FROM RF_Word_TAB WHERE ") + column + QStringLiteral(" = '") + db::escapeQuotes(value)
                 + QStringLiteral("' ORDER By AyahRef"),
             count, ayahRefs);
-        condition = AyahListCondition(state, ayahRefs);
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
         openWords = true;
-    } else if (kind == QLatin1String("Subject")) {
-        openMatches(state,
+        break;
+    }
+    case CommandKind::Subject:
+        openMatches(context,
             QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
                 + QStringLiteral(" ORDER By AyahRef"),
             count, ayahRefs);
-        condition = AyahListCondition(state, ayahRefs);
-    } else if (IsSearchKind(kind)) {
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
+        break;
+    case CommandKind::Search: {
         const qsizetype star = value.indexOf(u'*');
         if (star >= 0) {
             value = value.left(star) + value.mid(star + 1);
-            openMatches(state, WholeQuranFirstStep(state, value), count, ayahRefs);
+            openMatches(context, WholeQuranFirstStep(context.connection, context.options.UseSearchIndex, value), count, ayahRefs);
         } else {
-            ayahRefs = BuildKeyList(state.ResultRecordset, value, NoValue);
+            ayahRefs = BuildKeyList(page.ResultRecordset, value, NoValue);
             count = ayahRefs == QLatin1String("0") ? 0 : ayahRefs.count(u',') + 1;
         }
-        condition = AyahListCondition(state, ayahRefs);
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
         openWords = true;
+        break;
     }
-
-    if (kind.left(3) == QLatin1String("Row")) {
-        ayahRefs = BuildKeyList(state.ResultRecordset, NoValue, QStringLiteral("AyahRef"));
-        condition = AyahListCondition(state, ayahRefs);
-        count = state.ResultRecordset.RecordCount();
+    case CommandKind::Row:
+        ayahRefs = BuildKeyList(page.ResultRecordset, NoValue, QStringLiteral("AyahRef"));
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
+        count = page.ResultRecordset.RecordCount();
         openWords = true;
+        break;
+    case CommandKind::Voice:
+    case CommandKind::SetVoiceFolder:
+    case CommandKind::Other:
+        break;
     }
     // The word index never changes while the reader runs, and only word and
     // root pages read these rows, so they are read when first needed.
     if (openWords) {
         const QString words = WordRowsStatement(ayahRefs);
-        if (state.ReuseShownRows && words == previousWordsStatement)
-            state.WordRecordset = std::move(previousWords);
+        if (context.options.ReuseShownRows && words == previousWordsStatement)
+            page.WordRecordset = std::move(previousWords);
         else
-            state.WordRecordset.OpenWhenUsed(words, connection);
-        state.WordRecordsetStatement = words;
+            page.WordRecordset.OpenWhenUsed(words, context.connection);
+        page.WordRecordsetStatement = words;
     }
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;

@@ -26,8 +26,8 @@ bool writeUtf16Le(QSaveFile& file, QStringView text)
 
 } // namespace
 
-PageFileWriter::PageFileWriter(const AppState& state, const QString& name)
-    : m_file(std::make_unique<QSaveFile>(state.AppFolder + QDir::separator() + name)), m_path(state.AppFolder + QDir::separator() + name)
+PageFileWriter::PageFileWriter(const QString& folder, const QString& name)
+    : m_file(std::make_unique<QSaveFile>(folder + QDir::separator() + name)), m_path(folder + QDir::separator() + name)
 {
     // UTF-16LE with its byte order mark.
     m_failed = !m_file->open(QIODevice::WriteOnly) || m_file->write("\xFF\xFE", 2) != 2;
@@ -50,9 +50,9 @@ QString PageFileWriter::Commit()
     return m_path;
 }
 
-QString PageFilePath(const AppState& state, const QString& content, const QString& name)
+QString PageFilePath(const QString& folder, const QString& content, const QString& name)
 {
-    PageFileWriter file(state, name);
+    PageFileWriter file(folder, name);
     file.Write(content);
     return file.Commit();
 }

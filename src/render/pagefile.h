@@ -1,7 +1,5 @@
 #pragma once
 
-#include "startup/appstate.h"
-
 #include <QString>
 
 #include <memory>
@@ -15,7 +13,7 @@ namespace nurivox {
 // whole: the text goes to a temporary file in the same folder that is then
 // renamed over the old one, so a reader never sees half a page. Throws
 // Error(File) when the file cannot be written.
-QString PageFilePath(const AppState& state, const QString& content, const QString& name);
+QString PageFilePath(const QString& folder, const QString& content, const QString& name);
 
 // The same file written piece by piece while the page is made, so that a long
 // page need not be held whole: pieces go to the temporary file, and Commit
@@ -24,7 +22,7 @@ QString PageFilePath(const AppState& state, const QString& content, const QStrin
 // leaves the old file as it was.
 class PageFileWriter {
 public:
-    PageFileWriter(const AppState& state, const QString& name);
+    PageFileWriter(const QString& folder, const QString& name);
     ~PageFileWriter();
     PageFileWriter(const PageFileWriter&) = delete;
     PageFileWriter& operator=(const PageFileWriter&) = delete;

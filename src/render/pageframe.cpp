@@ -1,5 +1,6 @@
 #include "pageframe.h"
 
+#include "platform/db/criteria.h"
 #include "platform/runtime/runtime.h"
 #include "startup/schema.h"
 
@@ -40,23 +41,22 @@ QString merged(QString rule, const QString& direction, const QString& font, cons
 
 } // namespace
 
-QString BuildPageHead(AppState& state)
+QString BuildPageHead(db::Recordset& masters)
 {
     return QStringLiteral("<html dir=\"rtl\" > ") + CrLf + QStringLiteral("<head>") + CrLf
         + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">") + CrLf
         + QStringLiteral("<title>Nurivox</title>") + CrLf + QStringLiteral("</head>") + CrLf
-        + QStringLiteral("<SCRIPT FOR=document EVENT=oncontextmenu DEFER>return false;</SCRIPT>") + BuildStyleSheet(state);
+        + QStringLiteral("<SCRIPT FOR=document EVENT=oncontextmenu DEFER>return false;</SCRIPT>") + BuildStyleSheet(masters);
 }
 
-QString BuildStyleSheet(AppState& state)
+QString BuildStyleSheet(db::Recordset& masters)
 {
     std::array<QString, 4> normal = NormalRules;
     std::array<QString, 4> selected = SelectedRules;
-    db::Recordset& masters = state.MastersRecordset;
     if (masters.RecordCount() >= 1) {
         db::FilterReset reset(masters);
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("UserSelection = '") + QStringLiteral("True") + QStringLiteral("'"));
+        masters.Filter(db::Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True")));
         for (; !masters.Eof(); masters.MoveNext()) {
             const QString type = masters.Field(QStringLiteral("SysTerm_MasterTypeID")).toString();
             if (type != schema::Matan && type != schema::Tafseer && type != schema::Translation)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/appstate.h"
+#include "platform/db/recordset.h"
 
 #include <QString>
 
@@ -11,12 +11,13 @@ inline const QString CrLf = QStringLiteral("\r\n");
 
 // Everything before the first ayah table: html and head, the script that
 // suppresses the context menu, and the style sheet.
-QString BuildPageHead(AppState& state);
+QString BuildPageHead(db::Recordset& masters);
 
 // Two fixed rules, then a normal and a focused rule for each display slot
-// 0..3, with the display settings of the switched-on text masters merged in.
-// A switched-on text master outside slots 0..3 is a Error(BadValue).
-QString BuildStyleSheet(AppState& state);
+// 0..3, with the display settings of the switched-on text masters of the
+// catalogue merged in. A switched-on text master outside slots 0..3 is a
+// Error(BadValue).
+QString BuildStyleSheet(db::Recordset& masters);
 
 // Everything after the last ayah table; always the same text.
 QString BuildPageFooter();

@@ -7,6 +7,7 @@
 #include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/db/criteria.h"
 #include "queries/selectionquery.h"
 
 #include <optional>
@@ -26,8 +27,9 @@ bool attempt(const char* what, Step&& step)
         step();
         return true;
     } catch (const Error& e) {
-        // A damaged or locked database is never shown as an empty page.
-        if (e.isEngineFailure())
+        // A damaged or locked database is never shown as an empty page, and
+        // a render a newer command stopped goes no further.
+        if (e.isEngineFailure() || e.kind() == Error::Kind::Interrupted)
             throw;
         logSwallowed(lcRender(), what, e);
         return false;
@@ -75,14 +77,13 @@ struct ResultColumns {
 // Marks the matched word of a word or root page in one result row: the two
 // Arabic masters through the word index's own spelling of each matched word,
 // every other master through the filter value itself.
-QString wordIndexMarking(AppState& state, Marker& marker, const db::Recordset& row, const ResultColumns& col)
+QString wordIndexMarking(const ShownPage& page, db::Recordset& words, Marker& marker, const db::Recordset& row, const ResultColumns& col)
 {
-    db::Recordset& words = state.WordRecordset;
-    const QString column = state.LastFilterKind == QLatin1String("Word") ? QStringLiteral("WORD") : QStringLiteral("RootWord");
+    const QString column = page.LastFilterKind == CommandKind::Word ? QStringLiteral("WORD") : QStringLiteral("RootWord");
     db::FilterReset reset(words);
     words.MoveFirst();
-    words.Filter(QStringLiteral("(") + column + QStringLiteral(" ='") + db::escapeQuotes(state.LastFilterValue)
-        + QStringLiteral("') AND (AyahRef=") + row.Field(col.ayahRef).toString() + QStringLiteral(")"));
+    words.Filter(db::Condition::Equals(column, page.LastFilterValue)
+        && db::Condition::Equals(QStringLiteral("AyahRef"), row.Field(col.ayahRef).toString()));
     QString text;
     if (words.RecordCount() > 0) {
         text = row.Field(col.data).toString();
@@ -93,62 +94,113 @@ QString wordIndexMarking(AppState& state, Marker& marker, const db::Recordset& r
             else if (master == QLatin1String("TESSARVENDA"))
                 text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
             else
-                text = marker.replaceMarked(text, state.LastFilterValue);
+                text = marker.replaceMarked(text, page.LastFilterValue);
         }
     }
     return text;
 }
 
+// The filter whose marking the page carries is written from the first row
+// with a non-Null Data on (a row command keeps the one before): a page with
+// no such row leaves the last filter as it was.
+void noteLastFilter(ShownPage& page, const ResultColumns& col, const Command& command, const QString& value)
+{
+    if (command.kind == CommandKind::Row)
+        return;
+    db::Recordset rows = page.ResultRecordset.Clone();
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        bool dataIsNull = false;
+        attempt("read Data", [&] { dataIsNull = rows.Field(col.data).isNull(); });
+        if (!dataIsNull) {
+            page.LastFilterKind = command.kind;
+            page.LastFilterValue = value;
+            return;
+        }
+    }
+}
+
+// Enough ayahs for the first screen of the view.
+constexpr int FirstScreenAyahs = 12;
+
 } // namespace
 
-QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& value, PageFileWriter* file)
+QString ResultCaption(qint64 hitCount, qint64 shownCount)
+{
+    return QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount) + QStringLiteral("/")
+        + QString::number(shownCount);
+}
+
+QString StoppedCaption(qint64 hitCount, qint64 shownCount)
+{
+    return QStringLiteral("  Page stopped: ") + CrLf + QStringLiteral("   ") + QString::number(hitCount) + QStringLiteral("/")
+        + QString::number(shownCount);
+}
+
+RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, const Command& command, QString& value, PageFileWriter* file)
 {
     // The body is written straight after the head; a long page is too big to
     // copy, and with a page file it goes there in pieces of this many characters.
     constexpr qsizetype PieceSize = 1 << 18;
-    QString page;
-    attempt("page head", [&] { page = BuildPageHead(state); });
+    ShownPage& shown = context.page;
+    RenderedPage result;
+    QString& page = result.text;
+    attempt("page head", [&] {
+        db::Recordset masters;
+        masters.Open(db::ResultData(context.masters.copy()));
+        page = BuildPageHead(masters);
+    });
     const qsizetype bodyStart = page.size();
     bool written = false; // some of the body is in the file
     const auto bodyIsEmpty = [&] { return !written && page.size() == bodyStart; };
-    attempt("label: please wait", [&] { ui.SetLabelCaption(QStringLiteral(" Please wait...")); });
+    attempt("label: please wait", [&] { events.Caption(QStringLiteral(" Please wait...")); });
     qint64 hitCount = 0;
     qint64 shownCount = 0;
+    qint64 ayahsRendered = 0;
     QString statement;
     QString ayahRefs;
-    attempt("selection statement", [&] { statement = BuildSelectionQuery(state, kind, value, hitCount, &ayahRefs); });
+    attempt("selection statement", [&] { statement = BuildSelectionQuery(context, command, value, hitCount, &ayahRefs); });
+    if (events.Superseded())
+        throw Error(Error::Kind::Interrupted, QStringLiteral("a newer command came before the rows were read"));
 
-    db::Recordset& rs = state.ResultRecordset;
-    attempt("open result rows", [&] { OpenResultRows(state, kind, statement, ayahRefs); });
+    db::Recordset& rs = shown.ResultRecordset;
+    attempt("open result rows", [&] { OpenResultRows(context, command.kind, statement, ayahRefs); });
+    // From here on these rows are the page on show, whatever comes.
     int rows = 0;
     attempt("count result rows", [&] { rows = rs.RecordCount(); });
 
     if (rows >= 1) {
         attempt("first row", [&] { rs.MoveFirst(); });
-        attempt("filter slot 0", [&] { rs.Filter(QStringLiteral("(SortOrderUser='") + QStringLiteral("0") + QStringLiteral("')")); });
+        attempt("filter slot 0", [&] { rs.Filter(db::Condition::Equals(QStringLiteral("SortOrderUser"), QStringLiteral("0"))); });
         attempt("count slot-0 rows", [&] { shownCount = rs.RecordCount(); });
         attempt("remove slot filter", [&] { rs.Filter(QString()); });
         attempt("first row again", [&] { rs.MoveFirst(); });
 
-        const bool rowCommand = kind.left(3) == QLatin1String("Row");
         const ResultColumns col(rs);
+        noteLastFilter(shown, col, command, value);
         Marker marker;
+        bool firstAyahsShown = false;
         while (!rs.Eof()) {
+            if (events.Superseded()) {
+                result.superseded = true;
+                break;
+            }
             bool dataIsNull = false;
             attempt("read Data", [&] { dataIsNull = rs.Field(col.data).isNull(); });
             if (!dataIsNull) {
                 QString text;
-                if (!rowCommand) {
-                    state.LastFilterValue = value;
-                    state.LastFilterKind = kind;
-                }
                 attempt("mark text", [&] {
-                    if (state.LastFilterKind == QLatin1String("Root") || state.LastFilterKind == QLatin1String("Word"))
-                        text = wordIndexMarking(state, marker, rs, col);
-                    else if (IsSearchKind(state.LastFilterKind))
-                        text = marker.replaceMarked(rs.Field(col.data).toString(), state.LastFilterValue);
-                    else
+                    switch (shown.LastFilterKind) {
+                    case CommandKind::Root:
+                    case CommandKind::Word:
+                        text = wordIndexMarking(shown, shown.WordRecordset, marker, rs, col);
+                        break;
+                    case CommandKind::Search:
+                        text = marker.replaceMarked(rs.Field(col.data).toString(), shown.LastFilterValue);
+                        break;
+                    default:
                         text = rs.Field(col.data).toString();
+                        break;
+                    }
                 });
                 attempt("unmarked text", [&] {
                     if (runtime::IsBlank(text))
@@ -169,21 +221,25 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
                     const QString detailId = rs.Field(col.detailId).toString();
                     const QString ayahRef = rs.Field(col.ayahRef).toString();
                     const qint16 slot = runtime::ToInt16(rs.Field(col.slot).toDouble());
+                    if (slot == 0) {
+                        // The view shows the first screen while the rest is made.
+                        if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
+                            firstAyahsShown = true;
+                            events.FirstAyahs(page);
+                        }
+                        ++ayahsRendered;
+                    }
                     AppendAyahRow(page, detailId, label.isEmpty() ? text : text + label, ayahRef, cls, slot, bodyIsEmpty());
                 });
-                if (file && page.size() >= PieceSize && !bodyIsEmpty()) {
+                if (file && page.size() >= PieceSize && !bodyIsEmpty() && firstAyahsShown) {
                     file->Write(page);
                     page.resize(0); // keeps its capacity for the next piece
                     written = true;
                 }
             }
-            if (state.CancelFlag != 0) {
-                const Ui::Answer answer = ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),
-                    QStringLiteral(".:: Nurivox ::. Program intruptted..."), Ui::YesNo);
-                if (answer == Ui::Answer::Yes) {
-                    state.CancelFlag = 0;
-                    break;
-                }
+            if (events.StopHere()) {
+                result.stopped = true;
+                break;
             }
             rs.MoveNext();
         }
@@ -194,11 +250,14 @@ QString RenderResultPage(AppState& state, Ui& ui, const QString& kind, QString& 
         page.clear();
     else
         page += BuildPageFooter();
+    result.ayahsShown = ayahsRendered;
+    result.ayahsInAll = shownCount;
+    if (result.superseded)
+        return result;
     attempt("label: result count", [&] {
-        ui.SetLabelCaption(QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
-            + QStringLiteral("/") + QString::number(shownCount));
+        events.Caption(result.stopped ? StoppedCaption(hitCount, ayahsRendered) : ResultCaption(hitCount, shownCount));
     });
-    return page;
+    return result;
 }
 
 } // namespace nurivox

@@ -2,7 +2,6 @@
 
 #include "schema.h"
 
-#include "platform/db/quoting.h"
 #include "platform/error/error.h"
 #include "platform/error/log.h"
 
@@ -37,18 +36,18 @@ void requireWritable(const QString& folder, const QString& databasePath)
 
 } // namespace
 
-void OpenDatabase(AppState& state)
+std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
 {
-    const QDir folder(state.AppFolder);
+    const QDir folder(appFolder);
     const DatabaseSettings settings = readDatabaseSettings(folder.filePath(QLatin1String(schema::SettingsFileName)));
 
     const QString databasePath = folder.filePath(QLatin1String(schema::DatabaseFileName));
     if (!QFileInfo(databasePath).isFile())
         throw Error(Error::Kind::File, QStringLiteral("the database %1 is missing").arg(native(databasePath)));
 
-    requireWritable(state.AppFolder, databasePath);
+    requireWritable(appFolder, databasePath);
 
-    const QString workgroupPath = workgroupFilePath(settings, state.AppFolder);
+    const QString workgroupPath = workgroupFilePath(settings, appFolder);
     const std::optional<QString> userHash = readWorkgroupHash(workgroupPath, settings.userId);
     if (!userHash)
         throw Error(Error::Kind::Credentials,
@@ -79,23 +78,22 @@ void OpenDatabase(AppState& state)
     if (lock.Eof() || !timed(lock.Field(0).toString(), settings.databasePassword))
         throw Error(Error::Kind::Credentials, QStringLiteral("the database password of %1 is wrong").arg(native(databasePath)));
     qCInfo(lcStartup, "credential checks: %.3f ms", checking / 1e6);
-
-    state.MainConnection = std::move(connection);
+    return connection;
 }
 
-void Main(AppState& state, const QString& programFolder)
+void Main(Options& options, Catalogue& catalogue, const QString& programFolder)
 {
-    state.AppFolder = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
-    state.MastersRecordset = db::Recordset();
-    OpenDatabase(state);
-    state.MastersRecordset.Open(schema::MastersStatement, *state.MainConnection);
-    state.MainConnection->Execute(schema::ResetSelectionStatement);
+    options.AppFolder = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
+    catalogue.MastersRecordset = db::Recordset();
+    catalogue.MainConnection = OpenDatabase(options.AppFolder);
+    catalogue.MastersRecordset.Open(schema::MastersStatement, *catalogue.MainConnection);
+    catalogue.MainConnection->Execute(schema::ResetSelectionStatement);
 }
 
 db::Value LookupField(db::Recordset& rs, const QString& keyField, const QString& keyValue, const QString& fieldName)
 {
     rs.MoveFirst();
-    rs.Find(keyField + QStringLiteral("='") + db::escapeQuotes(keyValue) + QStringLiteral("'"));
+    rs.Find(db::Condition::Equals(keyField, keyValue));
     if (rs.Eof())
         throw Error(Error::Kind::NoCurrentRow, QStringLiteral("no row has %1 = %2").arg(keyField, keyValue));
     return rs.Field(fieldName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui.h"
+
 #include <QString>
 
 namespace nurivox {
@@ -10,5 +12,10 @@ namespace nurivox {
 // as \uXXXX.
 QString EscapedEventText(const QString& text);
 void PrintEvent(const QString& kind, const QString& text);
+
+// The text of a "message:" line: "style | title | prompt -> answer".
+QString MessageEventText(const QString& prompt, const QString& title, MessageStyle style, Ui::Answer answer);
+// The text of a "chooser:" line: "MasterID -> folder", or CANCEL for none.
+QString ChooserEventText(const QString& masterId, const std::optional<QString>& folder);
 
 } // namespace nurivox

@@ -5,35 +5,49 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace nurivox {
 
+// The styles of a message box; the numbers are the ones the event lines print.
+enum class MessageStyle { YesNo = 4, Critical = 16, Information = 64 };
+
 // What the core asks of the screen. The reader implements it with windows;
-// nurivox-cli and the tests implement it without.
+// nurivox-cli and the tests implement it without. Every call comes on the
+// thread of the event loop (long work reaches it through a TaskRunner).
 //
 // A real screen is partly asynchronous: a page loads, a script runs in a page
 // and a media file opens after the call that started them has returned. The
-// calls whose effect the core relies on at once (an answer, a caption painted
-// during a render, a chosen folder) complete before they return; the others
-// may complete later and report nothing back, except the player, whose late
-// failures go to PlaybackFailed (voice/playback.h).
+// calls whose effect the core relies on at once (an answer, a chosen folder)
+// complete before they return; the others may complete later and report
+// nothing back, except the player, whose late failures go to PlaybackFailed
+// (voice/playback.h).
 class Ui {
 public:
     enum class Answer { Ok, Yes, No };
-    // Message box styles, as the system numbers them.
-    static constexpr int Critical = 16;
-    static constexpr int YesNo = 4;
-    static constexpr int Information = 64;
 
     virtual ~Ui() = default;
 
     // Modal: returns the button the user pressed.
-    virtual Answer ShowMessage(const QString& prompt, const QString& title, int style) = 0;
-    // The results label; painted at once, even while a render runs.
+    virtual Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) = 0;
+    // The results label.
     virtual void SetLabelCaption(const QString& caption) = 0;
-    // The hourglass pointer while a command runs.
+    // The busy pointer while a command runs; calls nest.
     virtual void SetBusy(bool busy) = 0;
+    // The first ayahs of a result page being made, before the page is
+    // complete: the page text from its start up to the end of an ayah.
+    virtual void ShowResultPageStart(const QString& pageStart) { Q_UNUSED(pageStart); }
     // The result view is sent to a freshly written page file (it may load later).
     virtual void ShowResultPage(const QString& path) = 0;
+    // A page whose start was shown will not come: the view goes back to the page on show.
+    virtual void ResultPageWithdrawn() { }
+    // The page just shown was stopped by the user after ayahsShown of its
+    // ayahsInAll ayahs (the label says so too).
+    virtual void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
+    {
+        Q_UNUSED(ayahsShown);
+        Q_UNUSED(ayahsInAll);
+    }
     // The control view is sent to the control page (it may load later).
     virtual void ShowControlPage(const QString& path) = 0;
     // The four list pages of the program folder are loaded into their views.
@@ -49,14 +63,15 @@ public:
     // lies past the end) the screen reports through PlaybackFailed.
     virtual QString Play(const QString& path, double seconds) = 0;
     // Modal: shows the folder chooser for one voice (its MasterID) and returns
-    // the chosen folder, or "CANCEL" however the chooser was closed without one.
-    virtual QString ChooseFolder(const QString& masterId) = 0;
+    // the chosen folder, or nothing however the chooser was closed without one.
+    virtual std::optional<QString> ChooseFolder(const QString& masterId) = 0;
     // The search page's text box T1 (possibly set after this returns). Throws
     // when the screen knows at once that the page has no such box.
     virtual void SetSearchBoxText(const QString& text) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
-    // Lets pending window events run (a long media search stays responsive).
-    virtual void ProcessEvents() { }
+    // A failure that no handler of the core caught, during a command or
+    // after it, when its work came back from off the event loop.
+    virtual void ReportFailure(const QString& message) = 0;
 };
 
 } // namespace nurivox

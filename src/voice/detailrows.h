@@ -1,6 +1,8 @@
 #pragma once
 
-#include "startup/appstate.h"
+#include "recitationstate.h"
+
+#include "platform/db/connection.h"
 
 #include <QString>
 
@@ -9,6 +11,6 @@ namespace nurivox {
 // Opens DetailRecordset on one master's detail rows (AyahRef, Data, DataPos,
 // DataRef) in ayah order: the rows that playback reads, read when first used.
 // masterId must be a whole number (Error(BadValue)).
-void LoadDetailRecordset(AppState& state, const QString& masterId);
+void LoadDetailRecordset(db::Connection& connection, RecitationState& recitation, const QString& masterId);
 
 } // namespace nurivox

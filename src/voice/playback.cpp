@@ -1,5 +1,6 @@
 #include "playback.h"
 
+#include "platform/db/criteria.h"
 #include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace nurivox {
 
@@ -39,121 +42,196 @@ QString otherFormat(const QString& name, bool& switched)
     return name;
 }
 
-// The media search with a memory: where a file was found below a folder is
-// kept, and used again while the file is still there, so that a large voice
-// folder is walked once per file rather than on every click.
-QString findRemembered(AppState& state, Ui& ui, const QString& folder, const QString& name)
-{
-    const QString key = folder + u'\n' + name;
-    if (const auto known = state.FoundMediaFolders.constFind(key); known != state.FoundMediaFolders.cend()) {
-        if (FileExists(*known + name))
-            return *known;
-        state.FoundMediaFolders.erase(known);
-    }
-    const QString found = FindMediaFile(ui, folder, name);
-    if (!found.isEmpty())
-        state.FoundMediaFolders.insert(key, found);
-    return found;
-}
-
 void showCannotAccess(Ui& ui)
 {
     ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
                                   "Make sure that the Media Files folder exists in the same application folder !"),
-        QStringLiteral(".:: Nurivox ::."), Ui::Critical);
+        QStringLiteral(".:: Nurivox ::."), MessageStyle::Critical);
 }
 
-void play(AppState& state, Ui& ui, qint16 ayahRef)
+void showNoData(Ui& ui)
 {
-    db::Recordset& masters = state.MastersRecordset;
-    masters.MoveFirst();
-    masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("' AND UserSelection ='")
-        + QStringLiteral("True") + QStringLiteral("')"));
-    const db::Value& voiceFolder = masters.Field(QStringLiteral("Data"));
-    if (voiceFolder.isNull())
-        throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
-    const QString stored = voiceFolder.toString();
-    const QString home = VoiceFolderPath(state, stored);
-    QString folder = home;
+    ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
+                                  "Invalid Programs / Speakers added to database without related Data !"),
+        QStringLiteral(".:: Nurivox ::.  ProgramID : "), MessageStyle::Critical);
+}
 
-    if (!state.DetailRecordset.IsOpen() || state.DetailRecordset.RecordCount() < 1)
-        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
-    db::Recordset rows = state.DetailRecordset.Clone();
-    rows.MoveFirst();
-    rows.Find(QStringLiteral("AyahRef='") + QString::number(ayahRef) + QStringLiteral("'"));
-    if (rows.RecordCount() < 1 || rows.Eof())
-        return;
-
-    const db::Value& file = rows.Field(QStringLiteral("Data"));
-    if (file.isNull())
-        throw Error(Error::Kind::BadValue, QStringLiteral("the ayah's row names no file"));
-    QString name = runtime::TrimBlanks(file.toString());
-    bool exists = found(folder, name);
-    if (!exists) {
-        folder = findRemembered(state, ui, folder, name);
-        exists = found(folder, name);
-    }
-    if (!exists) {
-        bool switched = false;
-        name = otherFormat(name, switched);
-        if (switched)
-            folder = home;
-        exists = found(folder, name);
-    }
-    if (!exists) {
-        folder = findRemembered(state, ui, folder, name);
-        exists = found(folder, name);
-    }
-    if (!exists) {
-        ui.ShowMessage(QStringLiteral("Media File ") + name + QStringLiteral(" is not present at the specified path...")
-                + QStringLiteral("\r\n") + QStringLiteral("Current Path : ") + stored + QStringLiteral("\r\n\r\n")
-                + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
-            QStringLiteral(".:: Nurivox ::. Media Files not found"), Ui::Information);
-        return;
-    }
-
-    const db::Value& position = rows.Field(QStringLiteral("DataPos"));
-    const QString start = runtime::TrimBlanks(position.toString());
-    if (position.isNull() || start.isEmpty())
-        throw Error(Error::Kind::NoData, QStringLiteral("the ayah has no start position"));
-    bool isNumber = false;
-    const double seconds = start.toDouble(&isNumber);
-    if (!isNumber)
-        throw Error(Error::Kind::BadValue, QStringLiteral("the start position %1 is not a number").arg(start));
-    if (const QString refused = ui.Play(folder + Separator + name, seconds); !refused.isEmpty())
-        throw Error(Error::Kind::File, refused);
+// The message for a failure of playback, by its kind.
+void showFailure(Ui& ui, const std::exception& e)
+{
+    logSwallowed(lcVoice(), "PlayVoice", e);
+    const auto* error = dynamic_cast<const Error*>(&e);
+    if (error && (error->kind() == Error::Kind::NoData || error->kind() == Error::Kind::MissingField))
+        showNoData(ui);
+    else
+        showCannotAccess(ui);
 }
 
 } // namespace
 
-QString VoiceFolderPath(const AppState& state, const QString& stored)
+// One look-up of an ayah's file: what the event loop found out before, what
+// the search found, and whether a newer click or Esc made it pointless.
+struct Playback::Search {
+    QString stored; // the voice's folder as stored
+    QString home; // the folder that names
+    QString name; // the file's name in the detail row, trimmed
+    db::Value position; // DataPos of the row
+    // Found by the search:
+    QString folder;
+    bool exists = false;
+    std::optional<QString> failure; // the search itself failed (the file system)
+    std::atomic<bool> cancelled {false};
+};
+
+Playback::Playback(TaskRunner& runner, Ui& ui, const Options& options) : m_runner(runner), m_ui(ui), m_options(options)
+{
+}
+
+Playback::~Playback() = default;
+
+bool Playback::RequestStop()
+{
+    if (!m_search)
+        return false;
+    m_search->cancelled = true;
+    return true;
+}
+
+QHash<QString, QString> Playback::FoundMediaFolders() const
+{
+    const std::lock_guard<std::mutex> lock(m_foundLock);
+    return m_found;
+}
+
+void Playback::PlayVoice(Catalogue& catalogue, RecitationState& recitation, qint16 ayahRef)
+{
+    // A newer click wins over a search still walking the folders.
+    RequestStop();
+    auto search = std::make_shared<Search>();
+    // What to look for, from the catalogue and the loaded rows: quick, and
+    // both live on the event loop's side.
+    try {
+        db::Recordset& masters = catalogue.MastersRecordset;
+        db::FilterReset clearFilter(masters);
+        masters.MoveFirst();
+        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Voice)
+            && db::Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True")));
+        const db::Value& voiceFolder = masters.Field(QStringLiteral("Data"));
+        if (voiceFolder.isNull())
+            throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
+        search->stored = voiceFolder.toString();
+        search->home = VoiceFolderPath(m_options.AppFolder, search->stored);
+
+        if (!recitation.DetailRecordset.IsOpen() || recitation.DetailRecordset.RecordCount() < 1)
+            throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
+        db::Recordset rows = recitation.DetailRecordset.Clone();
+        rows.MoveFirst();
+        rows.Find(db::Condition::Equals(QStringLiteral("AyahRef"), ayahRef));
+        if (rows.RecordCount() < 1 || rows.Eof())
+            return; // the ayah has no recitation in this voice
+        const db::Value& file = rows.Field(QStringLiteral("Data"));
+        if (file.isNull())
+            throw Error(Error::Kind::BadValue, QStringLiteral("the ayah's row names no file"));
+        search->name = runtime::TrimBlanks(file.toString());
+        search->position = rows.Field(QStringLiteral("DataPos"));
+    } catch (const std::exception& e) {
+        showFailure(m_ui, e);
+        return;
+    }
+    m_search = search;
+    m_runner.Run([this, search] { locate(*search); },
+        [this, search] {
+            if (m_search == search)
+                m_search = nullptr;
+            if (!search->cancelled)
+                finish(*search);
+        });
+}
+
+QString Playback::findRemembered(const QString& folder, const QString& name, const std::atomic<bool>& cancelled)
+{
+    // Where a file was found below a folder is kept, and used again while the
+    // file is still there, so that a large voice folder is walked once per
+    // file rather than on every click.
+    const QString key = folder + u'\n' + name;
+    {
+        const std::lock_guard<std::mutex> lock(m_foundLock);
+        if (const auto known = m_found.constFind(key); known != m_found.cend()) {
+            if (FileExists(*known + name))
+                return *known;
+            m_found.erase(known);
+        }
+    }
+    const QString where = FindMediaFile(folder, name, &cancelled);
+    if (!where.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(m_foundLock);
+        m_found.insert(key, where);
+    }
+    return where;
+}
+
+void Playback::locate(Search& search)
+{
+    try {
+        QString folder = search.home;
+        QString name = search.name;
+        bool exists = found(folder, name);
+        if (!exists) {
+            folder = findRemembered(folder, name, search.cancelled);
+            exists = found(folder, name);
+        }
+        if (!exists) {
+            bool switched = false;
+            name = otherFormat(name, switched);
+            if (switched)
+                folder = search.home;
+            exists = found(folder, name);
+        }
+        if (!exists) {
+            folder = findRemembered(folder, name, search.cancelled);
+            exists = found(folder, name);
+        }
+        search.folder = folder;
+        search.name = name;
+        search.exists = exists;
+    } catch (const std::exception& e) {
+        search.failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        search.failure = describeCurrentException();
+    }
+}
+
+void Playback::finish(const Search& search)
+{
+    try {
+        if (search.failure)
+            throw Error(Error::Kind::File, *search.failure);
+        if (!search.exists) {
+            m_ui.ShowMessage(QStringLiteral("Media File ") + search.name + QStringLiteral(" is not present at the specified path...")
+                    + QStringLiteral("\r\n") + QStringLiteral("Current Path : ") + search.stored + QStringLiteral("\r\n\r\n")
+                    + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
+                QStringLiteral(".:: Nurivox ::. Media Files not found"), MessageStyle::Information);
+            return;
+        }
+        const QString start = runtime::TrimBlanks(search.position.toString());
+        if (search.position.isNull() || start.isEmpty())
+            throw Error(Error::Kind::NoData, QStringLiteral("the ayah has no start position"));
+        bool isNumber = false;
+        const double seconds = start.toDouble(&isNumber);
+        if (!isNumber)
+            throw Error(Error::Kind::BadValue, QStringLiteral("the start position %1 is not a number").arg(start));
+        if (const QString refused = m_ui.Play(search.folder + Separator + search.name, seconds); !refused.isEmpty())
+            throw Error(Error::Kind::File, refused);
+    } catch (const std::exception& e) {
+        showFailure(m_ui, e);
+    }
+}
+
+QString VoiceFolderPath(const QString& appFolder, const QString& stored)
 {
     if (stored.trimmed().isEmpty() || !QDir::isRelativePath(stored))
         return stored;
-    return QDir::cleanPath(QDir(state.AppFolder).filePath(stored));
-}
-
-void PlayVoice(AppState& state, Ui& ui, qint16 ayahRef)
-{
-    // The media search lets other events run; a right-click meanwhile waits
-    // for no one and is dropped, so two searches never share the voice filter.
-    if (state.PlaybackRunning)
-        return;
-    state.PlaybackRunning = true;
-    db::FilterReset clearFilter(state.MastersRecordset);
-    try {
-        play(state, ui, ayahRef);
-    } catch (const std::exception& e) {
-        logSwallowed(lcVoice(), "PlayVoice", e);
-        const auto* error = dynamic_cast<const Error*>(&e);
-        if (error && (error->kind() == Error::Kind::NoData || error->kind() == Error::Kind::MissingField))
-            ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
-                                          "Invalid Programs / Speakers added to database without related Data !"),
-                QStringLiteral(".:: Nurivox ::.  ProgramID : "), Ui::Critical);
-        else
-            showCannotAccess(ui);
-    }
-    state.PlaybackRunning = false;
+    return QDir::cleanPath(QDir(appFolder).filePath(stored));
 }
 
 void PlaybackFailed(Ui& ui, const QString& reason)
@@ -162,7 +240,7 @@ void PlaybackFailed(Ui& ui, const QString& reason)
     showCannotAccess(ui);
 }
 
-QString FindMediaFile(Ui& ui, const QString& folder, const QString& fileName)
+QString FindMediaFile(const QString& folder, const QString& fileName, const std::atomic<bool>* cancelled)
 {
     if (fileName.isEmpty() || folder.trimmed().isEmpty())
         return {};
@@ -174,8 +252,9 @@ QString FindMediaFile(Ui& ui, const QString& folder, const QString& fileName)
     // Subfolders in the order the file system lists them; hidden ones and links are left out.
     const QStringList subfolders = QDir(here).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& entry : subfolders) {
-        ui.ProcessEvents();
-        const QString result = FindMediaFile(ui, here + entry + Separator, fileName);
+        if (cancelled && *cancelled)
+            return {};
+        const QString result = FindMediaFile(here + entry + Separator, fileName, cancelled);
         if (!result.isEmpty())
             return result;
     }
@@ -189,17 +268,6 @@ bool FileExists(const QString& path)
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
-}
-
-void ResultPageContextMenu(AppState& state, Ui& ui, const QString& tableId)
-{
-    try {
-        state.CurrentAyahRef = runtime::ToInt16(tableId);
-    } catch (const std::exception& e) {
-        logSwallowed(lcVoice(), "ResultPageContextMenu", e);
-        return;
-    }
-    PlayVoice(state, ui, state.CurrentAyahRef);
 }
 
 void ResultPageDoubleClick(Ui& ui, const QString& selectedText)

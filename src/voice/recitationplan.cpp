@@ -44,21 +44,6 @@ std::optional<AyahSpan> AyahSpanOf(const db::Recordset& detailRows, qint16 ayahR
     return std::nullopt;
 }
 
-QList<qint16> AyahsOnPage(const db::Recordset& resultRows)
-{
-    QList<qint16> ayahs;
-    if (!resultRows.IsOpen() || resultRows.RecordCount() < 1)
-        return ayahs;
-    db::Recordset rows = resultRows.Clone();
-    const int column = rows.FieldIndex(QStringLiteral("AyahRef"));
-    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        const auto ref = static_cast<qint16>(rows.Field(column).toDouble());
-        if (ayahs.isEmpty() || ayahs.last() != ref)
-            ayahs << ref;
-    }
-    return ayahs;
-}
-
 std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current)
 {
     const qsizetype at = ayahs.indexOf(current);

@@ -22,9 +22,6 @@ struct AyahSpan {
 // has no row or no start position.
 std::optional<AyahSpan> AyahSpanOf(const db::Recordset& detailRows, qint16 ayahRef);
 
-// The AyahRefs of the page on show, in its order, each once.
-QList<qint16> AyahsOnPage(const db::Recordset& resultRows);
-
 // The ayah after current on the page, or nullopt after the last (or when
 // current is not on the page).
 std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current);

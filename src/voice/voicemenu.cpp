@@ -1,6 +1,7 @@
 #include "voicemenu.h"
 
 #include "detailrows.h"
+#include "platform/db/criteria.h"
 #include "platform/db/quoting.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
@@ -8,15 +9,14 @@
 
 namespace nurivox {
 
-void SetupMenu(AppState& state, Ui& ui)
+void SetupMenu(Catalogue& catalogue, VoiceMenu& menu, Ui& ui)
 {
-    VoiceMenu& menu = state.VoiceMenuItems;
     menu.visible = false;
-    db::Recordset& masters = state.MastersRecordset;
+    db::Recordset& masters = catalogue.MastersRecordset;
     {
         db::FilterReset reset(masters);
         masters.MoveFirst();
-        masters.Filter(QStringLiteral("(SysTerm_MasterTypeID='") + schema::Voice + QStringLiteral("')"));
+        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Voice));
         for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
             const double index = masters.Field(QStringLiteral("SortOrderUser")).toDouble();
             if (index < 0 || index > VoiceMenu::Size - 1)
@@ -32,29 +32,29 @@ void SetupMenu(AppState& state, Ui& ui)
     ui.ShowVoiceMenu(menu);
 }
 
-void MnuDPVoice_Click(AppState& state, Ui& ui, int index)
+void MnuDPVoice_Click(Catalogue& catalogue, RecitationState& recitation, Ui& ui, int index)
 {
     if (index < 0 || index >= VoiceMenu::Size)
         throw Error(Error::Kind::BadValue, QStringLiteral("the Voice menu has no item %1").arg(index));
-    const QString masterId = state.VoiceMenuItems.items[index].tag;
+    const QString masterId = recitation.VoiceMenuItems.items[index].tag;
     if (masterId.isEmpty())
         return;
     // The answer is taken fresh for this voice: a chooser closed without one
-    // answers "CANCEL", never an earlier choice.
-    state.PathAnswer = ui.ChooseFolder(masterId);
-    SaveVoiceFolder(state, masterId);
-    if (state.PathAnswer != QLatin1String("CANCEL"))
-        SetupMenu(state, ui);
+    // stores nothing, never an earlier choice.
+    const std::optional<QString> folder = ui.ChooseFolder(masterId);
+    SaveVoiceFolder(catalogue, recitation, masterId, folder);
+    if (folder)
+        SetupMenu(catalogue, recitation.VoiceMenuItems, ui);
 }
 
-void SaveVoiceFolder(AppState& state, const QString& masterId)
+void SaveVoiceFolder(Catalogue& catalogue, RecitationState& recitation, const QString& masterId, const std::optional<QString>& folder)
 {
     const QString id = runtime::WholeNumberText(masterId, "voice MasterID");
-    if (state.PathAnswer != QLatin1String("CANCEL"))
-        state.MainConnection->Execute(QStringLiteral("UPDATE   AP_Master_TAB   SET Data = '") + db::escapeQuotes(state.PathAnswer)
+    if (folder)
+        catalogue.MainConnection->Execute(QStringLiteral("UPDATE   AP_Master_TAB   SET Data = '") + db::escapeQuotes(*folder)
             + QStringLiteral("'    WHERE     (MasterID = ") + id + QStringLiteral(")"));
-    LoadDetailRecordset(state, masterId);
-    LoadSelectedMasters(state);
+    LoadDetailRecordset(*catalogue.MainConnection, recitation, masterId);
+    LoadSelectedMasters(catalogue);
 }
 
 } // namespace nurivox

@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 
+#include "platform/version/version.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,8 +21,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>A reader of the Quran, version 2.09.08A</p>"
-                                           "<p>The content below is openly licensed; each source is credited as its licence asks.</p>"),
+    auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>A reader of the Quran, version %1</p>"
+                                           "<p>The content below is openly licensed; each source is credited as its licence asks.</p>")
+                                .arg(QLatin1String(VersionText)),
         this);
     name->setWordWrap(true);
 

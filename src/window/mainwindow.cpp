@@ -13,6 +13,7 @@
 #include "platform/media/mediaplayer.h"
 #include "platform/web/webbridge.h"
 #include "platform/web/webpage.h"
+#include "platform/version/version.h"
 #include "platform/web/webview.h"
 #include "startup/startup.h"
 #include "ui/eventlines.h"
@@ -49,7 +50,7 @@ void InitResources()
 
 namespace {
 
-const QString Caption = QStringLiteral(" .:: Nurivox (version 2.09.08A) ::.");
+const QString Caption = QStringLiteral(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText));
 
 struct ViewInfo {
     View view;

@@ -1,5 +1,7 @@
 #include "splash.h"
 
+#include "platform/version/version.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,7 +18,7 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     auto* image2 = new QLabel(this);
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* version = new QLabel(QStringLiteral("version 2.09.08A"), this);
+    auto* version = new QLabel(QStringLiteral("version ") + QLatin1String(VersionText), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setToolTip(QStringLiteral("[Release Date: May 2009]"));
     auto* progress = new QProgressBar(this);

@@ -43,6 +43,19 @@ Connection::~Connection()
     sqlite3_close_v2(m_db);
 }
 
+void Connection::SetAbortCheck(std::function<bool()> check)
+{
+    m_abortCheck = std::move(check);
+    // A few thousand steps of the engine take well under a millisecond.
+    sqlite3_progress_handler(m_db, m_abortCheck ? 4000 : 0, m_abortCheck ? &Connection::progress : nullptr, this);
+}
+
+int Connection::progress(void* self)
+{
+    const auto* connection = static_cast<const Connection*>(self);
+    return connection->m_abortCheck && connection->m_abortCheck() ? 1 : 0;
+}
+
 void Connection::Execute(const QString& sql)
 {
     char* error = nullptr;

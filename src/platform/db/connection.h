@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -40,9 +41,16 @@ public:
     const QString& path() const { return m_path; }
     sqlite3* handle() const { return m_db; }
 
+    // Asked now and then while a statement runs; when it answers true the
+    // statement stops with Error(Interrupted). An empty check removes it.
+    void SetAbortCheck(std::function<bool()> check);
+
 private:
+    static int progress(void* self);
+
     QString m_path;
     sqlite3* m_db = nullptr;
+    std::function<bool()> m_abortCheck;
 };
 
 // A transaction on a connection: rolled back when it goes out of scope

@@ -254,6 +254,98 @@ Criteria Criteria::parse(const QString& text, const ResultData& data)
     return Criteria(Parser(text, data).parseAll());
 }
 
+struct Condition::Part {
+    enum class Op { Equal, And, Or };
+    Op op = Op::Equal;
+    QString column;
+    QString value;
+    std::shared_ptr<const Part> left;
+    std::shared_ptr<const Part> right;
+};
+
+Condition Condition::Equals(const QString& column, const QString& value)
+{
+    auto part = std::make_shared<Part>();
+    part->column = column;
+    part->value = value;
+    return Condition(std::move(part));
+}
+
+Condition Condition::Equals(const QString& column, qint64 value)
+{
+    return Equals(column, QString::number(value));
+}
+
+namespace {
+std::shared_ptr<const Condition::Part> joinedParts(
+    Condition::Part::Op op, std::shared_ptr<const Condition::Part> l, std::shared_ptr<const Condition::Part> r)
+{
+    auto part = std::make_shared<Condition::Part>();
+    part->op = op;
+    part->left = std::move(l);
+    part->right = std::move(r);
+    return part;
+}
+
+QString describePart(const Condition::Part& p)
+{
+    switch (p.op) {
+    case Condition::Part::Op::Equal: {
+        QString quoted = p.value;
+        quoted.replace(u'\'', QStringLiteral("''"));
+        return p.column + QStringLiteral(" = '") + quoted + u'\'';
+    }
+    case Condition::Part::Op::And:
+        return u'(' + describePart(*p.left) + QStringLiteral(" AND ") + describePart(*p.right) + u')';
+    case Condition::Part::Op::Or:
+        return u'(' + describePart(*p.left) + QStringLiteral(" OR ") + describePart(*p.right) + u')';
+    }
+    return {};
+}
+
+std::unique_ptr<Criteria::Node> boundNode(const Condition::Part& p, const ResultData& data)
+{
+    auto node = std::make_unique<Criteria::Node>();
+    switch (p.op) {
+    case Condition::Part::Op::Equal:
+        node->op = Criteria::Node::Op::Equal;
+        node->columnName = p.column;
+        node->column = data.columnIndex(p.column);
+        if (node->column < 0)
+            throw Error(Error::Kind::BadCriteria, QStringLiteral("there is no column %1").arg(p.column));
+        node->literal = p.value;
+        break;
+    case Condition::Part::Op::And:
+    case Condition::Part::Op::Or:
+        node->op = p.op == Condition::Part::Op::And ? Criteria::Node::Op::And : Criteria::Node::Op::Or;
+        node->left = boundNode(*p.left, data);
+        node->right = boundNode(*p.right, data);
+        break;
+    }
+    return node;
+}
+} // namespace
+
+Condition operator&&(const Condition& a, const Condition& b)
+{
+    return Condition(joinedParts(Condition::Part::Op::And, a.m_root, b.m_root));
+}
+
+Condition operator||(const Condition& a, const Condition& b)
+{
+    return Condition(joinedParts(Condition::Part::Op::Or, a.m_root, b.m_root));
+}
+
+QString Condition::describe() const
+{
+    return describePart(*m_root);
+}
+
+Criteria Criteria::bind(const Condition& condition, const ResultData& data)
+{
+    return Criteria(boundNode(condition.root(), data));
+}
+
 bool Criteria::matches(const std::vector<Value>& row) const
 {
     return evaluate(*m_root, row);

@@ -11,6 +11,29 @@ namespace nurivox::db {
 
 struct ResultData;
 
+// A filter or find condition made of bound values, for the reader's own
+// filters: nothing is written as text and parsed back, so a value holding
+// quotes or parentheses is compared exactly as it is. Values compare as a
+// quoted literal of a criteria text does: by the type of the row's value.
+class Condition {
+public:
+    static Condition Equals(const QString& column, const QString& value);
+    static Condition Equals(const QString& column, qint64 value);
+
+    friend Condition operator&&(const Condition& a, const Condition& b);
+    friend Condition operator||(const Condition& a, const Condition& b);
+
+    // The condition as a criteria text would state it, for logs.
+    QString describe() const;
+
+    struct Part;
+    const Part& root() const { return *m_root; }
+
+private:
+    explicit Condition(std::shared_ptr<const Part> root) : m_root(std::move(root)) { }
+    std::shared_ptr<const Part> m_root;
+};
+
 // A record-set filter or find text, parsed once against a record set's columns.
 // The forms in use are comparisons `Column = 'value'`, `Column = 12` or
 // `Column <> 'value'`, joined with AND and OR (AND binds tighter) inside
@@ -23,6 +46,8 @@ public:
     // Throws Error(BadCriteria) for text that does not parse or names a
     // column the rows do not have.
     static Criteria parse(const QString& text, const ResultData& data);
+    // The same from bound values; Error(BadCriteria) for a column the rows do not have.
+    static Criteria bind(const Condition& condition, const ResultData& data);
 
     Criteria(Criteria&&) noexcept;
     Criteria& operator=(Criteria&&) noexcept;

@@ -14,6 +14,8 @@ Error EngineError(sqlite3* db, const QString& what)
     const char* name = sqlite3_db_filename(db, "main");
     const QString file = name && *name ? QDir::toNativeSeparators(QString::fromUtf8(name)) : QStringLiteral("(in memory)");
     switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_INTERRUPT:
+        return Error(Error::Kind::Interrupted, QStringLiteral("%1: stopped for a newer command").arg(what));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return Error(Error::Kind::Busy, QStringLiteral("the database %1 is in use by another program (%2)").arg(file, message));

@@ -23,8 +23,13 @@ int ResultData::columnIndex(const QString& name) const
     return byLowerName.value(name.toLower(), -1);
 }
 
+ResultData::ResultData(ResultData&&) noexcept = default;
+ResultData& ResultData::operator=(ResultData&&) noexcept = default;
+ResultData::~ResultData() = default;
+
 const ColumnIndex& ResultData::index(int column) const
 {
+    const std::lock_guard<std::mutex> lock(*m_indexLock);
     if (m_indexes.size() < static_cast<size_t>(names.size()))
         m_indexes.resize(names.size());
     auto& slot = m_indexes[column];
@@ -84,6 +89,20 @@ void Recordset::Open(ResultData data)
     m_pendingSql.clear();
     m_data = std::make_shared<ResultData>(std::move(data));
     resetCursor();
+}
+
+void Recordset::Open(std::shared_ptr<const ResultData> rows)
+{
+    m_pending = nullptr;
+    m_pendingSql.clear();
+    m_data = std::move(rows);
+    resetCursor();
+}
+
+std::shared_ptr<const ResultData> Recordset::Rows() const
+{
+    load();
+    return m_data;
 }
 
 ResultData Recordset::TakeRows()
@@ -175,9 +194,22 @@ void Recordset::Filter(const QString& criteria)
         resetCursor();
         return;
     }
-    m_visible = matchingRows(data, Criteria::parse(criteria, data));
+    applyFilter(Criteria::parse(criteria, data), criteria);
+}
+
+void Recordset::Filter(const Condition& condition)
+{
+    load();
+    const ResultData& data = m_data ? *m_data : emptyData();
+    applyFilter(Criteria::bind(condition, data), condition.describe());
+}
+
+void Recordset::applyFilter(const Criteria& criteria, const QString& text)
+{
+    const ResultData& data = m_data ? *m_data : emptyData();
+    m_visible = matchingRows(data, criteria);
     m_filtered = true;
-    m_filterText = criteria;
+    m_filterText = text;
     m_position = 0;
 }
 
@@ -236,10 +268,22 @@ void Recordset::Find(const QString& criteria, int skipRows)
 {
     load();
     const ResultData& data = m_data ? *m_data : emptyData();
-    const Criteria parsed = Criteria::parse(criteria, data);
+    findFrom(Criteria::parse(criteria, data), skipRows);
+}
+
+void Recordset::Find(const Condition& condition, int skipRows)
+{
+    load();
+    const ResultData& data = m_data ? *m_data : emptyData();
+    findFrom(Criteria::bind(condition, data), skipRows);
+}
+
+void Recordset::findFrom(const Criteria& criteria, int skipRows)
+{
+    const ResultData& data = m_data ? *m_data : emptyData();
     const int count = visibleCount();
     for (int p = m_position + skipRows; p < count; ++p) {
-        if (parsed.matches(data.rows[rowIndexAt(p)])) {
+        if (criteria.matches(data.rows[rowIndexAt(p)])) {
             m_position = p;
             return;
         }

@@ -10,10 +10,12 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace nurivox::db {
 
+class Condition;
 class Connection;
 class Criteria;
 
@@ -33,16 +35,19 @@ struct ResultData {
     std::vector<std::vector<Value>> rows;
 
     ResultData() = default;
-    ResultData(ResultData&&) = default;
-    ResultData& operator=(ResultData&&) = default;
+    ResultData(ResultData&&) noexcept;
+    ResultData& operator=(ResultData&&) noexcept;
+    ~ResultData();
     // Names and rows; the column indexes are built anew when used.
     ResultData copy() const;
 
     int columnIndex(const QString& name) const; // -1 when there is none
     // Built on first use; the rows never change after the statement ran.
+    // Rows shared between threads may build their indexes from either.
     const ColumnIndex& index(int column) const;
 
 private:
+    mutable std::unique_ptr<std::mutex> m_indexLock = std::make_unique<std::mutex>();
     mutable std::vector<std::unique_ptr<ColumnIndex>> m_indexes;
 };
 
@@ -70,6 +75,12 @@ public:
     void OpenWhenUsed(const QString& sql, Connection& connection);
     // Opens on rows already read, such as rows put together from other record sets.
     void Open(ResultData data);
+    // Opens on rows another record set holds, without copying them.
+    void Open(std::shared_ptr<const ResultData> rows);
+    // The rows, read now if they were not yet; nullptr when unopened.
+    std::shared_ptr<const ResultData> Rows() const;
+    // The rows when they have been read, nullptr while they wait to be used.
+    std::shared_ptr<const ResultData> RowsIfRead() const { return m_pending ? nullptr : m_data; }
     // Closes the record set and hands back its rows: moved out when no clone
     // shares them, else copied.
     ResultData TakeRows();
@@ -86,11 +97,15 @@ public:
     // of them; the empty text removes the filter. Throws BadCriteria for a text
     // that does not parse or names an unknown column.
     void Filter(const QString& criteria);
+    // The same for a condition of bound values.
+    void Filter(const Condition& condition);
     const QString& Filter() const { return m_filterText; }
+    bool IsFiltered() const { return m_filtered; }
 
     // Moves to the first row, from the current one forwards (after skipping
     // skipRows), that meets criteria; past the end when none does.
     void Find(const QString& criteria, int skipRows = 0);
+    void Find(const Condition& condition, int skipRows = 0);
 
     // A second cursor over the same rows, with its own position and no filter.
     Recordset Clone() const;
@@ -106,6 +121,8 @@ public:
 private:
     static std::vector<int> matchingRows(const ResultData& data, const Criteria& criteria);
     const std::vector<Value>& currentRow() const;
+    void applyFilter(const Criteria& criteria, const QString& text);
+    void findFrom(const Criteria& criteria, int skipRows);
     int rowIndexAt(int position) const;
     int visibleCount() const;
 

@@ -22,6 +22,7 @@ public:
         BadCommand, // an address or step that cannot be read as a command
         Credentials, // a user, password or settings entry that does not check out
         File, // a file that is missing or cannot be read or written
+        Interrupted, // the work was stopped from outside: a newer command took its place
     };
 
     Error(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind) { }

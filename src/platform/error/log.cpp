@@ -1,5 +1,7 @@
 #include "log.h"
 
+#include "error.h"
+
 #include <QString>
 
 // Info and debug lines are off by default; the rule nurivox.*=true turns them on.
@@ -23,6 +25,23 @@ void logSwallowed(const QLoggingCategory& category, const char* where)
 {
     if (category.isInfoEnabled())
         QMessageLogger(nullptr, 0, nullptr, category.categoryName()).info("%s: ignored an unknown failure", where);
+}
+
+void logCaughtAtEdge(const char* where) noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const Error& e) {
+            qCInfo(lcNavigation, "%s: %s", where, e.what());
+        } catch (const std::exception& e) {
+            qCWarning(lcNavigation, "%s: unexpected failure: %s", where, e.what());
+        } catch (...) {
+            qCWarning(lcNavigation, "%s: unexpected failure of an unknown kind", where);
+        }
+    } catch (...) {
+        // Logging itself failed; the edge still reports the failure.
+    }
 }
 
 QString describeCurrentException()

@@ -24,4 +24,8 @@ void logSwallowed(const QLoggingCategory& category, const char* where);
 // The message of whatever an event handler caught.
 QString describeCurrentException();
 
+// Logs the exception being handled at an event's edge: the reader's own
+// failures (Error) at info level, anything unexpected as a warning.
+void logCaughtAtEdge(const char* where) noexcept;
+
 } // namespace nurivox

@@ -1,0 +1,206 @@
+#include "reader.h"
+
+#include "command/command.h"
+#include "control/controlcommands.h"
+#include "control/controlpage.h"
+#include "platform/error/error.h"
+#include "platform/error/log.h"
+#include "platform/runtime/runtime.h"
+#include "queries/selectedmasters.h"
+#include "startup/startup.h"
+#include "voice/voicemenu.h"
+
+namespace nurivox {
+
+// The busy pointer while a command runs, whichever way it ends; a command
+// whose page is made off the event loop keeps it until the page is done.
+class Reader::Busy {
+public:
+    explicit Busy(Ui& ui) : m_ui(&ui) { m_ui->SetBusy(true); }
+    ~Busy() { release(); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    void release()
+    {
+        if (m_ui)
+            std::exchange(m_ui, nullptr)->SetBusy(false);
+    }
+
+private:
+    Ui* m_ui;
+};
+
+Reader::Reader() = default;
+
+Reader::~Reader() = default;
+
+void Reader::Start(const QString& programFolder)
+{
+    Main(m_options, m_catalogue, programFolder);
+}
+
+void Reader::Attach(Ui& ui, TaskRunner& pages, TaskRunner& media)
+{
+    m_ui = &ui;
+    m_pages = std::make_unique<PageMaker>(pages, ui);
+    m_playback = std::make_unique<Playback>(media, ui, m_options);
+}
+
+void Reader::LoadReader()
+{
+    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
+    LoadSelectedMasters(m_catalogue);
+    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
+    m_ui->ShowListPages(m_options.AppFolder);
+    HandleCommand(QStringLiteral("__Surah = 1"));
+}
+
+void Reader::HandleCommand(const QString& address)
+{
+    auto busy = std::make_shared<Busy>(*m_ui);
+    const std::optional<Command> command = DecodeCommand(address);
+    if (!command)
+        return;
+
+    if (command->isSearchName) {
+        QString keyword = command->value;
+        if (runtime::TrimBlanks(keyword.remove(u'*')).size() < 3) {
+            busy->release();
+            m_ui->ShowMessage(QStringLiteral("Please specify atleast 3 characters to search..."),
+                QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
+            return;
+        }
+    }
+
+    if (command->fromControlPage) {
+        // Only the choices the control page offers change the master table.
+        if (const QString refusal = ControlCommandRefusal(m_groups, *command); !refusal.isEmpty()) {
+            busy->release();
+            ShowControlCommandRefused(*m_ui, refusal);
+            return;
+        }
+        if (command->kind != CommandKind::SetVoiceFolder) {
+            // A page still being made reads the database: it gives way before
+            // the one writer changes the catalogue.
+            if (command->rendersPage())
+                m_pages->Abandon();
+            ApplyControlCommand(m_catalogue, m_groups, m_recitation, *m_playback, *command);
+        } else {
+            const db::Value index = LookupField(m_catalogue.MastersRecordset, QStringLiteral("MasterID"),
+                runtime::WholeNumberText(command->value, "voice MasterID"), QStringLiteral("SortOrderUser"));
+            MnuDPVoice_Click(m_catalogue, m_recitation, *m_ui, runtime::ToInt16(index.toDouble()));
+        }
+    }
+
+    if (command->rendersPage())
+        makePage(*command, std::move(busy));
+}
+
+void Reader::makePage(const Command& command, std::shared_ptr<Busy> busy)
+{
+    PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
+    m_pages->Make(std::move(request), [this, busy](const PageOutcome& outcome) {
+        if (outcome.pageOnShowChanged)
+            m_recitation.AyahsOnPage = outcome.ayahs;
+        switch (outcome.result) {
+        case PageOutcome::Result::Written:
+            m_ui->ShowResultPage(outcome.path);
+            if (outcome.stopped)
+                m_ui->ShowPageStopped(outcome.ayahsShown, outcome.ayahsInAll);
+            break;
+        case PageOutcome::Result::Failed:
+            m_ui->ReportFailure(outcome.failure);
+            break;
+        case PageOutcome::Result::Superseded:
+            qCInfo(lcRender) << "a newer command took the place of" << outcome.failure;
+            break;
+        }
+        busy->release();
+    });
+}
+
+bool Reader::BeforeNavigate(View view, const QString& url)
+{
+    if (view == View::Main || !url.contains(QLatin1String("__")))
+        return false;
+    HandleCommand(url);
+    switch (view) {
+    case View::Word:
+        m_ui->ResetList(View::Subject, QStringLiteral("cmbSubject"));
+        m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Subject:
+        m_ui->ResetList(View::Word, QStringLiteral("cmbWord"));
+        m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Surah:
+        m_ui->ResetList(View::Word, QStringLiteral("cmbWord"));
+        m_ui->ResetList(View::Subject, QStringLiteral("cmbSubject"));
+        if (url.contains(QLatin1String("__Parah")))
+            m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
+        else if (url.contains(QLatin1String("__Root")))
+            m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        break;
+    case View::Search:
+    case View::Control:
+    case View::Main:
+        break;
+    }
+    return true;
+}
+
+void Reader::ResultPageContextMenu(const QString& tableId)
+{
+    try {
+        m_recitation.CurrentAyahRef = runtime::ToInt16(tableId);
+    } catch (const std::exception& e) {
+        logSwallowed(lcVoice(), "ResultPageContextMenu", e);
+        return;
+    }
+    m_playback->PlayVoice(m_catalogue, m_recitation, m_recitation.CurrentAyahRef);
+}
+
+void Reader::ResultPageDoubleClick(const QString& selectedText)
+{
+    nurivox::ResultPageDoubleClick(*m_ui, selectedText);
+}
+
+void Reader::VoiceMenuClicked(int index)
+{
+    MnuDPVoice_Click(m_catalogue, m_recitation, *m_ui, index);
+}
+
+void Reader::PlayAyah(qint16 ayahRef)
+{
+    m_recitation.CurrentAyahRef = ayahRef;
+    m_playback->PlayVoice(m_catalogue, m_recitation, ayahRef);
+}
+
+bool Reader::RequestStop()
+{
+    const bool page = m_pages && m_pages->RequestStop();
+    const bool search = m_playback && m_playback->RequestStop();
+    return page || search;
+}
+
+void Reader::Abandon()
+{
+    if (m_pages)
+        m_pages->Abandon();
+    if (m_playback)
+        m_playback->Abandon();
+}
+
+bool Reader::IsBusy() const
+{
+    return (m_pages && m_pages->IsMaking()) || (m_playback && m_playback->IsSearching());
+}
+
+void Reader::SetFirstRowHook(std::function<void()> hook)
+{
+    m_pages->SetFirstRowHook(std::move(hook));
+}
+
+} // namespace nurivox

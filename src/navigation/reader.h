@@ -1,0 +1,96 @@
+#pragma once
+
+#include "control/controlgroups.h"
+#include "render/pagemaker.h"
+#include "startup/catalogue.h"
+#include "startup/options.h"
+#include "ui/taskrunner.h"
+#include "ui/ui.h"
+#include "voice/playback.h"
+#include "voice/recitationstate.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace nurivox {
+
+// The reader's core: what both the window and nurivox-cli run. It owns the
+// parts of the reader's state, each with one owner (the options, the master
+// catalogue with its one writer, the control page's groups, the recitation
+// state; the page on show belongs to the page maker), and hands every
+// procedure only the parts it uses. Everything here is called on the thread
+// of the event loop; pages and media searches run through the TaskRunners.
+class Reader {
+public:
+    Reader();
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // The data steps of the start, before any screen: the program folder, the
+    // database with its credentials, the catalogue, the reset of the choices.
+    void Start(const QString& programFolder);
+    // The screen, and where pages and media searches run.
+    void Attach(Ui& ui, TaskRunner& pages, TaskRunner& media);
+
+    // The set-up of the main window: the Voice menu, the switched-on masters,
+    // the control page, the four list pages and the first result page, surah 1.
+    void LoadReader();
+
+    // Carries out the command of a navigation address: checks a search's
+    // length, applies a control page command, opens a voice's folder chooser,
+    // makes the page of a filter, search or row command and shows it once it
+    // is written. Errors that no step handles reach the caller, or, once the
+    // page is being made, the screen's ReportFailure.
+    void HandleCommand(const QString& address);
+
+    // A web view is about to navigate to url. Returns true to cancel it: an
+    // address with "__" is a command, handled here, after which the list
+    // pages set their other lists back to entry 0. The result view navigates
+    // freely.
+    bool BeforeNavigate(View view, const QString& url);
+
+    // The right-click on a result page cell: tableId is the id of the cell's
+    // table, the ayah's AyahRef. Anything that cannot be read ends it silently.
+    void ResultPageContextMenu(const QString& tableId);
+    // The double-click in the result page with selectedText selected.
+    void ResultPageDoubleClick(const QString& selectedText);
+    // A click on item index of the Voice menu.
+    void VoiceMenuClicked(int index);
+    // Recites ayahRef as a right-click on it would (a recitation going on).
+    void PlayAyah(qint16 ayahRef);
+
+    // Esc: stops what is running (a page being made asks first; a media
+    // search stops quietly). False when nothing runs: Esc then means nothing.
+    bool RequestStop();
+    // Leaves whatever runs for good: the program closes.
+    void Abandon();
+    // A page is being made or a media file looked for.
+    bool IsBusy() const;
+    // Runs hook on the event loop when the next page reaches its first row
+    // (nurivox-cli's and the window's scripted Esc during a command).
+    void SetFirstRowHook(std::function<void()> hook);
+
+    Options& options() { return m_options; }
+    Catalogue& catalogue() { return m_catalogue; }
+    ControlGroups& controlGroups() { return m_groups; }
+    RecitationState& recitation() { return m_recitation; }
+    PageMaker& pages() { return *m_pages; }
+    Playback& playback() { return *m_playback; }
+
+private:
+    class Busy;
+    void makePage(const Command& command, std::shared_ptr<Busy> busy);
+
+    Options m_options;
+    Catalogue m_catalogue;
+    ControlGroups m_groups;
+    RecitationState m_recitation;
+    Ui* m_ui = nullptr;
+    std::unique_ptr<PageMaker> m_pages;
+    std::unique_ptr<Playback> m_playback;
+};
+
+} // namespace nurivox
