@@ -1,11 +1,12 @@
 // nurivox: the reader's window.
 #include "readeroptions.h"
 
-#include "navigation/navigation.h"
+#include "navigation/reader.h"
 #include "platform/error/log.h"
-#include "startup/startup.h"
+#include "platform/web/pagescheme.h"
 #include "ui/eventlines.h"
 #include "window/mainwindow.h"
+#include "window/scriptedui.h"
 #include "window/splash.h"
 #include "window/steprunner.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
         options = ParseReaderOptions(core.arguments(), true);
     }
+    nurivox::web::RegisterPageScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nurivox"));
 
@@ -58,9 +61,9 @@ int main(int argc, char* argv[])
             QStringLiteral("Nurivox is already running on the program folder %1").arg(QDir::toNativeSeparators(options.folder)),
             options.steps);
 
-    nurivox::AppState state;
+    nurivox::Reader reader;
     try {
-        nurivox::Main(state, options.folder);
+        reader.Start(options.folder);
     } catch (...) {
         return startupFailed(nurivox::describeCurrentException(), options.steps);
     }
@@ -70,10 +73,15 @@ int main(int argc, char* argv[])
     splash.show();
     splash.repaint();
 
-    nurivox::window::MainWindow window(state);
+    nurivox::window::MainWindow window(reader);
+    // A scripted run talks to the window through a decorator that answers
+    // the dialogs and prints every event.
+    std::unique_ptr<nurivox::window::ScriptedUi> scripted;
     if (options.steps)
-        window.setScripted(options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices);
-    nurivox::window::StepRunner runner(window, options.stepList);
+        scripted = std::make_unique<nurivox::window::ScriptedUi>(window,
+            options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);
+    nurivox::Ui& screen = scripted ? static_cast<nurivox::Ui&>(*scripted) : static_cast<nurivox::Ui&>(window);
+    nurivox::window::StepRunner runner(window, screen, options.stepList);
     QObject::connect(&window, &nurivox::window::MainWindow::firstPageShown, &window, [&] {
         splash.close();
         window.show();
@@ -82,7 +90,7 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&runner, &nurivox::window::StepRunner::finished, &app, [&] { window.close(); });
     try {
-        window.setUp();
+        window.setUp(screen);
     } catch (...) {
         splash.close();
         return startupFailed(nurivox::describeCurrentException(), options.steps);

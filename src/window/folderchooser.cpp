@@ -56,9 +56,9 @@ QRect twips(const QWidget* w, int left, int top, int width, int height)
 
 } // namespace
 
-FolderChooser::FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_state(state), m_ui(ui),
-      m_masterId(std::move(masterId))
+FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_catalogue(catalogue),
+      m_options(options), m_ui(ui), m_masterId(std::move(masterId))
 {
     setObjectName(QStringLiteral("FrmPath"));
     setWindowTitle(QStringLiteral("Specify / Select a valid Path..."));
@@ -109,7 +109,7 @@ FolderChooser::FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget*
     m_accept->setDefault(true);
     m_accept->setAutoDefault(true);
     connect(m_accept, &QPushButton::clicked, this, [this] {
-        m_answer = m_path.isEmpty() ? QStringLiteral("CANCEL") : m_path;
+        m_answer = m_path.isEmpty() ? std::nullopt : std::optional<QString>(m_path);
         done(Accepted);
     });
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -131,8 +131,8 @@ FolderChooser::FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget*
 
 void FolderChooser::reject()
 {
-    // Esc, Cancel and the close box all answer "CANCEL": no stale answer is stored.
-    m_answer = QStringLiteral("CANCEL");
+    // Esc, Cancel and the close box all answer nothing: no stale answer is stored.
+    m_answer.reset();
     QDialog::reject();
 }
 
@@ -193,15 +193,15 @@ void FolderChooser::driveChanged(int index)
 void FolderChooser::formActivate()
 {
     try {
-        const db::Value stored = LookupField(m_state.MastersRecordset, QStringLiteral("MasterID"), m_masterId, QStringLiteral("Data"));
+        const db::Value stored = LookupField(m_catalogue.MastersRecordset, QStringLiteral("MasterID"), m_masterId, QStringLiteral("Data"));
         if (stored.isNull())
             throw Error(Error::Kind::BadValue, QStringLiteral("The voice has no folder"));
         if (!stored.toString().trimmed().isEmpty())
-            openFolder(VoiceFolderPath(m_state, stored.toString()));
+            openFolder(VoiceFolderPath(m_options.AppFolder, stored.toString()));
         selectDriveOf(m_path);
     } catch (const std::exception& e) {
         m_ui.ShowMessage(QString::fromUtf8(e.what()) + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),
-            QStringLiteral(".:: Nurivox ::. Mapping Path exception"), Ui::Critical);
+            QStringLiteral(".:: Nurivox ::. Mapping Path exception"), MessageStyle::Critical);
     }
     emit activated();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "startup/appstate.h"
+#include "startup/catalogue.h"
+#include "startup/options.h"
 #include "ui/ui.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -20,14 +23,14 @@ class OpenFolderModel;
 class FolderChooser : public QDialog {
     Q_OBJECT
 public:
-    FolderChooser(AppState& state, Ui& ui, QString masterId, QWidget* parent = nullptr);
+    FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent = nullptr);
 
     // The open folder, or "" before one is open.
     const QString& path() const { return m_path; }
     // Opens folder in the directory list; Error(File) when it is no folder.
     void openFolder(const QString& folder);
-    // A folder path, or "CANCEL" however the dialog closed without one.
-    const QString& answer() const { return m_answer; }
+    // A folder path, or nothing however the dialog closed without one.
+    const std::optional<QString>& answer() const { return m_answer; }
 
     QComboBox* driveList() const { return m_drives; }
     QTreeView* directoryList() const { return m_dirs; }
@@ -50,11 +53,12 @@ private:
     void selectDriveOf(const QString& folder);
     void revealOpenFolder();
 
-    AppState& m_state;
+    Catalogue& m_catalogue;
+    const Options& m_options;
     Ui& m_ui;
     QString m_masterId;
     QString m_path;
-    QString m_answer = QStringLiteral("CANCEL");
+    std::optional<QString> m_answer;
     bool m_activated = false;
     QComboBox* m_drives;
     QTreeView* m_dirs;

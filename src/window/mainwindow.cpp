@@ -3,33 +3,30 @@
 #include "aboutdialog.h"
 #include "folderchooser.h"
 #include "recitation.h"
+#include "resultview.h"
 #include "sliderimage.h"
+#include "threadtaskrunner.h"
 #include "transportbar.h"
 
-#include "navigation/navigation.h"
 #include "platform/db/value.h"
 #include "platform/error/edge.h"
 #include "platform/error/log.h"
 #include "platform/media/mediaplayer.h"
+#include "platform/version/version.h"
 #include "platform/web/webbridge.h"
 #include "platform/web/webpage.h"
-#include "platform/version/version.h"
 #include "platform/web/webview.h"
 #include "startup/startup.h"
-#include "ui/eventlines.h"
 #include "voice/playback.h"
-#include "voice/voicemenu.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -49,8 +46,6 @@ void InitResources()
 }
 
 namespace {
-
-const QString Caption = QStringLiteral(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText));
 
 struct ViewInfo {
     View view;
@@ -79,9 +74,11 @@ QLabel* picture(QWidget* parent, const char* name, const QString& resource, cons
 
 } // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
+MainWindow::MainWindow(Reader& reader, QWidget* parent)
+    : QMainWindow(parent), m_reader(reader), m_pageRunner(new ThreadTaskRunner(QStringLiteral("nurivox pages"), this)),
+      m_mediaRunner(new ThreadTaskRunner(QStringLiteral("nurivox media search"), this))
 {
-    setWindowTitle(Caption);
+    setWindowTitle(QStringLiteral(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText)));
     setCentralWidget(new QWidget(this));
     createViews();
     createMenus();
@@ -92,14 +89,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-}
-
-void MainWindow::setScripted(Answer yesNoAnswer, QStringList folderAnswers, bool printEvents)
-{
-    m_scripted = true;
-    m_printEvents = printEvents;
-    m_yesNoAnswer = yesNoAnswer;
-    m_folderAnswers = std::move(folderAnswers);
+    // Whatever still runs gives up before its threads are waited for.
+    m_reader.Abandon();
 }
 
 void MainWindow::createViews()
@@ -111,8 +102,8 @@ void MainWindow::createViews()
         view->setToolTip(QString::fromUtf8(info.hint));
         m_views[static_cast<size_t>(info.view)] = view;
         if (info.view == View::Main) {
-            connect(view, &QWebEngineView::loadFinished, this, [this] {
-                m_resultPending = false;
+            m_resultView = new ResultView(*view, this);
+            connect(m_resultView, &ResultView::pageReady, this, [this] {
                 if (!m_firstPageShown) {
                     m_firstPageShown = true;
                     emit firstPageShown();
@@ -120,9 +111,9 @@ void MainWindow::createViews()
                 emit eventHandled();
             });
             connect(view->bridge(), &web::WebBridge::contextMenuRequested, this,
-                [this](const QString& id) { handleEvent("right-click", [&] { ResultPageContextMenu(m_state, *this, id); }); });
+                [this](const QString& id) { handleEvent("right-click", [&] { m_reader.ResultPageContextMenu(id); }); });
             connect(view->bridge(), &web::WebBridge::doubleClicked, this,
-                [this](const QString& text) { handleEvent("double-click", [&] { ResultPageDoubleClick(*this, text); }); });
+                [this](const QString& text) { handleEvent("double-click", [&] { m_reader.ResultPageDoubleClick(text); }); });
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
@@ -144,29 +135,14 @@ void MainWindow::createViews()
     m_imgMain = new SliderImage(area);
     m_imgMain->setObjectName(QStringLiteral("ImgMain"));
     m_imgMain->setToolTip(QStringLiteral("Click to slide the control panel..."));
-    connect(m_imgMain, &SliderImage::clicked, this, &MainWindow::toggleControlPane);
+    connect(m_imgMain, &SliderImage::clicked, this, [this] { guarded("slider image", [&] { toggleControlPane(); }); });
 
     m_player = new media::MediaPlayer(this);
-    connect(m_player, &media::MediaPlayer::started, this, [this](const QString& path, double seconds) {
-        printEvent(QStringLiteral("player"), QStringLiteral("%1 @ %2 playing").arg(path, QString::number(seconds, 'f', 1)));
-    });
-    connect(m_player, &media::MediaPlayer::failed, this, [this](const QString& path, const QString& reason) {
-        printEvent(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason));
-        guarded("player", [&] { PlaybackFailed(*this, reason); });
-    });
+    connect(m_player, &media::MediaPlayer::failed, this,
+        [this](const QString&, const QString& reason) { guarded("player", [&] { PlaybackFailed(*m_screen, reason); }); });
     m_playerBar = new TransportBar(*m_player, area);
-    m_recitation = new Recitation(m_state, *this, *m_player, *m_playerBar, this);
-    connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) {
-        // The ayah being recited stands out and comes into view; the page's bytes stay as written.
-        view(View::Main)
-            ->page()
-            ->runJavaScript(QStringLiteral("(function(id){var old=document.querySelector('table[data-nurivox-reciting]');"
-                                           "if(old){old.removeAttribute('data-nurivox-reciting');old.style.outline='';}"
-                                           "var t=id?document.getElementById(String(id)):null;if(t&&t.tagName==='TABLE'){"
-                                           "t.setAttribute('data-nurivox-reciting','1');t.style.outline='3px solid #437db0';"
-                                           "t.scrollIntoView({block:'nearest'});}})(%1);")
-                                .arg(ayahRef));
-    });
+    m_recitation = new Recitation(m_reader, *m_player, *m_playerBar, this);
+    connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) { m_resultView->highlightAyah(ayahRef); });
 }
 
 void MainWindow::createMenus()
@@ -188,18 +164,20 @@ void MainWindow::createMenus()
     }
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("MnuAbt"));
-    connect(about, &QAction::triggered, this, [this] { showAbout(); });
+    connect(about, &QAction::triggered, this, [this] { guarded("about", [&] { showAbout(); }); });
 }
 
-void MainWindow::setUp()
+void MainWindow::setUp(Ui& screen)
 {
+    m_screen = &screen;
     // The window's first size: most of the screen it opens on.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        const QRect available = display->availableGeometry();
         resize(available.width() * 9 / 10, available.height() * 9 / 10);
         move(available.center() - rect().center());
     }
-    LoadReader(m_state, *this);
+    m_reader.Attach(screen, *m_pageRunner, *m_mediaRunner);
+    m_reader.LoadReader();
 }
 
 web::WebView* MainWindow::view(View which) const
@@ -212,21 +190,26 @@ QWidget* MainWindow::controlWidget(const char* name) const
     return centralWidget()->findChild<QWidget*>(QLatin1String(name));
 }
 
+bool MainWindow::isIdle() const
+{
+    return !m_reader.IsBusy() && !m_resultView->isLoading() && !m_player->isStarting();
+}
+
 void MainWindow::onNavigationCommand(View which, const QString& address)
 {
     m_lastCommandAddress = address;
     qCInfo(lcWindow()) << "command" << address;
-    handleEvent("navigation", [&] { BeforeNavigate(m_state, *this, which, address); });
+    handleEvent("navigation", [&] { m_reader.BeforeNavigate(which, address); });
 }
 
 void MainWindow::voiceMenuClicked(int index)
 {
-    handleEvent("Voice menu", [&] { MnuDPVoice_Click(m_state, *this, index); });
+    handleEvent("Voice menu", [&] { m_reader.VoiceMenuClicked(index); });
 }
 
 void MainWindow::guarded(const char* where, const std::function<void()>& handler)
 {
-    catchAtEdge(where, handler, [this](const QString& message) { reportFailure(message); });
+    catchAtEdge(where, handler, [this](const QString& message) { m_screen->ReportFailure(message); });
 }
 
 void MainWindow::handleEvent(const char* where, const std::function<void()>& handler)
@@ -264,7 +247,13 @@ double MainWindow::pixelsPerTwip() const
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    arrange();
+    guarded("resize", [&] { arrange(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_reader.Abandon();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::arrange()
@@ -304,90 +293,86 @@ void MainWindow::applyLayout()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()
+    // Esc stops what is running (the press alone; its release is the same
+    // key); while nothing runs it means nothing here.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this) {
-        m_state.CancelFlag = -1;
+        if (m_reader.RequestStop())
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::printEvent(const QString& kind, const QString& text) const
-{
-    if (m_printEvents)
-        PrintEvent(kind, text);
-}
-
-void MainWindow::reportFailure(const QString& message)
+void MainWindow::ReportFailure(const QString& message)
 {
     qCInfo(lcWindow()) << "failure at the window's edge:" << message;
-    if (m_scripted) {
-        printEvent(QStringLiteral("error"), message);
-        return;
-    }
     QMessageBox::critical(this, QStringLiteral(".:: Nurivox ::."), message);
 }
 
-Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, int style)
+Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
 {
     QMessageBox box(this);
     box.setWindowTitle(title);
     box.setText(prompt);
-    if (style == YesNo) {
+    if (style == MessageStyle::YesNo) {
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
     } else {
-        box.setIcon(style == Critical ? QMessageBox::Critical : QMessageBox::Information);
+        box.setIcon(style == MessageStyle::Critical ? QMessageBox::Critical : QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
     }
-    if (m_scripted) {
-        // Scripted use presses the button the script chose, in the real box.
-        const QMessageBox::StandardButton button
-            = style == YesNo ? (m_yesNoAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
-        QTimer::singleShot(0, &box, [&box, button] { box.button(button)->click(); });
-    }
-    // The hourglass does not stand over a question.
+    emit messageBoxShown(&box);
+    // The busy pointer does not stand over a question.
     const bool busy = m_busyDepth > 0;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box.exec();
     if (busy)
         QApplication::restoreOverrideCursor();
-    const Answer answer = pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Ok;
-    m_shownMessages << QStringLiteral("%1 | %2 | %3").arg(QString::number(style), title, prompt);
-    const QString word = answer == Answer::Yes ? QStringLiteral("yes") : answer == Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
-    printEvent(QStringLiteral("message"), QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(style), title, prompt, word));
-    return answer;
+    return pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Ok;
 }
 
 void MainWindow::SetLabelCaption(const QString& caption)
 {
-    printEvent(QStringLiteral("label"), caption);
     m_lblSearch->setText(caption);
-    m_lblSearch->repaint(); // shown at once, while the render goes on
 }
 
 void MainWindow::SetBusy(bool busy)
 {
+    // The window stays usable while a page is made: the pointer says it is
+    // working, not that it is frozen.
     if (busy) {
         ++m_busyDepth;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
     } else if (m_busyDepth > 0) {
         --m_busyDepth;
         QApplication::restoreOverrideCursor();
     }
 }
 
+void MainWindow::ShowResultPageStart(const QString& pageStart)
+{
+    m_resultView->showStart(pageStart);
+}
+
 void MainWindow::ShowResultPage(const QString& path)
 {
-    printEvent(QStringLiteral("page"), QFileInfo(path).fileName());
-    m_resultPending = true;
-    view(View::Main)->load(QUrl::fromLocalFile(path));
+    m_resultView->showPage(path);
+}
+
+void MainWindow::ResultPageWithdrawn()
+{
+    m_resultView->withdraw();
+}
+
+void MainWindow::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
+{
+    m_resultView->noteStopped(ayahsShown, ayahsInAll);
 }
 
 void MainWindow::ShowControlPage(const QString& path)
 {
-    printEvent(QStringLiteral("page"), QFileInfo(path).fileName());
     view(View::Control)->load(QUrl::fromLocalFile(path));
 }
 
@@ -408,63 +393,35 @@ void MainWindow::ShowVoiceMenu(const VoiceMenu& menu)
         action->setText(item.caption);
         action->setVisible(item.visible);
         action->setData(item.tag);
-        if (item.visible)
-            printEvent(QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), item.caption, item.tag));
     }
     m_setDataPath->menuAction()->setVisible(menu.visible);
 }
 
 void MainWindow::ResetList(View which, const QString& elementId)
 {
-    view(which)->setListIndexToFirst(elementId);
+    view(which)->resetList(elementId);
 }
 
 QString MainWindow::Play(const QString& path, double seconds)
 {
-    printEvent(QStringLiteral("play"), path + QStringLiteral(" @ ") + db::formatNumber(seconds));
-    m_handedToPlayer << path + QStringLiteral(" @ ") + db::formatNumber(seconds);
     return m_player->play(path, seconds);
 }
 
-QString MainWindow::ChooseFolder(const QString& masterId)
+std::optional<QString> MainWindow::ChooseFolder(const QString& masterId)
 {
-    FolderChooser chooser(m_state, *this, masterId, this);
-    if (m_scripted) {
-        // The script's answer is given in the real dialog once it has opened.
-        const QString wanted = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
-        connect(
-            &chooser, &FolderChooser::activated, &chooser,
-            [&chooser, wanted] {
-                if (wanted == QLatin1String("CANCEL")) {
-                    chooser.cancelButton()->click();
-                    return;
-                }
-                catchAtEdge(
-                    "scripted folder", [&] { chooser.openFolder(wanted); }, [](const QString&) {});
-                chooser.acceptButton()->click();
-            },
-            Qt::QueuedConnection);
-    }
+    FolderChooser chooser(m_reader.catalogue(), m_reader.options(), *m_screen, masterId, this);
     emit chooserShown(&chooser);
     chooser.exec();
-    const QString answer = chooser.answer();
-    printEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
-    if (answer != QLatin1String("CANCEL")) {
+    const std::optional<QString> answer = chooser.answer();
+    if (answer) {
         // Once the answer is stored, the control page's link shows the new folder.
         QTimer::singleShot(0, this, [this, masterId] {
-            catchAtEdge(
-                "control page folder",
-                [&] {
-                    const QString folder
-                        = LookupField(m_state.MastersRecordset, QStringLiteral("MasterID"), masterId, QStringLiteral("Data")).toString();
-                    view(View::Control)
-                        ->page()
-                        ->runJavaScript(QStringLiteral(
-                            "(function(){var h='_Control.htm__SetV = '+%1;Array.prototype.forEach.call(document.links,function(a){"
-                            "if(a.getAttribute('href')===h)a.title=%2;});})();")
-                                            .arg(web::jsString(masterId), web::jsString(folder)));
-                },
-                [](const QString&) {});
+            guarded("control page folder", [&] {
+                const QString folder
+                    = LookupField(m_reader.catalogue().MastersRecordset, QStringLiteral("MasterID"), masterId, QStringLiteral("Data"))
+                          .toString();
+                view(View::Control)->setLinkTitle(QStringLiteral("_Control.htm__SetV = ") + masterId, folder);
+            });
         });
     }
     return answer;
@@ -472,19 +429,12 @@ QString MainWindow::ChooseFolder(const QString& masterId)
 
 void MainWindow::SetSearchBoxText(const QString& text)
 {
-    printEvent(QStringLiteral("search-box"), text);
     view(View::Search)->setInputText(QStringLiteral("T1"), text);
 }
 
 void MainWindow::SetClipboardText(const QString& text)
 {
-    printEvent(QStringLiteral("clipboard"), text);
     QGuiApplication::clipboard()->setText(text);
-}
-
-void MainWindow::ProcessEvents()
-{
-    QCoreApplication::processEvents();
 }
 
 } // namespace nurivox::window

@@ -2,19 +2,18 @@
 
 #include "layout.h"
 
-#include "startup/appstate.h"
+#include "navigation/reader.h"
 #include "ui/ui.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
-class QProgressBar;
+class QMessageBox;
 
 namespace nurivox::media {
 class MediaPlayer;
@@ -26,8 +25,11 @@ class WebView;
 
 namespace nurivox::window {
 
+class FolderChooser;
 class Recitation;
+class ResultView;
 class SliderImage;
+class ThreadTaskRunner;
 class TransportBar;
 
 // Registers the window's pictures and font substitutes; call once before any window is made.
@@ -35,36 +37,35 @@ void InitResources();
 
 // The reader's one working window: six web views, the results label, the
 // pictures, the player and the menus, placed by the twips layout. It is the
-// screen the core talks to (Ui) and hands every event to the core's handlers.
+// screen the core talks to (Ui) and hands every event to the core. Pages and
+// media searches run on threads of their own, so the window stays live while
+// they run.
 class MainWindow : public QMainWindow, public Ui {
     Q_OBJECT
 public:
-    explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+    explicit MainWindow(Reader& reader, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Scripted use: message boxes and the folder chooser are still shown, and
-    // answered at once with these answers; every event is printed as a line.
-    void setScripted(Answer yesNoAnswer, QStringList folderAnswers, bool printEvents = true);
-    bool isScripted() const { return m_scripted; }
 
     // The set-up of the window: the Voice menu, the masters, the control page,
     // the four list pages and the first result page, surah 1. firstPageShown
-    // follows once that page has loaded.
-    void setUp();
+    // follows once that page has loaded. The core talks to screen: the window
+    // itself, or a decorator of it (a scripted run).
+    void setUp(Ui& screen);
+    void setUp() { setUp(*this); }
 
     web::WebView* view(View which) const;
-    AppState& state() const { return m_state; }
+    ResultView* resultView() const { return m_resultView; }
+    Reader& reader() const { return m_reader; }
     QLabel* resultsLabel() const { return m_lblSearch; }
     QWidget* controlWidget(const char* name) const;
     const WindowLayout& layout() const { return m_layout; }
-    // A navigation command or click has been handled, a result page is loading.
+    // Events handled so far (a navigation command, a click, a menu command).
     int handledEvents() const { return m_handledEvents; }
+    // Nothing the last event started still runs: its page is made and loaded
+    // in the view, its media file looked for and handed to the player.
+    bool isIdle() const;
     // The address of the last navigation command, as it reached the core.
     const QString& lastCommandAddress() const { return m_lastCommandAddress; }
-    bool resultPageLoading() const { return m_resultPending; }
-    // What the window showed and played, "style | title | prompt" and "path @ seconds".
-    const QStringList& shownMessages() const { return m_shownMessages; }
-    const QStringList& handedToPlayer() const { return m_handedToPlayer; }
     media::MediaPlayer* player() const { return m_player; }
     TransportBar* transportBar() const { return m_playerBar; }
     Recitation* recitation() const { return m_recitation; }
@@ -74,32 +75,35 @@ public:
     void voiceMenuClicked(int index);
 
     // Ui
-    Answer ShowMessage(const QString& prompt, const QString& title, int style) override;
+    Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool busy) override;
+    void ShowResultPageStart(const QString& pageStart) override;
     void ShowResultPage(const QString& path) override;
+    void ResultPageWithdrawn() override;
+    void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;
     void ResetList(View view, const QString& elementId) override;
     QString Play(const QString& path, double seconds) override;
-    QString ChooseFolder(const QString& masterId) override;
+    std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
-    void ProcessEvents() override;
-
-    // Reports a failure that reached the window's edge: a message box, or in
-    // scripted use the line "error: ...".
-    void reportFailure(const QString& message);
+    // A failure that reached the window's edge: one message box.
+    void ReportFailure(const QString& message) override;
 
 signals:
     void firstPageShown();
-    // The folder chooser is about to be shown (modal); tests answer it through this.
-    void chooserShown(QDialog* chooser);
+    // A message box or the folder chooser is about to be shown (modal); a
+    // scripted run and the tests answer them through these.
+    void messageBoxShown(QMessageBox* box);
+    void chooserShown(FolderChooser* chooser);
     void eventHandled();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -108,15 +112,19 @@ private:
     void arrange();
     void applyLayout();
     void onNavigationCommand(View view, const QString& address);
-    void printEvent(const QString& kind, const QString& text) const;
-    // Runs the handler of an event from the event loop; what it lets through is reported.
+    // Runs the handler of an event from the event loop; what it lets through
+    // is reported to the screen.
     void guarded(const char* where, const std::function<void()>& handler);
     // The same for an event the scripted steps wait for: it counts as handled.
     void handleEvent(const char* where, const std::function<void()>& handler);
     double pixelsPerTwip() const;
 
-    AppState& m_state;
+    Reader& m_reader;
+    Ui* m_screen = this;
+    ThreadTaskRunner* m_pageRunner;
+    ThreadTaskRunner* m_mediaRunner;
     std::array<web::WebView*, 6> m_views {};
+    ResultView* m_resultView = nullptr;
     QLabel* m_lblSearch = nullptr;
     QLabel* m_imgBanner = nullptr;
     QLabel* m_image1 = nullptr;
@@ -129,16 +137,9 @@ private:
     std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
     WindowLayout m_layout;
 
-    bool m_scripted = false;
-    bool m_printEvents = false;
-    QStringList m_shownMessages;
-    QStringList m_handedToPlayer;
-    Answer m_yesNoAnswer = Answer::No;
-    QStringList m_folderAnswers;
     int m_busyDepth = 0;
     int m_handledEvents = 0;
     QString m_lastCommandAddress;
-    bool m_resultPending = false;
     bool m_firstPageShown = false;
 };
 

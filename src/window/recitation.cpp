@@ -11,8 +11,8 @@
 
 namespace nurivox::window {
 
-Recitation::Recitation(AppState& state, Ui& ui, media::MediaPlayer& player, const TransportBar& options, QObject* parent)
-    : QObject(parent), m_state(state), m_ui(ui), m_player(player), m_options(options), m_pause(new QTimer(this))
+Recitation::Recitation(Reader& reader, media::MediaPlayer& player, const TransportBar& options, QObject* parent)
+    : QObject(parent), m_reader(reader), m_player(player), m_options(options), m_pause(new QTimer(this))
 {
     m_pause->setSingleShot(true);
     connect(&m_player, &media::MediaPlayer::started, this, &Recitation::onStarted);
@@ -44,13 +44,13 @@ bool Recitation::isPausing() const
 void Recitation::onStarted()
 {
     // A playback the user started (a right-click, another voice) begins a new count.
-    const qint16 ayah = m_state.CurrentAyahRef;
+    const qint16 ayah = m_reader.recitation().CurrentAyahRef;
     if (ayah != m_following || ayah != m_onAir)
         m_timesPlayed = 0;
     m_following = 0;
     m_onAir = ayah;
     ++m_timesPlayed;
-    m_span = AyahSpanOf(m_state.DetailRecordset, ayah);
+    m_span = AyahSpanOf(m_reader.recitation().DetailRecordset, ayah);
     m_ended = false;
     emit highlight(ayah);
 }
@@ -75,7 +75,7 @@ void Recitation::ayahEnded()
     if (repeat == 0 || m_timesPlayed < repeat)
         next = m_onAir;
     else if (m_options.continuous())
-        next = NextAyahOnPage(AyahsOnPage(m_state.ResultRecordset), m_onAir);
+        next = NextAyahOnPage(m_reader.recitation().AyahsOnPage, m_onAir);
     if (!next) {
         if (m_span && m_span->end >= 0)
             m_player.engine()->pause(); // the surah file would go on into the next ayah
@@ -100,9 +100,8 @@ void Recitation::playAyah(qint16 ayahRef)
     if (ayahRef != previous)
         m_timesPlayed = 0;
     m_onAir = ayahRef; // counted on when it starts
-    m_state.CurrentAyahRef = ayahRef;
     catchAtEdge(
-        "recitation", [&] { PlayVoice(m_state, m_ui, ayahRef); }, [](const QString&) {});
+        "recitation", [&] { m_reader.PlayAyah(ayahRef); }, [](const QString&) {});
 }
 
 } // namespace nurivox::window

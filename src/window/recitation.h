@@ -1,7 +1,6 @@
 #pragma once
 
-#include "startup/appstate.h"
-#include "ui/ui.h"
+#include "navigation/reader.h"
 #include "voice/recitationplan.h"
 
 #include <QObject>
@@ -24,7 +23,7 @@ class TransportBar;
 class Recitation : public QObject {
     Q_OBJECT
 public:
-    Recitation(AppState& state, Ui& ui, media::MediaPlayer& player, const TransportBar& options, QObject* parent = nullptr);
+    Recitation(Reader& reader, media::MediaPlayer& player, const TransportBar& options, QObject* parent = nullptr);
 
     // The ayah whose recitation is playing, 0 when none.
     qint16 ayahOnAir() const { return m_onAir; }
@@ -41,8 +40,7 @@ private:
     void ayahEnded();
     void playAyah(qint16 ayahRef);
 
-    AppState& m_state;
-    Ui& m_ui;
+    Reader& m_reader;
     media::MediaPlayer& m_player;
     const TransportBar& m_options;
     QTimer* m_pause;

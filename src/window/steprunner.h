@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "ui/view.h"
+#include "ui/ui.h"
 
 class QTimer;
 
@@ -16,7 +16,8 @@ class MainWindow;
 class StepRunner : public QObject {
     Q_OBJECT
 public:
-    StepRunner(MainWindow& window, QStringList steps, QObject* parent = nullptr);
+    // Failures of a step go to screen (the scripted window).
+    StepRunner(MainWindow& window, Ui& screen, QStringList steps, QObject* parent = nullptr);
     void start();
 
 signals:
@@ -27,9 +28,10 @@ private:
     void perform(const QString& step);
     void waitForHandling(int handledBefore);
     void poll();
-    void runInView(View view, const QString& script);
+    void pressEsc();
 
     MainWindow& m_window;
+    Ui& m_screen;
     QStringList m_steps;
     QTimer* m_timer;
     int m_waitFor = -1; // handled-event count that ends the current step

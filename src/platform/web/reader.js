@@ -1,13 +1,17 @@
 // Injected into every page of the reader before the page's own scripts run.
 // The result and control pages keep their texts byte for byte, with inline
 // hooks written for another browser's script language; this gives those
-// hooks their meaning and reports what the reader needs to know.
+// hooks their meaning, reports what the reader needs to know, and holds the
+// few functions the reader calls in a page (window.nurivox).
 (function () {
     'use strict';
-    if (window.__nurivox) return;
-    window.__nurivox = true;
+    if (window.nurivox) return;
+    var nurivox = window.nurivox = {};
 
     var controlPage = /control\.htm$/i.test(decodeURIComponent(location.pathname));
+    // The result view shows a page in two parts: its first ayahs at once,
+    // the rest as it comes (see resultPage below).
+    var resultPage = location.protocol === 'nurivox-page:';
 
     // s(n): a list or radio button of the control page chose a master.
     window.s = function (n) {
@@ -74,6 +78,202 @@
     if (controlPage) {
         document.addEventListener('selectstart', function (e) { e.preventDefault(); }, true);
     }
+
+    // The DOM writes the reader makes in its pages; a missing element is no error.
+    nurivox.resetList = function (id) {
+        var list = document.getElementById(id);
+        if (list) list.selectedIndex = 0;
+    };
+    nurivox.setInputText = function (id, text) {
+        var box = document.getElementById(id);
+        if (box) box.value = text;
+    };
+    nurivox.setLinkTitle = function (href, title) {
+        Array.prototype.forEach.call(document.links, function (a) {
+            if (a.getAttribute('href') === href) a.title = title;
+        });
+    };
+    // The ayah being recited stands out and comes into view; the page's bytes stay as written.
+    nurivox.highlightAyah = function (id) {
+        var old = document.querySelector('table[data-nurivox-reciting]');
+        if (old) {
+            old.removeAttribute('data-nurivox-reciting');
+            old.style.outline = '';
+        }
+        var table = id ? ayahTable(String(id)) : null;
+        if (!table) return;
+        table.setAttribute('data-nurivox-reciting', '1');
+        table.style.outline = '3px solid #437db0';
+        table.scrollIntoView({block: 'nearest'});
+    };
+
+    // The ayah table with this id, brought into the page if it is not yet.
+    function ayahTable(id) {
+        if (nurivox.page) nurivox.page.reveal(id);
+        var table = document.getElementById(id);
+        return table && table.tagName === 'TABLE' ? table : null;
+    }
+
+    // The scripted steps of a run with --steps, performed as a person would.
+    // A page sends a command address as its own script or link would.
+    nurivox.navigate = function (address) {
+        window.location.href = encodeURIComponent(address);
+    };
+    // A right-click on the first cell of the ayah table with the id, or on the
+    // body when there is no such table (which must then do nothing).
+    nurivox.rightClick = function (id) {
+        var table = ayahTable(String(id));
+        var target = table ? (table.querySelector('td') || document.body) : document.body;
+        target.scrollIntoView({block: 'center'});
+        var options = {bubbles: true, cancelable: true, button: 2, buttons: 2, view: window};
+        target.dispatchEvent(new MouseEvent('mousedown', options));
+        target.dispatchEvent(new MouseEvent('mouseup', options));
+        target.dispatchEvent(new MouseEvent('contextmenu', options));
+    };
+    // The first occurrence of a text is selected and double-clicked.
+    nurivox.doubleClick = function (text) {
+        if (nurivox.page) nurivox.page.revealText(text);
+        var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        var node, at = -1;
+        while ((node = walker.nextNode())) {
+            at = node.data.indexOf(text);
+            if (at >= 0) break;
+        }
+        var target = document.body;
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        if (node && at >= 0) {
+            var range = document.createRange();
+            range.setStart(node, at);
+            range.setEnd(node, at + text.length);
+            selection.addRange(range);
+            target = node.parentElement;
+        }
+        target.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, cancelable: true, detail: 2, view: window}));
+    };
+
+    // A result page in the view. Its first ayahs are the document itself; the
+    // rest of the page file comes afterwards and is cut into pieces of about
+    // the same size at ayah boundaries. Each piece waits as a placeholder of
+    // its estimated height and is parsed when it comes near the screen, when
+    // an ayah in it is asked for, or when everything is (the window's find).
+    // A piece once parsed is laid out only while near the screen.
+    function resultPageModel() {
+        var match = /\/(\d+)\/page$/.exec(location.pathname);
+        var generation = match ? Number(match[1]) : 0;
+        var boundary = '\r\n<a name="Bookmark_';
+        var pieceSize = 1 << 16;
+        var pieces = [];
+        var ready = false;
+        var observer = null;
+
+        function bring(piece) {
+            if (piece.html === null) return;
+            var html = piece.html;
+            piece.html = null;
+            if (observer) observer.unobserve(piece.div);
+            // Until it is laid out, a piece keeps the height it was given.
+            piece.div.style.containIntrinsicSize = 'auto ' + piece.div.style.height;
+            piece.div.style.height = '';
+            piece.div.className = 'nurivox-piece';
+            piece.div.innerHTML = html;
+        }
+
+        function place(text) {
+            var body = document.body || document.documentElement;
+            // The height of the text on show so far gives the placeholders theirs.
+            var shown = body.innerHTML.length || 1;
+            var perChar = Math.max(body.scrollHeight, 1) / shown;
+            var start = 0;
+            var fragment = document.createDocumentFragment();
+            while (start < text.length) {
+                var end = start + pieceSize < text.length ? text.indexOf(boundary, start + pieceSize) : -1;
+                if (end < 0) end = text.length;
+                var div = document.createElement('div');
+                div.className = 'nurivox-waiting';
+                div.style.height = Math.max(1, Math.round((end - start) * perChar)) + 'px';
+                var piece = {div: div, html: text.substring(start, end)};
+                div.__nurivoxPiece = piece;
+                pieces.push(piece);
+                fragment.appendChild(div);
+                start = end;
+            }
+            body.appendChild(fragment);
+            if (typeof IntersectionObserver !== 'undefined') {
+                observer = new IntersectionObserver(function (entries) {
+                    entries.forEach(function (e) {
+                        if (e.isIntersecting) bring(e.target.__nurivoxPiece);
+                    });
+                }, {rootMargin: '200% 0px'});
+                pieces.forEach(function (p) { observer.observe(p.div); });
+            } else {
+                pieces.forEach(bring);
+            }
+        }
+
+        function finish() {
+            ready = true;
+            report('pageReady', generation);
+        }
+
+        function fetchRest() {
+            var request = new XMLHttpRequest();
+            request.open('GET', location.href.replace(/page$/, 'rest'));
+            request.responseType = 'arraybuffer';
+            request.onload = function () {
+                try {
+                    if (request.status === 200 || request.status === 0)
+                        place(new TextDecoder('utf-16le').decode(request.response));
+                } finally {
+                    finish();
+                }
+            };
+            request.onerror = finish;
+            request.send();
+        }
+
+        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', fetchRest);
+        else fetchRest();
+
+        return {
+            generation: generation,
+            isReady: function () { return ready; },
+            // Parses the piece that holds the ayah table with this id.
+            reveal: function (id) {
+                if (document.getElementById(id)) return;
+                var needle = ' ID="' + id + '"';
+                for (var i = 0; i < pieces.length; ++i) {
+                    if (pieces[i].html !== null && pieces[i].html.indexOf(needle) >= 0) {
+                        bring(pieces[i]);
+                        return;
+                    }
+                }
+            },
+            // Parses the first piece whose text holds the text, when the
+            // document does not hold it yet.
+            revealText: function (text) {
+                if ((document.body.textContent || '').indexOf(text) >= 0) return;
+                for (var i = 0; i < pieces.length; ++i) {
+                    if (pieces[i].html !== null && pieces[i].html.indexOf(text) >= 0) {
+                        bring(pieces[i]);
+                        return;
+                    }
+                }
+            },
+            // Parses every piece: the whole page is in the document.
+            revealAll: function () { pieces.forEach(bring); },
+            // The page was stopped by the user: it says so above its ayahs.
+            noteStopped: function (shown, all) {
+                var note = document.createElement('div');
+                note.className = 'nurivox-stopped';
+                note.setAttribute('dir', 'ltr');
+                note.textContent = 'This page was stopped at your request: it shows ' + shown + ' of ' + all + ' ayahs.';
+                var body = document.body || document.documentElement;
+                body.insertBefore(note, body.firstChild);
+            }
+        };
+    }
+    nurivox.page = resultPage ? resultPageModel() : null;
 
     // Style rules of the older browser, rendered by their meaning.
     function applyStyle() {

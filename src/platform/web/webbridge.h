@@ -18,8 +18,11 @@ public slots:
     void contextMenu(const QString& offsetParentId) { emit contextMenuRequested(offsetParentId); }
     // A double-click: the text of the selection.
     void doubleClick(const QString& selectedText) { emit doubleClicked(selectedText); }
+    // A result page has every ayah in place (its generation, as in its address).
+    void pageReady(int generation) { emit resultPageReady(generation); }
 
 signals:
+    void resultPageReady(int generation);
     void contextMenuRequested(const QString& offsetParentId);
     void doubleClicked(const QString& selectedText);
 };

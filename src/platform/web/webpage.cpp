@@ -23,8 +23,10 @@ QString WebPage::addressOf(const QUrl& url)
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
+    if (!m_isCommand)
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     const QString address = addressOf(url);
-    if (!m_isCommand || !m_isCommand(address))
+    if (!m_isCommand(address))
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     // The command runs after this request has been answered: it may render,
     // load other views and open message boxes, none of which belongs inside

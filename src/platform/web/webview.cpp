@@ -78,16 +78,25 @@ WebView::WebView(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void WebView::setListIndexToFirst(const QString& elementId)
+void WebView::callScript(const QString& function, const QStringList& arguments)
 {
-    page()->runJavaScript(
-        QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.selectedIndex=0;})();").arg(jsString(elementId)));
+    // A page that is still loading may not have the script's object yet.
+    page()->runJavaScript(QStringLiteral("window.nurivox && nurivox.%1(%2);").arg(function, arguments.join(u',')));
+}
+
+void WebView::resetList(const QString& elementId)
+{
+    callScript(QStringLiteral("resetList"), {jsString(elementId)});
 }
 
 void WebView::setInputText(const QString& elementId, const QString& text)
 {
-    page()->runJavaScript(
-        QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.value=%2;})();").arg(jsString(elementId), jsString(text)));
+    callScript(QStringLiteral("setInputText"), {jsString(elementId), jsString(text)});
+}
+
+void WebView::setLinkTitle(const QString& href, const QString& title)
+{
+    callScript(QStringLiteral("setLinkTitle"), {jsString(href), jsString(title)});
 }
 
 } // namespace nurivox::web

@@ -21,9 +21,14 @@ public:
     WebPage* webPage() const { return m_page; }
     WebBridge* bridge() const { return m_bridge; }
 
-    // Runs a DOM write in the page; a missing element is no error.
-    void setListIndexToFirst(const QString& elementId);
+    // DOM writes in the page, through the injected script's functions; a
+    // missing element is no error.
+    void resetList(const QString& elementId);
     void setInputText(const QString& elementId, const QString& text);
+    void setLinkTitle(const QString& href, const QString& title);
+    // Calls a function of the injected script (window.nurivox) with arguments
+    // given as JavaScript literals (jsString for text).
+    void callScript(const QString& function, const QStringList& arguments = {});
 
     // The profile every view shares: the injected scripts live there.
     static QWebEngineProfile* readerProfile();

@@ -1,0 +1,21 @@
+#include "pagescheme.h"
+
+#include <QWebEngineUrlScheme>
+
+namespace nurivox::web {
+
+void RegisterPageScheme()
+{
+    QWebEngineUrlScheme scheme(PageScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // Local like the files the pages once were; the page reads its own rest.
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed | QWebEngineUrlScheme::CorsEnabled);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QUrl PageUrl(int generation, const char* part)
+{
+    return QUrl(QStringLiteral("%1:/%2/%3").arg(QLatin1String(PageScheme)).arg(generation).arg(QLatin1String(part)));
+}
+
+} // namespace nurivox::web

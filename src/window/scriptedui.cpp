@@ -1,0 +1,166 @@
+#include "scriptedui.h"
+
+#include "folderchooser.h"
+#include "mainwindow.h"
+
+#include "platform/db/value.h"
+#include "platform/error/edge.h"
+#include "platform/media/mediaplayer.h"
+#include "ui/eventlines.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace nurivox::window {
+
+ScriptedUi::ScriptedUi(MainWindow& window, Answer yesNoAnswer, QStringList folderAnswers, bool printEvents, QObject* parent)
+    : QObject(parent), m_window(window), m_yesNoAnswer(yesNoAnswer), m_folderAnswers(std::move(folderAnswers)), m_printEvents(printEvents)
+{
+    // What the real player did with each file it was handed.
+    connect(window.player(), &media::MediaPlayer::started, this, [this](const QString& path, double seconds) {
+        print(QStringLiteral("player"), QStringLiteral("%1 @ %2 playing").arg(path, QString::number(seconds, 'f', 1)));
+    });
+    connect(window.player(), &media::MediaPlayer::failed, this,
+        [this](const QString& path, const QString& reason) { print(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason)); });
+}
+
+void ScriptedUi::setAnswers(Answer yesNoAnswer, QStringList folderAnswers)
+{
+    m_yesNoAnswer = yesNoAnswer;
+    m_folderAnswers = std::move(folderAnswers);
+}
+
+void ScriptedUi::print(const QString& kind, const QString& text) const
+{
+    if (m_printEvents)
+        PrintEvent(kind, text);
+}
+
+Ui::Answer ScriptedUi::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
+{
+    // The script's button is pressed in the real box, once it is up.
+    const QMessageBox::StandardButton button
+        = style == MessageStyle::YesNo ? (m_yesNoAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
+    const QMetaObject::Connection answering
+        = connect(&m_window, &MainWindow::messageBoxShown, this, [button](QMessageBox* box) {
+              QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); });
+          });
+    const Answer answer = m_window.ShowMessage(prompt, title, style);
+    disconnect(answering);
+    m_shownMessages << QStringLiteral("%1 | %2 | %3").arg(QString::number(static_cast<int>(style)), title, prompt);
+    print(QStringLiteral("message"), MessageEventText(prompt, title, style, answer));
+    return answer;
+}
+
+void ScriptedUi::SetLabelCaption(const QString& caption)
+{
+    print(QStringLiteral("label"), caption);
+    m_window.SetLabelCaption(caption);
+}
+
+void ScriptedUi::SetBusy(bool busy)
+{
+    m_window.SetBusy(busy);
+}
+
+void ScriptedUi::ShowResultPageStart(const QString& pageStart)
+{
+    m_window.ShowResultPageStart(pageStart);
+}
+
+void ScriptedUi::ShowResultPage(const QString& path)
+{
+    print(QStringLiteral("page"), QFileInfo(path).fileName());
+    m_window.ShowResultPage(path);
+}
+
+void ScriptedUi::ResultPageWithdrawn()
+{
+    m_window.ResultPageWithdrawn();
+}
+
+void ScriptedUi::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
+{
+    m_window.ShowPageStopped(ayahsShown, ayahsInAll);
+}
+
+void ScriptedUi::ShowControlPage(const QString& path)
+{
+    print(QStringLiteral("page"), QFileInfo(path).fileName());
+    m_window.ShowControlPage(path);
+}
+
+void ScriptedUi::ShowListPages(const QString& programFolder)
+{
+    m_window.ShowListPages(programFolder);
+}
+
+void ScriptedUi::ShowVoiceMenu(const VoiceMenu& menu)
+{
+    for (int i = 0; i < VoiceMenu::Size; ++i) {
+        const VoiceMenu::Item& item = menu.items[static_cast<size_t>(i)];
+        if (item.visible)
+            print(QStringLiteral("menu"), QStringLiteral("%1 | %2 | %3").arg(QString::number(i), item.caption, item.tag));
+    }
+    m_window.ShowVoiceMenu(menu);
+}
+
+void ScriptedUi::ResetList(View view, const QString& elementId)
+{
+    m_window.ResetList(view, elementId);
+}
+
+QString ScriptedUi::Play(const QString& path, double seconds)
+{
+    const QString line = path + QStringLiteral(" @ ") + db::formatNumber(seconds);
+    print(QStringLiteral("play"), line);
+    m_handedToPlayer << line;
+    return m_window.Play(path, seconds);
+}
+
+std::optional<QString> ScriptedUi::ChooseFolder(const QString& masterId)
+{
+    // The script's answer is given in the real dialog once it has opened.
+    const QString wanted = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
+    const QMetaObject::Connection answering = connect(&m_window, &MainWindow::chooserShown, this, [wanted](FolderChooser* chooser) {
+        connect(
+            chooser, &FolderChooser::activated, chooser,
+            [chooser, wanted] {
+                if (wanted == QLatin1String("CANCEL")) {
+                    chooser->cancelButton()->click();
+                    return;
+                }
+                catchAtEdge(
+                    "scripted folder", [&] { chooser->openFolder(wanted); }, [](const QString&) {});
+                chooser->acceptButton()->click();
+            },
+            Qt::QueuedConnection);
+    });
+    const std::optional<QString> answer = m_window.ChooseFolder(masterId);
+    disconnect(answering);
+    print(QStringLiteral("chooser"), ChooserEventText(masterId, answer));
+    return answer;
+}
+
+void ScriptedUi::SetSearchBoxText(const QString& text)
+{
+    print(QStringLiteral("search-box"), text);
+    m_window.SetSearchBoxText(text);
+}
+
+void ScriptedUi::SetClipboardText(const QString& text)
+{
+    print(QStringLiteral("clipboard"), text);
+    m_window.SetClipboardText(text);
+}
+
+void ScriptedUi::ReportFailure(const QString& message)
+{
+    m_failures << message;
+    print(QStringLiteral("error"), message);
+}
+
+} // namespace nurivox::window
