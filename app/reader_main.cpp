@@ -78,8 +78,8 @@ int main(int argc, char* argv[])
     // the dialogs and prints every event.
     std::unique_ptr<nurivox::window::ScriptedUi> scripted;
     if (options.steps)
-        scripted = std::make_unique<nurivox::window::ScriptedUi>(window,
-            options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);
+        scripted = std::make_unique<nurivox::window::ScriptedUi>(
+            window, options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);
     nurivox::Ui& screen = scripted ? static_cast<nurivox::Ui&>(*scripted) : static_cast<nurivox::Ui&>(window);
     nurivox::window::StepRunner runner(window, screen, options.stepList);
     QObject::connect(&window, &nurivox::window::MainWindow::firstPageShown, &window, [&] {

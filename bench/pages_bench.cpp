@@ -1,11 +1,11 @@
 // Pieces of the reader's speed on the demo folder with its default masters
 // (Arabic and three rows); whole commands are measured by bench/compare.
 // Run scripts/bench.sh, which makes the folder first.
-#include "navigation/navigation.h"
 #include "programfolder.h"
 #include "queries/keylist.h"
 #include "quietui.h"
 #include "startup/startup.h"
+#include "testreader.h"
 #include "voice/playback.h"
 
 #include <benchmark/benchmark.h>
@@ -26,20 +26,17 @@ QString demoFolder()
     return QString::fromLocal8Bit(folder ? folder : NURIVOX_DEMO_DIR);
 }
 
-struct Reader {
-    AppState state;
+struct Demo {
     QuietUi ui;
-    Reader()
-    {
-        Main(state, demoFolder());
-        LoadReader(state, ui);
-    }
+    TestReader reader {demoFolder(), ui};
+    Demo() { reader->LoadReader(); }
+    db::Connection& connection() { return *reader->catalogue().MainConnection; }
 };
 
 // The first step of a whole-Quran search alone, to compare with the sqlite3 shell.
 void firstStep(benchmark::State& bench, const QString& keyword)
 {
-    Reader reader;
+    Demo reader;
     const QString sql = QStringLiteral(
         "SELECT DISTINCT AP_Detail_TAB.AyahRef FROM AP_Detail_TAB INNER JOIN (AP_Master_TAB INNER JOIN AP_TypesMaster_TAB ON "
         "AP_Master_TAB.MasterTypeID = AP_TypesMaster_TAB.MasterTypeID) ON AP_Detail_TAB.MasterID = AP_Master_TAB.MasterID WHERE "
@@ -48,7 +45,7 @@ void firstStep(benchmark::State& bench, const QString& keyword)
                             .arg(keyword);
     for (auto _ : bench) {
         db::Recordset rs;
-        rs.Open(sql, *reader.state.MainConnection);
+        rs.Open(sql, reader.connection());
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
@@ -68,9 +65,9 @@ BENCHMARK(BM_FirstStepAllah)->Unit(benchmark::kMillisecond);
 // The named-column key list over 25,000 rows in ayah order, repeats among them.
 void BM_KeyListNamedColumn(benchmark::State& bench)
 {
-    Reader reader;
+    Demo reader;
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT AyahRef FROM AP_Detail_TAB ORDER BY AyahRef LIMIT 25000"), *reader.state.MainConnection);
+    rs.Open(QStringLiteral("SELECT AyahRef FROM AP_Detail_TAB ORDER BY AyahRef LIMIT 25000"), reader.connection());
     QString keys;
     for (auto _ : bench)
         benchmark::DoNotOptimize(keys = BuildKeyList(rs, NoValue, QStringLiteral("AyahRef")));
@@ -98,19 +95,19 @@ void BM_ClickIn20000Folders(benchmark::State& bench)
     file.write("audio");
     file.close();
 
-    AppState state;
     QuietUi ui;
-    Main(state, program.path());
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
-    LoadReader(state, ui);
-    PlayVoice(state, ui, 1); // the first click walks the tree
+    TestReader reader(program.path(), ui);
+    reader->catalogue().MainConnection->Execute(
+        QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+    reader->LoadReader();
+    reader->PlayAyah(1); // the first click walks the tree
     const bool firstClick = bench.range(0) == 0;
     for (auto _ : bench) {
         if (firstClick)
-            state.FoundMediaFolders.clear(); // as before anything was remembered: a walk on every click
-        PlayVoice(state, ui, 1);
+            reader->playback().ForgetFoundFolders(); // as before anything was remembered: a walk on every click
+        reader->PlayAyah(1);
     }
-    bench.counters["remembered"] = static_cast<double>(state.FoundMediaFolders.size());
+    bench.counters["remembered"] = static_cast<double>(reader->playback().FoundMediaFolders().size());
 }
 // Arg 0: every click walks (the baseline); arg 1: the second click.
 BENCHMARK(BM_ClickIn20000Folders)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);

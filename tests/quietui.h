@@ -7,7 +7,7 @@
 // as fast as it goes.
 class QuietUi : public nurivox::Ui {
 public:
-    Answer ShowMessage(const QString&, const QString&, int) override { return Answer::Ok; }
+    Answer ShowMessage(const QString&, const QString&, nurivox::MessageStyle) override { return Answer::Ok; }
     void SetLabelCaption(const QString&) override { }
     void SetBusy(bool) override { }
     void ShowResultPage(const QString&) override { }
@@ -15,7 +15,8 @@ public:
     void ShowVoiceMenu(const nurivox::VoiceMenu&) override { }
     void ResetList(nurivox::View, const QString&) override { }
     QString Play(const QString&, double) override { return {}; }
-    QString ChooseFolder(const QString&) override { return QStringLiteral("CANCEL"); }
+    std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
     void SetSearchBoxText(const QString&) override { }
     void SetClipboardText(const QString&) override { }
+    void ReportFailure(const QString&) override { }
 };

@@ -15,10 +15,10 @@ public:
     QStringList captions;
     QStringList pages;
 
-    Answer ShowMessage(const QString& prompt, const QString& title, int style) override
+    Answer ShowMessage(const QString& prompt, const QString& title, nurivox::MessageStyle style) override
     {
-        messages << QStringLiteral("%1 | %2 | %3").arg(style).arg(title, prompt);
-        return style == YesNo ? yesNoAnswer : Answer::Ok;
+        messages << QStringLiteral("%1 | %2 | %3").arg(static_cast<int>(style)).arg(title, prompt);
+        return style == nurivox::MessageStyle::YesNo ? yesNoAnswer : Answer::Ok;
     }
     void SetLabelCaption(const QString& caption) override { captions << caption; }
     void SetBusy(bool busy) override { busyChanges << busy; }
@@ -41,10 +41,12 @@ public:
         played << QStringLiteral("%1 @ %2").arg(path).arg(seconds);
         return {};
     }
-    QString ChooseFolder(const QString& masterId) override
+    std::optional<QString> ChooseFolder(const QString& masterId) override
     {
         chooserShown << masterId;
-        return folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : folderAnswers.takeFirst();
+        if (folderAnswers.isEmpty())
+            return std::nullopt;
+        return folderAnswers.takeFirst();
     }
     void SetSearchBoxText(const QString& text) override
     {
@@ -53,7 +55,8 @@ public:
         searchBox = text;
     }
     void SetClipboardText(const QString& text) override { clipboard = text; }
-    void ProcessEvents() override { ++eventsLetThrough; } // once per folder entry the media search looks at
+    void ReportFailure(const QString& message) override { failures << message; }
+    void ShowPageStopped(qint64 shown, qint64 inAll) override { stopped << QStringLiteral("%1/%2").arg(shown).arg(inAll); }
 
     QList<bool> busyChanges;
     QStringList controlPages;
@@ -66,5 +69,6 @@ public:
     bool hasSearchBox = true;
     QString searchBox;
     QString clipboard;
-    int eventsLetThrough = 0;
+    QStringList failures;
+    QStringList stopped;
 };

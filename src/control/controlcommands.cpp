@@ -68,10 +68,10 @@ void ApplyControlCommand(
         const QString n = QString::number(command.row);
         if (inGroup(groups.TranslationTafseerMasterIds))
             a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")
-                + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + groups.TranslationTafseerMasterIds + QStringLiteral(")")
-                + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
-        b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True") + QStringLiteral(", SortOrderUser = '") + n
-            + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
+                + QStringLiteral(", SortOrderUser = 0   WHERE     (MasterID IN (") + groups.TranslationTafseerMasterIds
+                + QStringLiteral(")") + QStringLiteral(" AND SortOrderUser = ") + n + QStringLiteral(")");
+        b = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("True") + QStringLiteral(", SortOrderUser = '")
+            + n + QStringLiteral("' WHERE     (MasterID = ") + id + QStringLiteral(")");
     } else if (command.kind == CommandKind::Voice) {
         if (inGroup(groups.VoiceMasterIds))
             a = QStringLiteral("UPDATE   AP_Master_TAB   SET UserSelection = ") + QStringLiteral("False")

@@ -290,7 +290,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     QString condition;
     QString ayahRefs;
     bool openWords = false;
-    const auto masterCondition = [&] { return QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + context.selectedMasterIds + QStringLiteral(")))"); };
+    const auto masterCondition
+        = [&] { return QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + context.selectedMasterIds + QStringLiteral(")))"); };
     switch (command.kind) {
     case CommandKind::Surah:
         condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.SurahNo = ") + runtime::WholeNumberText(value, "surah number") + masterCondition();

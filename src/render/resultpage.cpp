@@ -3,11 +3,11 @@
 #include "ayahrow.h"
 #include "pageframe.h"
 
+#include "platform/db/criteria.h"
 #include "platform/db/quoting.h"
 #include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/db/criteria.h"
 #include "queries/selectionquery.h"
 
 #include <optional>
@@ -254,9 +254,8 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
     result.ayahsInAll = shownCount;
     if (result.superseded)
         return result;
-    attempt("label: result count", [&] {
-        events.Caption(result.stopped ? StoppedCaption(hitCount, ayahsRendered) : ResultCaption(hitCount, shownCount));
-    });
+    attempt("label: result count",
+        [&] { events.Caption(result.stopped ? StoppedCaption(hitCount, ayahsRendered) : ResultCaption(hitCount, shownCount)); });
     return result;
 }
 

@@ -33,7 +33,9 @@ void PrintEvent(const QString& kind, const QString& text)
 
 QString MessageEventText(const QString& prompt, const QString& title, MessageStyle style, Ui::Answer answer)
 {
-    const QString word = answer == Ui::Answer::Yes ? QStringLiteral("yes") : answer == Ui::Answer::No ? QStringLiteral("no") : QStringLiteral("ok");
+    const QString word = answer == Ui::Answer::Yes ? QStringLiteral("yes")
+        : answer == Ui::Answer::No                 ? QStringLiteral("no")
+                                                   : QStringLiteral("ok");
     return QStringLiteral("%1 | %2 | %3 -> %4").arg(QString::number(static_cast<int>(style)), title, prompt, word);
 }
 

@@ -103,6 +103,12 @@ QHash<QString, QString> Playback::FoundMediaFolders() const
     return m_found;
 }
 
+void Playback::ForgetFoundFolders()
+{
+    const std::lock_guard<std::mutex> lock(m_foundLock);
+    m_found.clear();
+}
+
 void Playback::PlayVoice(Catalogue& catalogue, RecitationState& recitation, qint16 ayahRef)
 {
     // A newer click wins over a search still walking the folders.
@@ -162,7 +168,7 @@ QString Playback::findRemembered(const QString& folder, const QString& name, con
             m_found.erase(known);
         }
     }
-    const QString where = FindMediaFile(folder, name, &cancelled);
+    const QString where = FindMediaFile(folder, name, &cancelled, &m_foldersListed);
     if (!where.isEmpty()) {
         const std::lock_guard<std::mutex> lock(m_foundLock);
         m_found.insert(key, where);
@@ -240,7 +246,7 @@ void PlaybackFailed(Ui& ui, const QString& reason)
     showCannotAccess(ui);
 }
 
-QString FindMediaFile(const QString& folder, const QString& fileName, const std::atomic<bool>* cancelled)
+QString FindMediaFile(const QString& folder, const QString& fileName, const std::atomic<bool>* cancelled, std::atomic<int>* listed)
 {
     if (fileName.isEmpty() || folder.trimmed().isEmpty())
         return {};
@@ -251,10 +257,12 @@ QString FindMediaFile(const QString& folder, const QString& fileName, const std:
         return here;
     // Subfolders in the order the file system lists them; hidden ones and links are left out.
     const QStringList subfolders = QDir(here).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    if (listed)
+        ++*listed;
     for (const QString& entry : subfolders) {
         if (cancelled && *cancelled)
             return {};
-        const QString result = FindMediaFile(here + entry + Separator, fileName, cancelled);
+        const QString result = FindMediaFile(here + entry + Separator, fileName, cancelled, listed);
         if (!result.isEmpty())
             return result;
     }

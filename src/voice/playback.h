@@ -42,6 +42,10 @@ public:
     // Where the media search found each file: "folder\nname" -> the folder
     // holding it (with its trailing separator).
     QHash<QString, QString> FoundMediaFolders() const;
+    // Where files were found is forgotten: the next click of each walks again.
+    void ForgetFoundFolders();
+    // How many folders the media search has listed so far.
+    int FoldersListed() const { return m_foldersListed; }
 
 private:
     struct Search;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<Search> m_search;
     mutable std::mutex m_foundLock;
     QHash<QString, QString> m_found;
+    std::atomic<int> m_foldersListed {0};
 };
 
 // The folder a voice's stored folder names: a relative one lies in the
@@ -71,8 +76,10 @@ void PlaybackFailed(Ui& ui, const QString& reason);
 // the file system's listing order, that holds fileName; empty when none does,
 // when fileName is empty, when folder is blank (a voice without a folder is
 // never searched from the root), or once cancelled is set. Links to folders
-// are not followed, so a loop of links cannot make the search endless.
-QString FindMediaFile(const QString& folder, const QString& fileName, const std::atomic<bool>* cancelled = nullptr);
+// are not followed, so a loop of links cannot make the search endless. Each
+// folder listed is counted in listed, when given.
+QString FindMediaFile(
+    const QString& folder, const QString& fileName, const std::atomic<bool>* cancelled = nullptr, std::atomic<int>* listed = nullptr);
 
 // path names an ordinary, not hidden file that can be opened for reading.
 bool FileExists(const QString& path);

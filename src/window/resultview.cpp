@@ -38,7 +38,9 @@ public:
     explicit Handler(ResultView& view) : m_view(view) { }
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
-        catchAtEdge("result page request", [&] { m_view.serve(job); }, [job](const QString&) { job->fail(QWebEngineUrlRequestJob::RequestFailed); });
+        catchAtEdge(
+            "result page request", [&] { m_view.serve(job); },
+            [job](const QString&) { job->fail(QWebEngineUrlRequestJob::RequestFailed); });
     }
 
 private:

@@ -23,8 +23,9 @@ ScriptedUi::ScriptedUi(MainWindow& window, Answer yesNoAnswer, QStringList folde
     connect(window.player(), &media::MediaPlayer::started, this, [this](const QString& path, double seconds) {
         print(QStringLiteral("player"), QStringLiteral("%1 @ %2 playing").arg(path, QString::number(seconds, 'f', 1)));
     });
-    connect(window.player(), &media::MediaPlayer::failed, this,
-        [this](const QString& path, const QString& reason) { print(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason)); });
+    connect(window.player(), &media::MediaPlayer::failed, this, [this](const QString& path, const QString& reason) {
+        print(QStringLiteral("player"), QStringLiteral("%1 failed: %2").arg(path, reason));
+    });
 }
 
 void ScriptedUi::setAnswers(Answer yesNoAnswer, QStringList folderAnswers)
@@ -44,10 +45,8 @@ Ui::Answer ScriptedUi::ShowMessage(const QString& prompt, const QString& title, 
     // The script's button is pressed in the real box, once it is up.
     const QMessageBox::StandardButton button
         = style == MessageStyle::YesNo ? (m_yesNoAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
-    const QMetaObject::Connection answering
-        = connect(&m_window, &MainWindow::messageBoxShown, this, [button](QMessageBox* box) {
-              QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); });
-          });
+    const QMetaObject::Connection answering = connect(&m_window, &MainWindow::messageBoxShown, this,
+        [button](QMessageBox* box) { QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); }); });
     const Answer answer = m_window.ShowMessage(prompt, title, style);
     disconnect(answering);
     m_shownMessages << QStringLiteral("%1 | %2 | %3").arg(QString::number(static_cast<int>(style)), title, prompt);

@@ -3,10 +3,10 @@
 
 #include "control/controlcommands.h"
 #include "control/controlpage.h"
-#include "navigation/navigation.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
 #include "startup/startup.h"
+#include "testreader.h"
 
 #include <QProcess>
 
@@ -20,17 +20,18 @@ namespace {
 
 class ControlCommands : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { reader->LoadReader(); }
+    void applyControl(const QString& name, const QString& value)
     {
-        Main(state, folder.path());
-        LoadReader(state, ui);
+        ApplyControlCommand(
+            reader->catalogue(), reader->controlGroups(), reader->recitation(), reader->playback(), MakeCommand(name, value, true));
     }
     // "id:on/slot" for every master, in MasterID order.
     QString masters()
     {
         db::Recordset rs;
-        rs.Open(
-            QStringLiteral("SELECT MasterID, UserSelection, SortOrderUser FROM AP_Master_TAB ORDER BY MasterID"), *state.MainConnection);
+        rs.Open(QStringLiteral("SELECT MasterID, UserSelection, SortOrderUser FROM AP_Master_TAB ORDER BY MasterID"),
+            *reader->catalogue().MainConnection);
         QStringList all;
         for (; !rs.Eof(); rs.MoveNext())
             all << QStringLiteral("%1:%2/%3")
@@ -38,8 +39,8 @@ protected:
         return all.join(u' ');
     }
     TestFolder folder {QStringLiteral("control.sql")};
-    AppState state;
     RecordingUi ui;
+    TestReader reader {folder.path(), ui};
 };
 
 const QString Defaults = QStringLiteral("1:on/0 2:off/0 3:on/1 4:on/2 5:on/3 6:off/0 7:off/0 8:off/ 9:on/0 10:off/1 11:off/20");
@@ -61,9 +62,9 @@ class Commands : public ControlCommands, public ::testing::WithParamInterface<Co
 TEST_P(Commands, ChangeTheMasterTableAsChosen)
 {
     ASSERT_EQ(masters(), Defaults);
-    ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QString::fromUtf8(GetParam().name), QString::fromUtf8(GetParam().value));
+    applyControl(QString::fromUtf8(GetParam().name), QString::fromUtf8(GetParam().value));
     EXPECT_EQ(masters(), QString::fromUtf8(GetParam().after));
-    EXPECT_EQ(state.SelectedMasterIds, QString::fromUtf8(GetParam().selected));
+    EXPECT_EQ(reader->catalogue().SelectedMasterIds, QString::fromUtf8(GetParam().selected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Commands,
@@ -97,7 +98,7 @@ TEST_P(RefusedCommands, ChangeNothingAndSaySo)
 {
     ui.pages.clear();
     const int menusBefore = ui.menus.size();
-    HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__%1 = %2").arg(QLatin1String(GetParam().name), GetParam().value));
+    reader->HandleCommand(QStringLiteral("file:///p/_Control.htm__%1 = %2").arg(QLatin1String(GetParam().name), GetParam().value));
     EXPECT_EQ(masters(), Defaults);
     EXPECT_TRUE(ui.pages.isEmpty()) << "nothing rendered";
     EXPECT_TRUE(ui.chooserShown.isEmpty());
@@ -106,9 +107,7 @@ TEST_P(RefusedCommands, ChangeNothingAndSaySo)
     EXPECT_TRUE(ui.messages.first().startsWith(QStringLiteral("16 | .:: Nurivox ::. Control command refused | ")));
     EXPECT_TRUE(ui.messages.first().contains(QString::fromUtf8(GetParam().why))) << ui.messages.first().toStdString();
     EXPECT_TRUE(ui.messages.first().endsWith(QStringLiteral("\r\n\r\nNothing was changed.")));
-    EXPECT_EQ(
-        thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QLatin1String(GetParam().name), GetParam().value); }),
-        nurivox::Error::Kind::BadCommand);
+    EXPECT_EQ(thrownKind([&] { applyControl(QLatin1String(GetParam().name), GetParam().value); }), nurivox::Error::Kind::BadCommand);
     EXPECT_EQ(masters(), Defaults);
 }
 
@@ -135,39 +134,37 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedCommands,
 
 TEST_F(ControlCommands, AGroupWithoutMembersOffersNoChoice)
 {
-    state.VoiceMasterIds.clear();
-    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Voice"), QStringLiteral("10")); }),
-        nurivox::Error::Kind::BadCommand);
+    reader->controlGroups().VoiceMasterIds.clear();
+    EXPECT_EQ(thrownKind([&] { applyControl(QStringLiteral("Voice"), QStringLiteral("10")); }), nurivox::Error::Kind::BadCommand);
     EXPECT_EQ(masters(), Defaults);
 }
 
 TEST_F(ControlCommands, TheTwoStatementsOfAChoiceRunTogetherOrNotAtAll)
 {
     // A trigger makes the second statement (switching Simple on) fail after the first switched Uthmani off.
-    state.MainConnection->Execute(
+    reader->catalogue().MainConnection->Execute(
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF UserSelection ON AP_Master_TAB "
                        "WHEN NEW.MasterID = 2 AND NEW.UserSelection = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    EXPECT_EQ(thrownKind([&] { ApplyControlCommand(state, ui, QStringLiteral("CONTROL"), QStringLiteral("Row0"), QStringLiteral("2")); }),
-        nurivox::Error::Kind::Database);
+    EXPECT_EQ(thrownKind([&] { applyControl(QStringLiteral("Row0"), QStringLiteral("2")); }), nurivox::Error::Kind::Database);
     EXPECT_EQ(masters(), Defaults) << "the Arabic text stays switched on";
 }
 
 TEST_F(ControlCommands, AVoiceCommandReplaysTheCurrentAyahInTheNewVoiceAndRendersNothing)
 {
-    state.CurrentAyahRef = 1;
+    reader->recitation().CurrentAyahRef = 1;
     ui.pages.clear();
-    HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__Voice = 10"));
+    reader->HandleCommand(QStringLiteral("file:///p/_Control.htm__Voice = 10"));
     EXPECT_TRUE(ui.pages.isEmpty());
     // Reciter B has no folder: the media file cannot be accessed.
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages.first().startsWith(QStringLiteral("16 | .:: Nurivox ::. | Cannot Access the specified Media File")));
-    EXPECT_EQ(state.DetailRecordset.RecordCount(), 1) << "Reciter B's rows";
+    EXPECT_EQ(reader->recitation().DetailRecordset.RecordCount(), 1) << "Reciter B's rows";
 }
 
 TEST_F(ControlCommands, ARowCommandRendersThePageOnShowAgain)
 {
-    HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
-    HandleCommand(state, ui, QStringLiteral("_Control.htm__Row1 = 7"));
+    reader->HandleCommand(QStringLiteral("__Surah = 1"));
+    reader->HandleCommand(QStringLiteral("_Control.htm__Row1 = 7"));
     const QByteArray page = folder.read(QStringLiteral("Main.htm"));
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(page.constData() + 2), (page.size() - 2) / 2);
     EXPECT_TRUE(text.contains(QStringLiteral("Lob sei Gott")));
@@ -189,15 +186,15 @@ TEST_F(ControlCommands, ListPagesSetTheirOtherListsBack)
              Case {View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject"}, Case {View::Search, "__Search = *God", ""},
              Case {View::Control, "_Control.htm__Row0 = 1", ""}}) {
         ui.resets.clear();
-        EXPECT_TRUE(BeforeNavigate(state, ui, c.view, QString::fromUtf8(c.url)));
+        EXPECT_TRUE(reader->BeforeNavigate(c.view, QString::fromUtf8(c.url)));
         QString expected = QString::fromUtf8(c.resets);
         expected.replace(QStringLiteral("Subject:"), id(View::Subject) + u':')
             .replace(QStringLiteral("Surah:"), id(View::Surah) + u':')
             .replace(QStringLiteral("Word:"), id(View::Word) + u':');
         EXPECT_EQ(ui.resets.join(u' '), expected) << c.url;
     }
-    EXPECT_FALSE(BeforeNavigate(state, ui, View::Word, QStringLiteral("file:///p/WebWord.Htm")));
-    EXPECT_FALSE(BeforeNavigate(state, ui, View::Main, QStringLiteral("file:///p/Main.htm#__Surah = 1")));
+    EXPECT_FALSE(reader->BeforeNavigate(View::Word, QStringLiteral("file:///p/WebWord.Htm")));
+    EXPECT_FALSE(reader->BeforeNavigate(View::Main, QStringLiteral("file:///p/Main.htm#__Surah = 1")));
 }
 
 TEST(CliControl, RowCommandAfterAWordPageKeepsTheAyahsAndTheMarking)

@@ -1,5 +1,6 @@
 #include "recordingui.h"
 #include "testfolder.h"
+#include "testreader.h"
 
 #include "control/controlpage.h"
 #include "queries/selectedmasters.h"
@@ -51,17 +52,18 @@ protected:
     explicit ControlPage(const QString& fixture = QStringLiteral("control.sql")) : folder(fixture) { }
     void start()
     {
-        Main(state, folder.path());
-        LoadSelectedMasters(state);
+        reader.start(folder.path());
+        LoadSelectedMasters(reader->catalogue());
     }
     TestFolder folder;
-    AppState state;
+    RecordingUi ui;
+    TestReader reader {ui};
 };
 
 TEST_F(ControlPage, IsWrittenExactlyWithTheCurrentChoicesFirst)
 {
     start();
-    const QString path = BuildControlPage(state);
+    const QString path = BuildControlPage(reader->options().AppFolder, reader->catalogue(), reader->controlGroups(), reader->recitation());
     EXPECT_EQ(path, folder.path() + QStringLiteral("/Control.htm"));
 
     // Catalogue order inside a type: SortOrderUser ascending, Null first.
@@ -90,20 +92,20 @@ TEST_F(ControlPage, IsWrittenExactlyWithTheCurrentChoicesFirst)
     expected.append(reinterpret_cast<const char*>(page.utf16()), page.size() * 2);
     EXPECT_EQ(folder.read(QStringLiteral("Control.htm")), expected);
 
-    EXPECT_EQ(state.MatanMasterIds, QStringLiteral("1,2"));
-    EXPECT_EQ(state.TranslationTafseerMasterIds, QStringLiteral("8,6,7,3,4,5"));
-    EXPECT_EQ(state.VoiceMasterIds, QStringLiteral("9,10,11"));
-    EXPECT_EQ(state.DetailRecordset.RecordCount(), 2) << "the switched-on voice's rows";
-    EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
+    EXPECT_EQ(reader->controlGroups().MatanMasterIds, QStringLiteral("1,2"));
+    EXPECT_EQ(reader->controlGroups().TranslationTafseerMasterIds, QStringLiteral("8,6,7,3,4,5"));
+    EXPECT_EQ(reader->controlGroups().VoiceMasterIds, QStringLiteral("9,10,11"));
+    EXPECT_EQ(reader->recitation().DetailRecordset.RecordCount(), 2) << "the switched-on voice's rows";
+    EXPECT_TRUE(reader->catalogue().MastersRecordset.Filter().isEmpty());
 }
 
 TEST_F(ControlPage, ARowWithoutItsMasterListsTheRestWithoutAFirstChoice)
 {
-    Main(state, folder.path());
-    state.MainConnection->Execute(
+    reader.start(folder.path());
+    reader->catalogue().MainConnection->Execute(
         QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False, SortOrderUser = 0 WHERE MasterID IN (1, 4)"));
-    LoadSelectedMasters(state);
-    const QString page = ControlPageText(state);
+    LoadSelectedMasters(reader->catalogue());
+    const QString page = ControlPageText(reader->catalogue(), reader->controlGroups(), reader->recitation());
     EXPECT_TRUE(page.contains(QStringLiteral("font-size: 17px \">\"\r\n") + option(1, "Uthmani") + QStringLiteral("\r\n")
         + option(2, "Simple") + QStringLiteral("\r\n</select>")));
     EXPECT_TRUE(page.contains(rowSelect(2) + QStringLiteral("\r\n") + option(8, "Unplaced") + QStringLiteral("\r\n") + option(4, "Urdu")));
@@ -117,9 +119,10 @@ protected:
 TEST_F(EmptyControlPage, IsTheHeadAndTheScriptAlone)
 {
     start();
-    state.MatanMasterIds = QStringLiteral("kept");
-    EXPECT_EQ(ControlPageText(state), (Head + Script).join(QStringLiteral("\r\n")));
-    EXPECT_EQ(state.MatanMasterIds, QStringLiteral("kept"));
+    reader->controlGroups().MatanMasterIds = QStringLiteral("kept");
+    EXPECT_EQ(
+        ControlPageText(reader->catalogue(), reader->controlGroups(), reader->recitation()), (Head + Script).join(QStringLiteral("\r\n")));
+    EXPECT_EQ(reader->controlGroups().MatanMasterIds, QStringLiteral("kept"));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "recordingui.h"
 
 #include "errorkind.h"
-#include "navigation/navigation.h"
 #include "startup/startup.h"
+#include "testreader.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,22 +37,17 @@ TEST(Damage, ASearchOverDamagedRowsIsReportedAndThePageOnShowStays)
     ProgramCopy folder;
     const QString database = folder.path() + QStringLiteral("/DIC.DAT");
     damage(database);
-    AppState state;
     RecordingUi ui;
-    Main(state, folder.path());
-    LoadReader(state, ui);
+    TestReader reader(folder.path(), ui);
+    reader->LoadReader();
     const QByteArray shown = readFile(folder.path() + QStringLiteral("/Main.htm"));
     ASSERT_FALSE(shown.isEmpty());
     ui.pages.clear();
 
-    try {
-        HandleCommand(state, ui, QStringLiteral("__Search_EN = *mercy"));
-        FAIL() << "the damage went unreported";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.kind(), Error::Kind::Damaged);
-        EXPECT_TRUE(e.message().contains(database)) << e.what();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("malformed"))) << e.what();
-    }
+    reader->HandleCommand(QStringLiteral("__Search_EN = *mercy"));
+    ASSERT_EQ(ui.failures.size(), 1) << "the damage is reported";
+    EXPECT_TRUE(ui.failures.first().contains(database)) << ui.failures.first().toStdString();
+    EXPECT_TRUE(ui.failures.first().contains(QStringLiteral("malformed"))) << ui.failures.first().toStdString();
     EXPECT_TRUE(ui.pages.isEmpty()) << "no page was shown";
     EXPECT_EQ(readFile(folder.path() + QStringLiteral("/Main.htm")), shown);
 
@@ -75,9 +70,10 @@ TEST(Damage, AnotherProgramsLockIsWaitedForThenNamed)
     ASSERT_EQ(sqlite3_open(database.toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    AppState state;
+    Options options;
+    Catalogue state;
     try {
-        Main(state, folder.path());
+        Main(options, state, folder.path());
         FAIL() << "started on a locked database";
     } catch (const Error& e) {
         EXPECT_EQ(e.kind(), Error::Kind::Busy);
@@ -87,8 +83,8 @@ TEST(Damage, AnotherProgramsLockIsWaitedForThenNamed)
     sqlite3_close(other);
 
     // Once the other program lets go, the reader opens it.
-    AppState again;
-    EXPECT_NO_THROW(Main(again, folder.path()));
+    Catalogue again;
+    EXPECT_NO_THROW(Main(options, again, folder.path()));
 }
 
 } // namespace

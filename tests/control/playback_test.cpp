@@ -1,10 +1,10 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
-#include "navigation/navigation.h"
 #include "queries/selectedmasters.h"
 #include "startup/schema.h"
 #include "startup/startup.h"
+#include "testreader.h"
 #include "voice/detailrows.h"
 #include "voice/playback.h"
 #include "voice/recitationplan.h"
@@ -41,24 +41,24 @@ TEST_F(MediaSearch, FindsTheFirstFolderDepthFirst)
     touch(at(QStringLiteral("a/twice.mp3")));
     touch(at(QStringLiteral("b/twice.mp3")));
     touch(at(QStringLiteral(".hidden/secret.mp3")));
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("top.mp3")), dir.path() + u'/');
-    EXPECT_EQ(FindMediaFile(ui, dir.path() + u'/', QStringLiteral("top.mp3")), dir.path() + u'/');
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("deep.mp3")), at(QStringLiteral("x/y/")));
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("top.mp3")), dir.path() + u'/');
+    EXPECT_EQ(FindMediaFile(dir.path() + u'/', QStringLiteral("top.mp3")), dir.path() + u'/');
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("deep.mp3")), at(QStringLiteral("x/y/")));
     const QStringList listing = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QString firstListed
         = listing.indexOf(QStringLiteral("a")) < listing.indexOf(QStringLiteral("b")) ? QStringLiteral("a/") : QStringLiteral("b/");
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("twice.mp3")), at(firstListed));
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("secret.mp3")), QString()) << "hidden folders are not listed";
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("none.mp3")), QString());
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QString()), QString());
-    EXPECT_EQ(FindMediaFile(ui, QStringLiteral("  "), QStringLiteral("top.mp3")), QString()) << "a blank folder is never searched";
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("twice.mp3")), at(firstListed));
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("secret.mp3")), QString()) << "hidden folders are not listed";
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("none.mp3")), QString());
+    EXPECT_EQ(FindMediaFile(dir.path(), QString()), QString());
+    EXPECT_EQ(FindMediaFile(QStringLiteral("  "), QStringLiteral("top.mp3")), QString()) << "a blank folder is never searched";
 }
 
 TEST_F(MediaSearch, LinkLoopsAreNotFollowed)
 {
     QDir().mkpath(at(QStringLiteral("a/b")));
     ASSERT_EQ(symlink(dir.path().toLocal8Bit().constData(), at(QStringLiteral("a/b/up")).toLocal8Bit().constData()), 0);
-    EXPECT_EQ(FindMediaFile(ui, dir.path(), QStringLiteral("none.mp3")), QString());
+    EXPECT_EQ(FindMediaFile(dir.path(), QStringLiteral("none.mp3")), QString());
 }
 
 TEST_F(MediaSearch, FileExistsOnlyForOrdinaryReadableFiles)
@@ -85,31 +85,32 @@ class Playback : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Main(state, folder.path());
-        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
-        LoadReader(state, ui);
+        reader->catalogue().MainConnection->Execute(
+            QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+        reader->LoadReader();
     }
     // Sets the file name and start of ayah 1 for Reciter A and reloads its rows.
     void row(const char* data, const char* position)
     {
-        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = %1, DataPos = %2 WHERE DetailID = 20")
-                                          .arg(data ? QStringLiteral("'%1'").arg(QLatin1String(data)) : QStringLiteral("NULL"),
-                                              position ? QStringLiteral("'%1'").arg(QLatin1String(position)) : QStringLiteral("NULL")));
-        LoadDetailRecordset(state, QStringLiteral("9"));
+        reader->catalogue().MainConnection->Execute(
+            QStringLiteral("UPDATE AP_Detail_TAB SET Data = %1, DataPos = %2 WHERE DetailID = 20")
+                .arg(data ? QStringLiteral("'%1'").arg(QLatin1String(data)) : QStringLiteral("NULL"),
+                    position ? QStringLiteral("'%1'").arg(QLatin1String(position)) : QStringLiteral("NULL")));
+        LoadDetailRecordset(*reader->catalogue().MainConnection, reader->recitation(), QStringLiteral("9"));
     }
     void play(qint16 ayah = 1)
     {
         ui.played.clear();
         ui.messages.clear();
-        PlayVoice(state, ui, ayah);
-        EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
+        reader->playback().PlayVoice(reader->catalogue(), reader->recitation(), ayah);
+        EXPECT_TRUE(reader->catalogue().MastersRecordset.Filter().isEmpty());
     }
     QString file(const QString& relative) const { return media.filePath(relative); }
 
     TestFolder folder {QStringLiteral("control.sql")};
     QTemporaryDir media;
-    AppState state;
     RecordingUi ui;
+    TestReader reader {folder.path(), ui};
 };
 
 TEST_F(Playback, FindsTheFileAndPlaysFromItsStart)
@@ -148,19 +149,19 @@ TEST_F(Playback, AFileFoundOnceIsLookedUpWithoutASecondWalk)
     play();
     ASSERT_EQ(ui.played.size(), 1);
     const QString first = ui.played.first();
-    const int walked = ui.eventsLetThrough;
+    const int walked = reader->playback().FoldersListed();
     EXPECT_GT(walked, 0);
 
     play();
     EXPECT_EQ(ui.played, QStringList {first});
-    EXPECT_EQ(ui.eventsLetThrough, walked) << "the remembered folder was used";
+    EXPECT_EQ(reader->playback().FoldersListed(), walked) << "the remembered folder was used";
 
     // Moved: the remembered folder no longer holds it, and the walk finds it anew.
     ASSERT_TRUE(QFile::rename(file(QStringLiteral("tree/29/001001.mp3")), file(QStringLiteral("tree/3/001001.mp3"))));
     play();
     ASSERT_EQ(ui.played.size(), 1);
     EXPECT_TRUE(ui.played.first().contains(QStringLiteral("/tree/3/"))) << ui.played.first().toStdString();
-    EXPECT_GT(ui.eventsLetThrough, walked);
+    EXPECT_GT(reader->playback().FoldersListed(), walked);
 }
 
 TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
@@ -176,8 +177,8 @@ TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
 
 TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
 {
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));
-    LoadReader(state, ui);
+    reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));
+    reader->LoadReader();
     play();
     EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.wma"), QString())});
 }
@@ -189,10 +190,11 @@ TEST_F(Playback, FailuresEndInTheirMessages)
     // what the case before it left behind.
     const auto baseline = [&] {
         ui.rejectPlay = false;
-        state.CurrentAyahRef = 1;
-        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
-        state.MainConnection->Execute(schema::ResetSelectionStatement);
-        LoadSelectedMasters(state);
+        reader->recitation().CurrentAyahRef = 1;
+        reader->catalogue().MainConnection->Execute(
+            QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 9").arg(media.path()));
+        reader->catalogue().MainConnection->Execute(schema::ResetSelectionStatement);
+        LoadSelectedMasters(reader->catalogue());
         row("001001.mp3", "0");
     };
     struct Case {
@@ -206,18 +208,19 @@ TEST_F(Playback, FailuresEndInTheirMessages)
         {"start not a number", [&] { row("001001.mp3", "abc"); }, CannotAccess},
         {"null file name", [&] { row(nullptr, "0"); }, CannotAccess},
         {"player rejects", [&] { ui.rejectPlay = true; }, CannotAccess},
-        {"no row for the ayah", [&] { state.CurrentAyahRef = 3; }, QString()},
-        {"no detail rows", [&] { state.DetailRecordset = db::Recordset(); }, CannotAccess},
+        {"no row for the ayah", [&] { reader->recitation().CurrentAyahRef = 3; }, QString()},
+        {"no detail rows", [&] { reader->recitation().DetailRecordset = db::Recordset(); }, CannotAccess},
         {"folder null",
             [&] {
-                state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
-                LoadSelectedMasters(state);
+                reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));
+                LoadSelectedMasters(reader->catalogue());
             },
             CannotAccess},
         {"no voice chosen",
             [&] {
-                state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterTypeID = 4"));
-                LoadSelectedMasters(state);
+                reader->catalogue().MainConnection->Execute(
+                    QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterTypeID = 4"));
+                LoadSelectedMasters(reader->catalogue());
             },
             CannotAccess},
     };
@@ -226,13 +229,13 @@ TEST_F(Playback, FailuresEndInTheirMessages)
         for (const Case& c : *order) {
             baseline();
             c.prepare();
-            play(state.CurrentAyahRef);
+            play(reader->recitation().CurrentAyahRef);
             EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList {c.message}) << c.name;
             EXPECT_TRUE(ui.played.isEmpty()) << c.name;
         }
     }
     baseline();
-    play(state.CurrentAyahRef);
+    play(reader->recitation().CurrentAyahRef);
     EXPECT_EQ(ui.played.size(), 1) << "the baseline itself plays";
 }
 
@@ -245,12 +248,12 @@ TEST_F(Playback, AFailureThePlayerFindsLaterEndsInTheCannotAccessMessage)
 TEST_F(Playback, RightClickAndDoubleClick)
 {
     touch(file(QStringLiteral("001002.mp3")));
-    ResultPageContextMenu(state, ui, QStringLiteral("2"));
-    EXPECT_EQ(state.CurrentAyahRef, 2);
+    reader->ResultPageContextMenu(QStringLiteral("2"));
+    EXPECT_EQ(reader->recitation().CurrentAyahRef, 2);
     EXPECT_EQ(ui.played.size(), 1);
     for (const char* bad : {"", "abc", "sura"}) {
-        ResultPageContextMenu(state, ui, QString::fromUtf8(bad));
-        EXPECT_EQ(state.CurrentAyahRef, 2) << bad;
+        reader->ResultPageContextMenu(QString::fromUtf8(bad));
+        EXPECT_EQ(reader->recitation().CurrentAyahRef, 2) << bad;
     }
     EXPECT_EQ(ui.played.size(), 1);
 
@@ -269,30 +272,30 @@ namespace {
 TEST_F(Playback, AnAyahInASurahFileEndsWhereTheNextBegins)
 {
     // Ayahs 1 and 2 of Reciter A in one file, at 0 and 12.5 seconds.
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = ' 001.mp3 ' WHERE DetailID IN (20, 21)"));
-    LoadDetailRecordset(state, QStringLiteral("9"));
-    const std::optional<AyahSpan> first = AyahSpanOf(state.DetailRecordset, 1);
+    reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Detail_TAB SET Data = ' 001.mp3 ' WHERE DetailID IN (20, 21)"));
+    LoadDetailRecordset(*reader->catalogue().MainConnection, reader->recitation(), QStringLiteral("9"));
+    const std::optional<AyahSpan> first = AyahSpanOf(reader->recitation().DetailRecordset, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->file, QStringLiteral("001.mp3"));
     EXPECT_EQ(first->start, 0);
     EXPECT_EQ(first->end, 12.5);
-    const std::optional<AyahSpan> second = AyahSpanOf(state.DetailRecordset, 2);
+    const std::optional<AyahSpan> second = AyahSpanOf(reader->recitation().DetailRecordset, 2);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->start, 12.5);
     EXPECT_EQ(second->end, -1) << "the last ayah of the file runs to its end";
-    EXPECT_FALSE(AyahSpanOf(state.DetailRecordset, 3)) << "no row for the ayah";
+    EXPECT_FALSE(AyahSpanOf(reader->recitation().DetailRecordset, 3)) << "no row for the ayah";
 
     // In separate files each ayah runs to the end of its own.
     row("001001.mp3", "0");
-    EXPECT_EQ(AyahSpanOf(state.DetailRecordset, 1)->end, -1);
+    EXPECT_EQ(AyahSpanOf(reader->recitation().DetailRecordset, 1)->end, -1);
     row("001001.mp3", nullptr);
-    EXPECT_FALSE(AyahSpanOf(state.DetailRecordset, 1)) << "no start position";
+    EXPECT_FALSE(AyahSpanOf(reader->recitation().DetailRecordset, 1)) << "no start position";
 }
 
 TEST_F(Playback, TheNextAyahIsTheNextOnThePageOnShow)
 {
-    HandleCommand(state, ui, QStringLiteral("__Surah = 1"));
-    const QList<qint16> ayahs = AyahsOnPage(state.ResultRecordset);
+    reader->HandleCommand(QStringLiteral("__Surah = 1"));
+    const QList<qint16> ayahs = reader->recitation().AyahsOnPage;
     EXPECT_EQ(ayahs, (QList<qint16> {1, 2, 3}));
     EXPECT_EQ(NextAyahOnPage(ayahs, 1), std::optional<qint16>(2));
     EXPECT_EQ(NextAyahOnPage(ayahs, 3), std::nullopt);

@@ -2,8 +2,8 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
-#include "navigation/navigation.h"
 #include "startup/startup.h"
+#include "testreader.h"
 #include "voice/voicemenu.h"
 
 #include <QProcess>
@@ -16,20 +16,16 @@ namespace {
 
 class VoiceMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Main(state, folder.path());
-        LoadReader(state, ui);
-    }
+    void SetUp() override { reader->LoadReader(); }
     QString folderOf(int masterId)
     {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = %1").arg(masterId), *state.MainConnection);
+        rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = %1").arg(masterId), *reader->catalogue().MainConnection);
         return rs.Field(0).isNull() ? QStringLiteral("<null>") : rs.Field(0).toString();
     }
     TestFolder folder {QStringLiteral("control.sql")};
-    AppState state;
     RecordingUi ui;
+    TestReader reader {folder.path(), ui};
 };
 
 TEST_F(VoiceMenuTest, ShowsEachVoiceOnTheItemOfItsOrder)
@@ -37,46 +33,46 @@ TEST_F(VoiceMenuTest, ShowsEachVoiceOnTheItemOfItsOrder)
     ASSERT_EQ(ui.menus.size(), 1);
     EXPECT_EQ(ui.menus.first(), (QStringList {QStringLiteral("0 | Reciter A [/media/a] | 9"), QStringLiteral("1 | Reciter B [] | 10")}))
         << "Reciter C stands at 20, beyond the menu";
-    EXPECT_TRUE(state.VoiceMenuItems.visible);
-    EXPECT_FALSE(state.VoiceMenuItems.items[2].visible);
-    EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
+    EXPECT_TRUE(reader->recitation().VoiceMenuItems.visible);
+    EXPECT_FALSE(reader->recitation().VoiceMenuItems.items[2].visible);
+    EXPECT_TRUE(reader->catalogue().MastersRecordset.Filter().isEmpty());
 }
 
 TEST_F(VoiceMenuTest, ChoosingAFolderStoresItAndFillsTheMenuAgain)
 {
     ui.folderAnswers = {QStringLiteral("/srv/Qari's recitations")};
-    HandleCommand(state, ui, QStringLiteral("file:///p/_Control.htm__SetV = 10"));
+    reader->HandleCommand(QStringLiteral("file:///p/_Control.htm__SetV = 10"));
     EXPECT_EQ(ui.chooserShown, QStringList {QStringLiteral("10")});
     EXPECT_EQ(folderOf(10), QStringLiteral("/srv/Qari's recitations")) << "stored as chosen, quote and all";
     ASSERT_EQ(ui.menus.size(), 2);
     EXPECT_EQ(ui.menus.last().value(1), QStringLiteral("1 | Reciter B [/srv/Qari's recitations] | 10"));
-    EXPECT_EQ(state.DetailRecordset.RecordCount(), 1) << "Reciter B's rows are the ones playback uses now";
+    EXPECT_EQ(reader->recitation().DetailRecordset.RecordCount(), 1) << "Reciter B's rows are the ones playback uses now";
     EXPECT_TRUE(ui.pages.size() == 1) << "SetV renders nothing";
 }
 
 TEST_F(VoiceMenuTest, CancelStoresNothingButReloadsTheVoicesRows)
 {
-    MnuDPVoice_Click(state, ui, 1); // no answers left: the chooser is cancelled
-    EXPECT_EQ(state.PathAnswer, QStringLiteral("CANCEL"));
+    reader->VoiceMenuClicked(1); // no answers left: the chooser is cancelled
+    EXPECT_EQ(ui.chooserShown, QStringList {QStringLiteral("10")});
     EXPECT_EQ(folderOf(10), QStringLiteral("<null>"));
     EXPECT_EQ(ui.menus.size(), 1) << "the menu is not filled again";
-    EXPECT_EQ(state.DetailRecordset.RecordCount(), 1);
+    EXPECT_EQ(reader->recitation().DetailRecordset.RecordCount(), 1);
 
     // An earlier answer is never stored for another voice.
     ui.folderAnswers = {QStringLiteral("/first")};
-    MnuDPVoice_Click(state, ui, 0);
-    MnuDPVoice_Click(state, ui, 1);
+    reader->VoiceMenuClicked(0);
+    reader->VoiceMenuClicked(1);
     EXPECT_EQ(folderOf(9), QStringLiteral("/first"));
     EXPECT_EQ(folderOf(10), QStringLiteral("<null>"));
 }
 
 TEST_F(VoiceMenuTest, ItemsThatStandForNoVoiceDoNothing)
 {
-    MnuDPVoice_Click(state, ui, 7);
+    reader->VoiceMenuClicked(7);
     EXPECT_TRUE(ui.chooserShown.isEmpty());
-    EXPECT_THROW(MnuDPVoice_Click(state, ui, 20), std::exception);
-    HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 10; DROP TABLE x"));
-    HandleCommand(state, ui, QStringLiteral("_Control.htm__SetV = 99")); // no such voice
+    EXPECT_THROW(reader->VoiceMenuClicked(20), std::exception);
+    reader->HandleCommand(QStringLiteral("_Control.htm__SetV = 10; DROP TABLE x"));
+    reader->HandleCommand(QStringLiteral("_Control.htm__SetV = 99")); // no such voice
     EXPECT_TRUE(ui.chooserShown.isEmpty());
     ASSERT_EQ(ui.messages.size(), 2);
     for (const QString& m : ui.messages)
@@ -86,13 +82,12 @@ TEST_F(VoiceMenuTest, ItemsThatStandForNoVoiceDoNothing)
 TEST(EmptyVoiceMenu, KeepsItsFirstItemAndHidesTheSubmenu)
 {
     TestFolder folder {QStringLiteral("empty.sql")};
-    AppState state;
     RecordingUi ui;
-    Main(state, folder.path());
-    SetupMenu(state, ui);
-    EXPECT_FALSE(state.VoiceMenuItems.visible);
+    TestReader reader(folder.path(), ui);
+    SetupMenu(reader->catalogue(), reader->recitation().VoiceMenuItems, ui);
+    EXPECT_FALSE(reader->recitation().VoiceMenuItems.visible);
     EXPECT_EQ(ui.menus.first(), QStringList {QStringLiteral("0 | Voice 1 | ")});
-    MnuDPVoice_Click(state, ui, 0);
+    reader->VoiceMenuClicked(0);
     EXPECT_TRUE(ui.chooserShown.isEmpty());
 }
 

@@ -99,13 +99,12 @@ struct Outcome {
 Outcome compare(const QString& folder, const QStringList& words)
 {
     Outcome outcome;
-    AppState state;
-    Main(state, folder);
+    Options options;
+    Catalogue state;
+    Main(options, state, folder);
     for (const QString& word : words) {
-        state.UseSearchIndex = true;
-        const QString withIndex = WholeQuranFirstStep(state, word);
-        state.UseSearchIndex = false;
-        const QString plain = WholeQuranFirstStep(state, word);
+        const QString withIndex = WholeQuranFirstStep(*state.MainConnection, true, word);
+        const QString plain = WholeQuranFirstStep(*state.MainConnection, false, word);
         if (withIndex == plain)
             continue; // the index does not stand in for this keyword: the plain statement runs either way
         ++outcome.indexed;
@@ -120,8 +119,9 @@ TEST(SearchIndex, FindsExactlyTheRowsOfThePlainStatement)
     ProgramCopy folder;
     QStringList words;
     {
-        AppState state;
-        Main(state, folder.path());
+        Options options;
+        Catalogue state;
+        Main(options, state, folder.path());
         words = keywords(*state.MainConnection);
     }
     ASSERT_GE(words.size(), 2000);

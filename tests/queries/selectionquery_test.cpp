@@ -18,8 +18,8 @@ class SelectionQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Main(state, folder.path());
-        LoadSelectedMasters(state);
+        Main(options, catalogue, folder.path());
+        LoadSelectedMasters(catalogue);
     }
 
     // Opens the page on show as the renderer would.
@@ -27,13 +27,23 @@ protected:
     {
         QString v = value;
         qint64 count = 0;
-        state.ResultRecordset.Open(BuildSelectionQuery(state, kind, v, count), *state.MainConnection);
+        page.ResultRecordset.Open(build(kind, v, count), *catalogue.MainConnection);
     }
 
-    QString build(const QString& kind, QString& value, qint64& count) { return BuildSelectionQuery(state, kind, value, count); }
+    QString build(const QString& kind, QString& value, qint64& count)
+    {
+        masters = catalogue.Snapshot();
+        SelectionContext context {*catalogue.MainConnection, catalogue.SelectedMasterIds, *masters, options, page};
+        return BuildSelectionQuery(context, MakeCommand(kind, value), value, count);
+    }
+
+    QString firstStep(const QString& keyword) { return WholeQuranFirstStep(*catalogue.MainConnection, options.UseSearchIndex, keyword); }
 
     TestFolder folder;
-    AppState state;
+    Options options;
+    Catalogue catalogue;
+    ShownPage page;
+    std::shared_ptr<const db::ResultData> masters;
 };
 
 const QString Frame = QStringLiteral(
@@ -47,11 +57,11 @@ const QString Order = QStringLiteral(" ORDER BY MD_Ayah_TAB.SurahNo, MD_Ayah_TAB
 
 TEST_F(SelectionQuery, SwitchedOnMastersInEngineOrder)
 {
-    EXPECT_EQ(state.SelectedMasterIds, QStringLiteral("1,2,3"));
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False"));
-    LoadSelectedMasters(state);
-    EXPECT_EQ(state.SelectedMasterIds, QStringLiteral("0"));
-    EXPECT_EQ(state.MastersRecordset.RecordCount(), 6) << "the catalogue is read again";
+    EXPECT_EQ(catalogue.SelectedMasterIds, QStringLiteral("1,2,3"));
+    catalogue.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False"));
+    LoadSelectedMasters(catalogue);
+    EXPECT_EQ(catalogue.SelectedMasterIds, QStringLiteral("0"));
+    EXPECT_EQ(catalogue.MastersRecordset.RecordCount(), 6) << "the catalogue is read again";
 }
 
 TEST_F(SelectionQuery, SurahStatementIsExact)
@@ -61,8 +71,8 @@ TEST_F(SelectionQuery, SurahStatementIsExact)
     EXPECT_EQ(build(QStringLiteral("Surah"), value, count),
         Frame + QStringLiteral("  WHERE ((MD_Ayah_TAB.SurahNo = 2) AND (AP_Master_TAB.MasterID IN (1,2,3))) ") + Order);
     EXPECT_EQ(count, 41) << "a surah page has no hit count";
-    EXPECT_FALSE(state.WordRecordset.IsOpen());
-    EXPECT_FALSE(state.MatchRecordset.IsOpen());
+    EXPECT_FALSE(page.WordRecordset.IsOpen());
+    EXPECT_FALSE(page.MatchRecordset.IsOpen());
 }
 
 struct ConditionCase {
@@ -91,7 +101,7 @@ TEST_P(Conditions, FollowTheKind)
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(value, QString::fromUtf8(c.valueAfter));
     db::Recordset runs; // every statement is valid SQL
-    EXPECT_NO_THROW(runs.Open(statement, *state.MainConnection));
+    EXPECT_NO_THROW(runs.Open(statement, *catalogue.MainConnection));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Conditions,
@@ -118,23 +128,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Conditions,
 TEST_F(SelectionQuery, FirstStepsAndWordRows)
 {
     // Two index rows for one ayah and one for another: the ayah is listed twice.
-    state.MainConnection->Execute(QStringLiteral("INSERT INTO RF_Word_TAB VALUES (1, 'الله', 'ٱللَّهَ', 'الله', 'اله')"));
+    catalogue.MainConnection->Execute(QStringLiteral("INSERT INTO RF_Word_TAB VALUES (1, 'الله', 'ٱللَّهَ', 'الله', 'اله')"));
     QString value = QStringLiteral("الله");
     qint64 count = 0;
     const QString statement = build(QStringLiteral("Word"), value, count);
     EXPECT_TRUE(statement.contains(QStringLiteral("AP_Detail_TAB.AyahRef IN (1,1,2)")));
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(state.WordRecordset.RecordCount(), 4) << "every distinct word row of ayahs 1 and 2";
+    EXPECT_EQ(page.WordRecordset.RecordCount(), 4) << "every distinct word row of ayahs 1 and 2";
 
     value = QStringLiteral("none");
     build(QStringLiteral("Word"), value, count);
-    EXPECT_TRUE(state.WordRecordset.IsOpen());
-    EXPECT_EQ(state.WordRecordset.RecordCount(), 0);
+    EXPECT_TRUE(page.WordRecordset.IsOpen());
+    EXPECT_EQ(page.WordRecordset.RecordCount(), 0);
 
     value = QStringLiteral("1");
     build(QStringLiteral("Subject"), value, count);
-    EXPECT_FALSE(state.WordRecordset.IsOpen()) << "subject pages mark nothing";
-    EXPECT_EQ(state.MatchRecordset.RecordCount(), 2);
+    EXPECT_FALSE(page.WordRecordset.IsOpen()) << "subject pages mark nothing";
+    EXPECT_EQ(page.MatchRecordset.RecordCount(), 2);
 }
 
 TEST_F(SelectionQuery, ValuesWrittenWithoutQuotesMustBeWholeNumbers)
@@ -154,18 +164,18 @@ namespace {
 TEST_F(SelectionQuery, TheFullTextIndexStandsInOnlyWhereItFindsTheSameRows)
 {
     const QString match = QStringLiteral("AP_DetailSearch_FTS MATCH");
-    EXPECT_TRUE(WholeQuranFirstStep(state, QStringLiteral("god")).contains(match + QStringLiteral(" '\"god\"'")));
-    EXPECT_TRUE(WholeQuranFirstStep(state, QStringLiteral("say \"god's\"")).contains(match + QStringLiteral(" '\"say \"\"god''s\"\"\"'")))
+    EXPECT_TRUE(firstStep(QStringLiteral("god")).contains(match + QStringLiteral(" '\"god\"'")));
+    EXPECT_TRUE(firstStep(QStringLiteral("say \"god's\"")).contains(match + QStringLiteral(" '\"say \"\"god''s\"\"\"'")))
         << "quotes doubled for the phrase and for the statement";
     for (const char* plain : {"go%d", "g_d", "ИМЯ", "gö", "  ", "---"})
-        EXPECT_FALSE(WholeQuranFirstStep(state, QString::fromUtf8(plain)).contains(match)) << plain;
+        EXPECT_FALSE(firstStep(QString::fromUtf8(plain)).contains(match)) << plain;
 
     // A database without the index (an older DIC.DAT) is searched by the plain statement.
     qint64 count = 0;
     QString value = QStringLiteral("*god");
     const QString withIndex = build(QStringLiteral("Search_EN"), value, count);
-    state.MainConnection->Execute(QStringLiteral("DROP TABLE AP_DetailSearch_FTS"));
-    EXPECT_FALSE(WholeQuranFirstStep(state, QStringLiteral("god")).contains(match));
+    catalogue.MainConnection->Execute(QStringLiteral("DROP TABLE AP_DetailSearch_FTS"));
+    EXPECT_FALSE(firstStep(QStringLiteral("god")).contains(match));
     value = QStringLiteral("*god");
     qint64 plainCount = 0;
     EXPECT_EQ(build(QStringLiteral("Search_EN"), value, plainCount), withIndex);

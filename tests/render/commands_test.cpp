@@ -2,7 +2,8 @@
 #include "recordingui.h"
 #include "testfolder.h"
 
-#include "navigation/navigation.h"
+#include "testreader.h"
+
 #include "startup/startup.h"
 
 #include <QProcess>
@@ -57,10 +58,10 @@ TEST(Decode, AddressesThatCannotBeReadAreErrors)
 
 class Handle : public ::testing::Test {
 protected:
-    void SetUp() override { Main(state, folder.path()); }
+    void HandleCommand(const QString& address) { reader->HandleCommand(address); }
     TestFolder folder;
-    AppState state;
     RecordingUi ui;
+    TestReader reader {folder.path(), ui};
 };
 
 TEST_F(Handle, ShortSearchesAreRefusedWithAMessage)
@@ -69,7 +70,7 @@ TEST_F(Handle, ShortSearchesAreRefusedWithAMessage)
         = QStringLiteral("64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search...");
     for (const char* address : {"__Search = *ab", "__Search_EN = a*b", "__search = ab", "__SEARCHES =  ab  "}) {
         ui.messages.clear();
-        HandleCommand(state, ui, QString::fromUtf8(address));
+        HandleCommand(QString::fromUtf8(address));
         EXPECT_EQ(ui.messages, QStringList {refusal}) << address;
     }
     EXPECT_TRUE(ui.pages.isEmpty());
@@ -77,24 +78,24 @@ TEST_F(Handle, ShortSearchesAreRefusedWithAMessage)
     EXPECT_EQ(ui.busyChanges.last(), false);
 
     ui.messages.clear();
-    HandleCommand(state, ui, QStringLiteral("__Search = *a*b*"));
+    HandleCommand(QStringLiteral("__Search = *a*b*"));
     EXPECT_EQ(ui.messages, QStringList {refusal}) << "every star is left out of the count";
-    HandleCommand(state, ui, QStringLiteral("__Search = *abc"));
+    HandleCommand(QStringLiteral("__Search = *abc"));
     EXPECT_EQ(ui.pages.size(), 1);
-    EXPECT_EQ(state.LastFilterValue, QString()) << "no text holds abc, so no row set the filter";
+    EXPECT_EQ(reader->pages().Shown().LastFilterValue, QString()) << "no text holds abc, so no row set the filter";
 }
 
 TEST_F(Handle, VoiceAndSetVFromAListPageRenderNothing)
 {
-    HandleCommand(state, ui, QStringLiteral("__Voice = 5"));
-    HandleCommand(state, ui, QStringLiteral("__SetV = 5"));
+    HandleCommand(QStringLiteral("__Voice = 5"));
+    HandleCommand(QStringLiteral("__SetV = 5"));
     EXPECT_TRUE(ui.pages.isEmpty());
     EXPECT_EQ(ui.busyChanges, (QList<bool> {true, false, true, false}));
 }
 
 TEST_F(Handle, ALowerCaseSearchNameRendersAsAnUnknownKind)
 {
-    HandleCommand(state, ui, QStringLiteral("__search = *God"));
+    HandleCommand(QStringLiteral("__search = *God"));
     ASSERT_EQ(ui.pages.size(), 1);
     // Every detail row of every master: the unknown kind has no condition.
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/6"));
@@ -107,30 +108,46 @@ TEST(Cli, PrintsEveryEventOnItsOwnLine)
         = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Search_EN = *god"), QStringLiteral("__Surah"),
             QStringLiteral("__Search = ab"), QStringLiteral("bogus"), QStringLiteral("esc"), QStringLiteral("__Surah = 2")});
     EXPECT_EQ(out,
-        QByteArray(
-            "menu: 0 | Reciter A [/media/a] | 5\n"
-            "menu: 1 | Reciter B [] | 6\n"
-            "page: Control.htm\n"
-            "label:  Please wait...\n"
-            "label:   Search Result(s): \\r\\n   0/2\n"
-            "page: Main.htm\n"
-            "label:  Please wait...\n"
-            "label:   Search Result(s): \\r\\n   2/2\n"
-            "page: Main.htm\n"
-            "error: the address __Surah holds no \"=\" behind \"__\"\n"
-            "message: 64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search... -> ok\n"
-            "error: the step bogus is not known\n"
-            "label:  Please wait...\n"
-            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-            "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> no\n"
-            "label:   Search Result(s): \\r\\n   0/1\n"
-            "page: Main.htm\n"));
+        QByteArray("menu: 0 | Reciter A [/media/a] | 5\n"
+                   "menu: 1 | Reciter B [] | 6\n"
+                   "page: Control.htm\n"
+                   "label:  Please wait...\n"
+                   "label:   Search Result(s): \\r\\n   0/2\n"
+                   "page: Main.htm\n"
+                   "label:  Please wait...\n"
+                   "label:   Search Result(s): \\r\\n   2/2\n"
+                   "page: Main.htm\n"
+                   "error: the address __Surah holds no \"=\" behind \"__\"\n"
+                   "message: 64 | .:: Nurivox ::. Search criteria not valid! | Please specify atleast 3 characters to search... -> ok\n"
+                   "error: the step bogus is not known\n"
+                   // Esc between commands stops nothing and asks nothing later.
+                   "label:  Please wait...\n"
+                   "label:   Search Result(s): \\r\\n   0/1\n"
+                   "page: Main.htm\n"));
+}
+
+TEST(Cli, EscDuringACommandAsksOnceAndYesStopsThePage)
+{
+    TestFolder folder;
+    const QByteArray question
+        = "message: 4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel? -> ";
+    const QByteArray no = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("esc-during:__Surah = 1")});
+    EXPECT_TRUE(no.endsWith("label:  Please wait...\n" + question + "no\nlabel:   Search Result(s): \\r\\n   0/2\npage: Main.htm\n"))
+        << no.constData();
+    EXPECT_EQ(no.count("cancel?"), 1) << "No lets the page finish";
+    const QByteArray whole = folder.read(QStringLiteral("Main.htm"));
 
     const QByteArray yes = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--answer"), QStringLiteral("yes"),
-        QStringLiteral("esc"), QStringLiteral("__Surah = 1")});
-    EXPECT_TRUE(yes.contains("do you want to cancel? -> yes\nlabel:   Search Result(s): \\r\\n   0/2\n")) << yes.constData();
-    EXPECT_EQ(yes.count("cancel?"), 1);
+        QStringLiteral("esc-during:__Surah = 1")});
+    EXPECT_TRUE(yes.endsWith("label:  Please wait...\n" + question + "yes\nlabel:   Page stopped: \\r\\n   0/1\npage: Main.htm\n"))
+        << yes.constData();
+    const QByteArray stopped = folder.read(QStringLiteral("Main.htm"));
+    EXPECT_LT(stopped.size(), whole.size());
+    EXPECT_TRUE(stopped.endsWith(QByteArray("<\0/\0H\0T\0M\0L\0>\0", 14))) << "the page stopped is a whole page";
+
+    // A page that is not being made has no Esc to hear: the step asks nothing.
+    const QByteArray between = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("esc"), QStringLiteral("__Surah = 1")});
+    EXPECT_EQ(between.count("cancel?"), 0);
 }
 
 TEST(Cli, NoValueCanEndItsLineAndPrefixedStepsComeFirst)

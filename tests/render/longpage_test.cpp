@@ -3,7 +3,8 @@
 #include "programcopy.h"
 #include "recordingui.h"
 
-#include "navigation/navigation.h"
+#include "testreader.h"
+
 #include "render/pagefile.h"
 #include "render/resultpage.h"
 #include "startup/startup.h"
@@ -23,17 +24,25 @@ QByteArray read(const QString& path)
 TEST(LongPage, WrittenInPiecesIsThePageMadeWhole)
 {
     ProgramCopy folder;
-    AppState state;
     RecordingUi ui;
-    Main(state, folder.path());
-    LoadReader(state, ui);
-    HandleCommand(state, ui, QStringLiteral("__Search_EN = *the"));
+    TestReader reader(folder.path(), ui);
+    reader->LoadReader();
+    reader->HandleCommand(QStringLiteral("__Search_EN = *the"));
     const QByteArray pieces = read(QDir(folder.path()).filePath(QStringLiteral("Main.htm")));
     ASSERT_GT(pieces.size(), 10'000'000) << "a page of many pieces";
 
+    // The same page made whole in memory.
+    struct Quiet : PageEvents {
+        void Caption(const QString&) override { }
+        bool StopHere() override { return false; }
+        bool Superseded() const override { return false; }
+    } events;
+    Catalogue& catalogue = reader->catalogue();
+    const auto masters = catalogue.Snapshot();
+    SelectionContext context {*catalogue.MainConnection, catalogue.SelectedMasterIds, *masters, reader->options(), reader->pages().Shown()};
     QString value = QStringLiteral("*the");
-    const QString whole = RenderResultPage(state, ui, QStringLiteral("Search_EN"), value);
-    EXPECT_EQ(read(PageFilePath(state, whole, QStringLiteral("Whole.htm"))), pieces);
+    const QString whole = RenderResultPage(context, events, MakeCommand(QStringLiteral("Search_EN"), value), value).text;
+    EXPECT_EQ(read(PageFilePath(folder.path(), whole, QStringLiteral("Whole.htm"))), pieces);
 }
 
 } // namespace

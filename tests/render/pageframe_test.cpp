@@ -19,20 +19,21 @@ class PageFrame : public ::testing::Test {
 protected:
     void open(const QString& update = QString())
     {
-        Main(state, folder.path());
+        Main(options, state, folder.path());
         if (!update.isEmpty())
             state.MainConnection->Execute(update);
         LoadSelectedMasters(state);
     }
     TestFolder folder;
-    AppState state;
+    Options options;
+    Catalogue state;
 };
 
 TEST_F(PageFrame, MergesASlotsDisplaySettingsIntoBothItsRules)
 {
     open(QStringLiteral("UPDATE AP_Master_TAB SET TextDirection = 'rtl', FontName = 'Tahoma', FontSize = '20px', FontBold = 'bold' "
                         "WHERE MasterID = 1"));
-    const QString sheet = BuildStyleSheet(state);
+    const QString sheet = BuildStyleSheet(state.MastersRecordset);
     EXPECT_TRUE(sheet.contains(QStringLiteral(
         "\r\n.CSS0 {color=#2f4f4f; cursor:default; border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
         "text-align: center;  background-color: #dcf3dc;  direction: rtl; font-family: Tahoma; font-size: 20px; font-weight: bold; "
@@ -53,7 +54,7 @@ TEST_F(PageFrame, TwoMastersInOneSlotBothMergeAndNullInsertsNothing)
     // Russian joins slot 2 after Notes (catalogue order: type, then slot); the voice in slot 2 changes nothing.
     open(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = True, SortOrderUser = 2, FontName = NULL WHERE MasterID = 4; "
                         "UPDATE AP_Master_TAB SET SortOrderUser = 2 WHERE MasterID = 5"));
-    const QString sheet = BuildStyleSheet(state);
+    const QString sheet = BuildStyleSheet(state.MastersRecordset);
     EXPECT_TRUE(sheet.contains(QStringLiteral(
         ".CSS2 {color=#2f4f4f; cursor:default;  border: -1px solid; border-color: white; height: 15; vertical-align: middle; "
         "text-align: center;  background-color: #f0f8ff;  direction: ltr; font-family: ; font-size: 16px; font-weight: normal;  "
@@ -64,7 +65,7 @@ TEST_F(PageFrame, TwoMastersInOneSlotBothMergeAndNullInsertsNothing)
 TEST_F(PageFrame, ASlotOutsideTheFourIsAnErrorAndTheFilterIsCleared)
 {
     open(QStringLiteral("UPDATE AP_Master_TAB SET SortOrderUser = 4 WHERE MasterID = 3"));
-    EXPECT_EQ(thrownKind([&] { BuildPageHead(state); }), nurivox::Error::Kind::BadValue);
+    EXPECT_EQ(thrownKind([&] { BuildPageHead(state.MastersRecordset); }), nurivox::Error::Kind::BadValue);
     EXPECT_TRUE(state.MastersRecordset.Filter().isEmpty());
     EXPECT_EQ(state.MastersRecordset.RecordCount(), 6);
 }
@@ -120,40 +121,38 @@ TEST(PageFooter, FourteenLinesEachAfterCrLf)
 TEST(PageFile, WritesUtf16WithByteOrderMarkAndReplacesTheFileWhole)
 {
     TestFolder folder;
-    AppState state;
-    state.AppFolder = folder.path();
-    const QString path = PageFilePath(state, QStringLiteral("a long first page ٱ"), QStringLiteral("Main.htm"));
+    QString appFolder = folder.path();
+    const QString path = PageFilePath(appFolder, QStringLiteral("a long first page ٱ"), QStringLiteral("Main.htm"));
     EXPECT_EQ(path, folder.path() + QStringLiteral("/Main.htm"));
-    PageFilePath(state, QStringLiteral("ab\r\nٱ"), QStringLiteral("Main.htm"));
+    PageFilePath(appFolder, QStringLiteral("ab\r\nٱ"), QStringLiteral("Main.htm"));
     EXPECT_EQ(folder.read(QStringLiteral("Main.htm")),
         QByteArray("\xFF\xFE"
                    "a\0b\0\r\0\n\0\x71\x06",
             12));
-    PageFilePath(state, QString(), QStringLiteral("Main.htm"));
+    PageFilePath(appFolder, QString(), QStringLiteral("Main.htm"));
     EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), QByteArray("\xFF\xFE", 2));
     EXPECT_EQ(
         QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")})
         << "no temporary file is left";
 
-    state.AppFolder = folder.file(QStringLiteral("no-such-folder"));
-    EXPECT_THROW(PageFilePath(state, QStringLiteral("x"), QStringLiteral("Main.htm")), std::runtime_error);
+    appFolder = folder.file(QStringLiteral("no-such-folder"));
+    EXPECT_THROW(PageFilePath(appFolder, QStringLiteral("x"), QStringLiteral("Main.htm")), std::runtime_error);
 }
 
 TEST(PageFile, AWriterWritesItsPiecesAsOneFileOnlyWhenCommitted)
 {
     TestFolder folder;
-    AppState state;
-    state.AppFolder = folder.path();
-    PageFilePath(state, QStringLiteral("old"), QStringLiteral("Main.htm"));
+    QString appFolder = folder.path();
+    PageFilePath(appFolder, QStringLiteral("old"), QStringLiteral("Main.htm"));
     const QByteArray old = folder.read(QStringLiteral("Main.htm"));
     {
-        PageFileWriter file(state, QStringLiteral("Main.htm"));
+        PageFileWriter file(appFolder, QStringLiteral("Main.htm"));
         file.Write(u"ab");
         EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), old) << "nothing shows before the commit";
     } // dropped without a commit
     EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), old);
 
-    PageFileWriter file(state, QStringLiteral("Main.htm"));
+    PageFileWriter file(appFolder, QStringLiteral("Main.htm"));
     file.Write(u"ab");
     file.Write(u"");
     file.Write(u"\r\n\u0671");
@@ -165,8 +164,8 @@ TEST(PageFile, AWriterWritesItsPiecesAsOneFileOnlyWhenCommitted)
     EXPECT_EQ(
         QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")});
 
-    state.AppFolder = folder.file(QStringLiteral("no-such-folder"));
-    PageFileWriter failing(state, QStringLiteral("Main.htm"));
+    appFolder = folder.file(QStringLiteral("no-such-folder"));
+    PageFileWriter failing(appFolder, QStringLiteral("Main.htm"));
     failing.Write(u"x"); // the failure waits for the commit
     EXPECT_EQ(thrownKind([&] { failing.Commit(); }), nurivox::Error::Kind::File);
 }

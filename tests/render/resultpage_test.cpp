@@ -1,10 +1,12 @@
 #include "recordingui.h"
 #include "testfolder.h"
+#include "testreader.h"
 
-#include "navigation/navigation.h"
 #include "queries/selectedmasters.h"
 #include "render/resultpage.h"
 #include "startup/startup.h"
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -28,27 +30,57 @@ QString tableStart(const char* ayahRef)
         .arg(QLatin1String(ayahRef));
 }
 
+// A page's events as the page maker passes them on, with Esc pressed when
+// the test says so.
+class TestEvents : public PageEvents {
+public:
+    TestEvents(Ui& ui, bool& stopRequested) : m_ui(ui), m_stopRequested(stopRequested) { }
+    void Caption(const QString& caption) override { m_ui.SetLabelCaption(caption); }
+    bool StopHere() override
+    {
+        if (!std::exchange(m_stopRequested, false))
+            return false;
+        return m_ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),
+                   QStringLiteral(".:: Nurivox ::. Program intruptted..."), MessageStyle::YesNo)
+            == Ui::Answer::Yes;
+    }
+    bool Superseded() const override { return false; }
+
+private:
+    Ui& m_ui;
+    bool& m_stopRequested;
+};
+
 class ResultPage : public ::testing::Test {
 protected:
     explicit ResultPage(const QString& fixture = QStringLiteral("mini.sql")) : folder(fixture) { }
     void SetUp() override
     {
-        Main(state, folder.path());
-        LoadSelectedMasters(state);
+        reader.emplace(folder.path(), ui);
+        LoadSelectedMasters(catalogue());
     }
+    // The page the page maker would make, without its file.
     QString render(const QString& kind, const QString& value)
     {
+        Reader& r = reader->reader;
+        const auto masters = r.catalogue().Snapshot();
+        SelectionContext context {*r.catalogue().MainConnection, r.catalogue().SelectedMasterIds, *masters, r.options(), shown()};
+        TestEvents events(ui, stopRequested);
         QString v = value;
-        return RenderResultPage(state, ui, kind, v);
+        return RenderResultPage(context, events, MakeCommand(kind, v), v).text;
     }
+    Catalogue& catalogue() { return reader->reader.catalogue(); }
+    ShownPage& shown() { return reader->reader.pages().Shown(); }
+
     TestFolder folder;
-    AppState state;
     RecordingUi ui;
+    std::optional<TestReader> reader;
+    bool stopRequested = false;
 };
 
 TEST_F(ResultPage, SurahPageFileIsExactlyTheAssembledPage)
 {
-    HandleCommand(state, ui, QStringLiteral("file:///x/WebSurah.Htm__Surah = 1"));
+    reader->reader.HandleCommand(QStringLiteral("file:///x/WebSurah.Htm__Surah = 1"));
 
     const QString head = QStringLiteral(
         "<html dir=\"rtl\" > \r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
@@ -108,29 +140,36 @@ TEST_F(ResultPage, KeywordIsMarkedInTheKeywordsLetterCase)
 {
     const QString page = render(QStringLiteral("Search_EN"), QStringLiteral("*GOD"));
     EXPECT_TRUE(page.contains(QStringLiteral("In the name of ") + Red + QStringLiteral("GOD") + EndRed + QStringLiteral("</TD>")));
-    EXPECT_EQ(state.LastFilterValue, QStringLiteral("GOD"));
+    EXPECT_EQ(shown().LastFilterValue, QStringLiteral("GOD"));
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   2/2"));
 }
 
-TEST_F(ResultPage, CancelAsksAfterEveryRowUntilYes)
+TEST_F(ResultPage, EscWhileAPageIsMadeAsksOnceAndYesStopsIt)
 {
-    state.CancelFlag = -1;
+    // No: the page is finished whole, and the question is not asked again.
+    stopRequested = true;
     ui.yesNoAnswer = Ui::Answer::No;
     const QString all = render(QStringLiteral("Surah"), QStringLiteral("1"));
-    EXPECT_EQ(ui.messages.size(), 6) << "one question after each of the six rows";
-    EXPECT_EQ(ui.messages.first(),
-        QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | "
-                       "Application is processing the request, do you want to cancel?"));
-    EXPECT_EQ(state.CancelFlag, -1);
+    EXPECT_EQ(ui.messages,
+        QStringList {QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | "
+                                    "Application is processing the request, do you want to cancel?")});
+    EXPECT_TRUE(all.contains(QStringLiteral("ID=\"107\"")));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/2"));
 
+    // Yes: the page holds the rows so far, properly closed, and the label says it was stopped.
     ui.messages.clear();
+    stopRequested = true;
     ui.yesNoAnswer = Ui::Answer::Yes;
     const QString cut = render(QStringLiteral("Surah"), QStringLiteral("1"));
     EXPECT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(state.CancelFlag, 0);
     EXPECT_TRUE(cut.contains(row("101", "CSS0", QStringLiteral("بِسْمِ ٱللَّهِ {1:1}")) + QStringLiteral("</TABLE>\r\n<SCRIPT")));
     EXPECT_FALSE(cut.contains(QStringLiteral("ID=\"102\"")));
-    EXPECT_TRUE(all.contains(QStringLiteral("ID=\"107\"")));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Page stopped: \r\n   0/1"));
+
+    // Without Esc nothing is asked.
+    ui.messages.clear();
+    render(QStringLiteral("Surah"), QStringLiteral("1"));
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 class Marking : public ResultPage {
@@ -168,10 +207,10 @@ TEST_F(Marking, WordPagesMarkTheArabicMastersThroughTheWordIndex)
 TEST_F(Marking, RowCommandsKeepTheMarkingOfTheFilterBehindThePage)
 {
     render(QStringLiteral("Root"), QStringLiteral("صمد"));
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterID = 2"));
-    LoadSelectedMasters(state);
+    catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False WHERE MasterID = 2"));
+    LoadSelectedMasters(catalogue());
     const QString page = render(QStringLiteral("Row1"), QStringLiteral("9"));
-    EXPECT_EQ(state.LastFilterKind, QStringLiteral("Root"));
+    EXPECT_EQ(shown().LastFilterKind, CommandKind::Root);
     EXPECT_EQ(cell(page, "5"), QStringLiteral("ٱللَّهُ ") + Red + QStringLiteral("ٱلصَّمَدُ") + EndRed + QStringLiteral(" {112:2}"));
     EXPECT_FALSE(page.contains(QStringLiteral("<TD  ID=\"2\""))) << "the master switched off is gone";
     EXPECT_FALSE(page.contains(QStringLiteral("<TD  ID=\"1\""))) << "only the ayahs of the page on show";
@@ -186,7 +225,7 @@ TEST_F(Marking, SearchMarksInsideMarkupToo)
 
 TEST_F(Marking, AWordWithAQuoteGivesItsOwnPage)
 {
-    state.MainConnection->Execute(QStringLiteral("INSERT INTO RF_Word_TAB VALUES (2, 'Qari''s', 'ٱلصَّمَدُ', 'الصمد', NULL)"));
+    catalogue().MainConnection->Execute(QStringLiteral("INSERT INTO RF_Word_TAB VALUES (2, 'Qari''s', 'ٱلصَّمَدُ', 'الصمد', NULL)"));
     const QString page = render(QStringLiteral("Word"), QStringLiteral("Qari's"));
     EXPECT_EQ(cell(page, "5"), QStringLiteral("ٱللَّهُ ") + Red + QStringLiteral("ٱلصَّمَدُ") + EndRed + QStringLiteral(" {112:2}"));
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   1/1"));
@@ -207,7 +246,7 @@ void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& 
 // under nurivox.render once that category is switched on.
 TEST_F(ResultPage, SkippedStepsAreLoggedOnlyWhenAsked)
 {
-    state.SelectedMasterIds = QStringLiteral("no such column"); // the result statement cannot run
+    catalogue().SelectedMasterIds = QStringLiteral("no such column"); // the result statement cannot run
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     EXPECT_TRUE(render(QStringLiteral("Surah"), QStringLiteral("1")).isEmpty());

@@ -5,7 +5,8 @@
 #include "programcopy.h"
 #include "recordingui.h"
 
-#include "navigation/navigation.h"
+#include "testreader.h"
+
 #include "startup/startup.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,17 @@ using namespace nurivox;
 
 namespace {
 
-struct Reader {
+struct Side {
     ProgramCopy folder;
-    AppState state;
     RecordingUi ui;
+    TestReader reader {folder.path(), ui};
 
-    explicit Reader(bool reuse)
+    explicit Side(bool reuse)
     {
-        Main(state, folder.path());
-        LoadReader(state, ui);
-        state.ReuseShownRows = reuse;
+        reader->LoadReader();
+        reader->options().ReuseShownRows = reuse;
     }
+    const db::Recordset& rows() { return reader->pages().Shown().ResultRecordset; }
     QByteArray page() const
     {
         QFile file(QDir(folder.path()).filePath(QStringLiteral("Main.htm")));
@@ -61,21 +62,21 @@ class RowCommands : public ::testing::TestWithParam<Case> { };
 
 TEST_P(RowCommands, GiveTheWholeStatementsRowsAndPage)
 {
-    Reader reusing(true);
-    Reader reading(false);
+    Side reusing(true);
+    Side reading(false);
     if (*GetParam().setup) {
-        for (Reader* reader : {&reusing, &reading}) {
-            reader->state.MainConnection->Execute(QString::fromUtf8(GetParam().setup));
-            HandleCommand(reader->state, reader->ui, QStringLiteral("_Control.htm__Row3 = 14")); // reloads the catalogue
+        for (Side* reader : {&reusing, &reading}) {
+            reader->reader->catalogue().MainConnection->Execute(QString::fromUtf8(GetParam().setup));
+            reader->reader->HandleCommand(QStringLiteral("_Control.htm__Row3 = 14")); // reloads the catalogue
         }
     }
     for (const char* command : GetParam().commands) {
         const QString step = QString::fromUtf8(command);
-        HandleCommand(reusing.state, reusing.ui, step);
-        HandleCommand(reading.state, reading.ui, step);
+        reusing.reader->HandleCommand(step);
+        reading.reader->HandleCommand(step);
         ASSERT_EQ(reusing.ui.messages, reading.ui.messages) << command;
         ASSERT_EQ(reusing.ui.captions.last(), reading.ui.captions.last()) << command;
-        expectSameRows(reusing.state.ResultRecordset, reading.state.ResultRecordset, step);
+        expectSameRows(reusing.rows(), reading.rows(), step);
         const QByteArray page = reusing.page();
         ASSERT_EQ(page, reading.page()) << command;
         if (GetParam().rowsShown)

@@ -47,9 +47,10 @@ TEST(Startup, ResetsSelectionsAfterReadingTheCatalogue)
         db::Connection c(folder.file(QStringLiteral("DIC.DAT")));
         c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = True, SortOrderUser = 3 WHERE MasterID = 4"));
     }
-    AppState state;
-    Main(state, folder.path() + QStringLiteral("/"));
-    EXPECT_EQ(state.AppFolder, QDir::cleanPath(folder.path()));
+    Options options;
+    Catalogue state;
+    Main(options, state, folder.path() + QStringLiteral("/"));
+    EXPECT_EQ(options.AppFolder, QDir::cleanPath(folder.path()));
 
     // The catalogue was read before the reset and still shows the old choice.
     EXPECT_EQ(
@@ -72,8 +73,9 @@ TEST(Startup, ResetsSelectionsAfterReadingTheCatalogue)
 TEST(Startup, LookupFieldFindsTheKeyWhateverRowWasCurrent)
 {
     TestFolder folder;
-    AppState state;
-    Main(state, folder.path());
+    Options options;
+    Catalogue state;
+    Main(options, state, folder.path());
     db::Recordset& rs = state.MastersRecordset;
     while (!rs.Eof())
         rs.MoveNext();
@@ -113,9 +115,10 @@ TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
     GetParam().spoil(folder);
     const QByteArray before = folder.read(QStringLiteral("DIC.DAT"));
 
-    AppState state;
+    Options options;
+    Catalogue state;
     try {
-        Main(state, folder.path());
+        Main(options, state, folder.path());
         FAIL() << "start-up went on";
     } catch (const nurivox::Error& e) {
         const QByteArray message = e.what();

@@ -6,11 +6,14 @@
 #include "qtprinters.h"
 #include "waituntil.h"
 
+#include "navigation/reader.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/web/webview.h"
 #include "startup/startup.h"
 #include "window/mainwindow.h"
+#include "window/resultview.h"
+#include "window/scriptedui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,12 +47,12 @@ class ReaderWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Main(state, folder.path());
-        window = std::make_unique<MainWindow>(state);
-        window->setScripted(Ui::Answer::Yes, {}, false);
+        reader.Start(folder.path());
+        window = std::make_unique<MainWindow>(reader);
+        screen = std::make_unique<window::ScriptedUi>(*window, Ui::Answer::Yes, QStringList(), false);
         bool shown = false;
         QObject::connect(window.get(), &MainWindow::firstPageShown, [&] { shown = true; });
-        window->setUp();
+        window->setUp(*screen);
         ASSERT_TRUE(waitUntil([&] { return shown; }, 30000)) << "surah 1 never loaded";
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -63,11 +66,22 @@ protected:
 
     web::WebView* view(View v) const { return window->view(v); }
 
-    // Waits until the event started after `before` was handled and its page loaded.
+    void TearDown() override
+    {
+        screen.reset();
+        window.reset();
+    }
+
+    // Waits until the event started after `before` was handled and what it
+    // started has finished: its page made and in the view.
     bool waitHandled(int before)
     {
-        return waitUntil([&] { return window->handledEvents() > before && !window->resultPageLoading(); }, 60000);
+        return waitUntil([&] { return window->handledEvents() > before && window->isIdle(); }, 60000);
     }
+
+    // Every ayah of the page on show in the view's document, as a person
+    // scrolling through all of it would bring it there.
+    void revealAll() { js(view(View::Main), QStringLiteral("nurivox.page && nurivox.page.revealAll()")); }
 
     // Chooses value in a list of a list page as a user does: the list changes and tells the page.
     void choose(View v, const QString& list, const QString& value)
@@ -89,9 +103,10 @@ protected:
         js(view(v), QStringLiteral("document.getElementById(%1).selectedIndex=%2").arg(web::jsString(list)).arg(i));
     }
 
-    // The ids of the ayah tables on show.
+    // The ids of the ayah tables of the page on show.
     QStringList tableIds()
     {
+        revealAll();
         return js(view(View::Main), QStringLiteral("Array.from(document.querySelectorAll('table')).map(function(t){return t.id;})"))
             .toStringList();
     }
@@ -121,6 +136,7 @@ protected:
     }
 
     ProgramCopy folder;
-    AppState state;
+    Reader reader;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<window::ScriptedUi> screen;
 };

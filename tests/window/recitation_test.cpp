@@ -57,7 +57,8 @@ protected:
             ASSERT_TRUE(ffmpeg.waitForFinished(60000));
             ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().constData();
         }
-        state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 17").arg(media.path()));
+        reader.catalogue().MainConnection->Execute(
+            QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1' WHERE MasterID = 17").arg(media.path()));
         chooseVoice(17);
     }
 
@@ -70,7 +71,7 @@ TEST_F(Recitation, ARightClickPlaysThatAyahsFileFromItsStart)
     ASSERT_TRUE(waitPlaying());
     EXPECT_TRUE(playingFile().endsWith(QStringLiteral("/media/ayah/001002.mp3"))) << playingFile().toStdString();
     EXPECT_NEAR(engine()->position() / 1000.0, 0, 0.3);
-    EXPECT_EQ(state.CurrentAyahRef, 2);
+    EXPECT_EQ(reader.recitation().CurrentAyahRef, 2);
 }
 
 TEST_F(Recitation, ChoosingTheSurahVoiceReplaysTheCurrentAyahAtItsOffset)
@@ -82,7 +83,7 @@ TEST_F(Recitation, ChoosingTheSurahVoiceReplaysTheCurrentAyahAtItsOffset)
         << playingFile().toStdString();
     ASSERT_TRUE(waitPlaying());
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT DataPos FROM AP_Detail_TAB WHERE MasterID = 16 AND AyahRef = 3"), *state.MainConnection);
+    rs.Open(QStringLiteral("SELECT DataPos FROM AP_Detail_TAB WHERE MasterID = 16 AND AyahRef = 3"), *reader.catalogue().MainConnection);
     const double offset = rs.Field(0).toString().toDouble();
     ASSERT_GT(offset, 1);
     EXPECT_NEAR(engine()->position() / 1000.0, offset, 0.3);
@@ -106,7 +107,7 @@ TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamed)
     EXPECT_EQ(playingFile(), media.filePath(QStringLiteral("001002.wma")));
 
     rightClick(3);
-    EXPECT_EQ(window->shownMessages().last(),
+    EXPECT_EQ(screen->shownMessages().last(),
         QStringLiteral("64 | .:: Nurivox ::. Media Files not found | Media File 001003.wma is not present at the specified path...\r\n"
                        "Current Path : %1\r\n\r\nPlease Specify a valid path for Media Files (using the Controls Menu) and retry !")
             .arg(media.path()));
@@ -117,7 +118,7 @@ TEST_F(Recitation, ContinuousPlayGoesOnWithTheNextAyahAndHighlightsIt)
     useOwnVoice({QStringLiteral("001001.mp3"), QStringLiteral("001002.mp3"), QStringLiteral("001003.mp3")});
     window->transportBar()->continueBox()->setChecked(true);
     QList<qint16> started;
-    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << state.CurrentAyahRef; });
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
     rightClick(1);
     ASSERT_TRUE(waitUntil([&] { return started.size() >= 2; }, 20000));
     EXPECT_EQ(started.mid(0, 2), (QList<qint16> {1, 2}));
@@ -139,7 +140,7 @@ TEST_F(Recitation, EachAyahPlaysAsOftenAsAskedWithAPauseBetween)
     window->transportBar()->repeatBox()->setCurrentIndex(window->transportBar()->repeatBox()->findData(2));
     window->transportBar()->pauseBox()->setCurrentIndex(1);
     QList<qint16> started;
-    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << state.CurrentAyahRef; });
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
     rightClick(1);
     // After the first recitation of ayah 1 the player holds for as long as the ayah.
     ASSERT_TRUE(waitUntil([&] { return window->recitation()->isPausing(); }, 20000));
@@ -148,32 +149,45 @@ TEST_F(Recitation, EachAyahPlaysAsOftenAsAskedWithAPauseBetween)
     EXPECT_EQ(started.mid(0, 3), (QList<qint16> {1, 1, 2}));
 }
 
-TEST_F(Recitation, ALongMediaSearchLeavesTheWindowResponsive)
+TEST_F(Recitation, ALongMediaSearchRunsOffTheEventLoopAndEscStopsIt)
 {
     // 20,000 folders and no file: both searches walk them all.
     for (int i = 0; i < 200; ++i)
         for (int j = 0; j < 100; ++j)
             ASSERT_TRUE(QDir().mkpath(media.filePath(QStringLiteral("%1/%2").arg(i).arg(j))));
     useOwnVoice({});
-    // A timer that fires while the search runs, and an Esc it sends then.
-    bool heardDuringSearch = false;
+    const QPoint cell = centreOf(view(View::Main), QStringLiteral("document.getElementById('1').querySelector('td')"));
+
+    // Left alone, the walk ends in its message; the window's timers run meanwhile.
+    int ticksWhileSearching = 0;
+    bool pressEsc = false;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (state.PlaybackRunning && !heardDuringSearch) {
-            heardDuringSearch = true;
+        if (!reader.playback().IsSearching())
+            return;
+        ++ticksWhileSearching;
+        if (pressEsc) {
+            pressEsc = false;
             QTest::keyClick(window.get(), Qt::Key_Escape);
         }
     });
     tick.start(5);
-    const int before = window->handledEvents();
-    const QPoint cell = centreOf(view(View::Main), QStringLiteral("document.getElementById('1').querySelector('td')"));
-    state.CancelFlag = 0;
+    int before = window->handledEvents();
     QTest::mouseClick(view(View::Main)->focusProxy(), Qt::RightButton, {}, cell);
-    ASSERT_TRUE(waitUntil([&] { return window->handledEvents() > before; }, 120000));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_GT(ticksWhileSearching, 0) << "events ran while the search walked the folders";
+    ASSERT_EQ(screen->shownMessages().size(), 1);
+    EXPECT_TRUE(screen->shownMessages().last().contains(QStringLiteral("is not present at the specified path")));
+
+    // Esc while it walks stops it: nothing is played and nothing is said.
+    pressEsc = true;
+    before = window->handledEvents();
+    QTest::mouseClick(view(View::Main)->focusProxy(), Qt::RightButton, {}, cell);
+    ASSERT_TRUE(waitHandled(before));
     tick.stop();
-    EXPECT_TRUE(heardDuringSearch) << "events ran while the search walked the folders";
-    EXPECT_EQ(state.CancelFlag, -1) << "Esc was heard during the search";
-    EXPECT_TRUE(window->shownMessages().last().contains(QStringLiteral("is not present at the specified path")));
+    EXPECT_FALSE(pressEsc) << "Esc was pressed while the search ran";
+    EXPECT_EQ(screen->shownMessages().size(), 1);
+    EXPECT_TRUE(screen->handedToPlayer().isEmpty());
 }
 
 TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
@@ -181,13 +195,14 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("open/child"));
     QDir(root.path()).mkpath(QStringLiteral("other"));
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1/open' WHERE MasterID = 15").arg(root.path()));
-    LoadSelectedMasters(state);
+    reader.catalogue().MainConnection->Execute(
+        QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1/open' WHERE MasterID = 15").arg(root.path()));
+    LoadSelectedMasters(reader.catalogue());
 
     struct Case {
         const char* name;
         std::function<void(window::FolderChooser&)> act;
-        QString answer;
+        std::optional<QString> answer; // nothing: closed without a folder
     };
     const QList<Case> cases = {
         {"Accept with another folder highlighted",
@@ -200,8 +215,8 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
             root.path() + QStringLiteral("/open")},
         {"Enter", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Return); },
             root.path() + QStringLiteral("/open")},
-        {"Esc", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Escape); }, QStringLiteral("CANCEL")},
-        {"close box", [&](window::FolderChooser& c) { c.close(); }, QStringLiteral("CANCEL")},
+        {"Esc", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Escape); }, std::nullopt},
+        {"close box", [&](window::FolderChooser& c) { c.close(); }, std::nullopt},
         {"double-click opens, then Accept",
             [&](window::FolderChooser& c) {
                 c.openFolder(root.path() + QStringLiteral("/other"));
@@ -211,7 +226,7 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window::FolderChooser chooser(state, *window, QStringLiteral("15"), window.get());
+        window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
         bool activated = false;
         QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
         chooser.show();
@@ -221,30 +236,30 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
         ASSERT_TRUE(waitUntil([&] { return !chooser.isVisible(); }, 5000));
         EXPECT_EQ(chooser.answer(), c.answer);
     }
-    EXPECT_TRUE(window->shownMessages().isEmpty());
+    EXPECT_TRUE(screen->shownMessages().isEmpty());
 }
 
 TEST_F(Recitation, AStoredFolderThatVanishedIsReportedAndTheChooserStaysUsable)
 {
-    state.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/no/such/folder' WHERE MasterID = 15"));
-    LoadSelectedMasters(state);
-    window::FolderChooser chooser(state, *window, QStringLiteral("15"), window.get());
+    reader.catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/no/such/folder' WHERE MasterID = 15"));
+    LoadSelectedMasters(reader.catalogue());
+    window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
     bool activated = false;
     QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
     chooser.show();
     ASSERT_TRUE(waitUntil([&] { return activated; }, 5000));
-    ASSERT_EQ(window->shownMessages().size(), 1);
-    EXPECT_EQ(window->shownMessages().first(),
+    ASSERT_EQ(screen->shownMessages().size(), 1);
+    EXPECT_EQ(screen->shownMessages().first(),
         QStringLiteral("16 | .:: Nurivox ::. Mapping Path exception | Path not found: /no/such/folder\r\n"
                        "Specified path is invalid and cannot be mapped properly..."));
     EXPECT_EQ(chooser.path(), QDir::cleanPath(QDir::currentPath())) << "the default folder stays open";
     chooser.acceptButton()->click();
-    EXPECT_EQ(chooser.answer(), QDir::cleanPath(QDir::currentPath()));
+    EXPECT_EQ(chooser.answer(), std::optional<QString>(QDir::cleanPath(QDir::currentPath())));
 }
 
 TEST_F(Recitation, AnAcceptedFolderShowsInTheVoiceMenuAndOnTheControlPage)
 {
-    window->setScripted(Ui::Answer::Yes, {media.path()}, false);
+    screen->setAnswers(Ui::Answer::Yes, {media.path()});
     window->voiceMenuClicked(2); // "Your recitation folder"
     QAction* item = window->findChild<QAction*>(QStringLiteral("MnuDPVoice_2"));
     ASSERT_NE(item, nullptr);
@@ -259,7 +274,7 @@ TEST_F(Recitation, AnAcceptedFolderShowsInTheVoiceMenuAndOnTheControlPage)
         },
         5000));
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = 17"), *state.MainConnection);
+    rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = 17"), *reader.catalogue().MainConnection);
     EXPECT_EQ(rs.Field(0).toString(), media.path());
 }
 

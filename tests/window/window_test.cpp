@@ -111,18 +111,69 @@ TEST_F(ReaderWindow, ChoosingASourceInEachControlListRendersThePageAgainWithIt)
     }
 }
 
-TEST_F(ReaderWindow, EscDuringAWholeQuranRenderAsksAndYesStopsIt)
+TEST_F(ReaderWindow, EscWhileAWholeQuranPageIsMadeAsksAndYesStopsItInALiveWindow)
 {
+    // Esc while nothing runs means nothing, now or later.
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(state.CancelFlag, -1);
-    const int before = window->handledEvents();
-    js(view(View::Search), QStringLiteral("window.location.href = encodeURIComponent('__Search_EN = *the')"));
+    int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("nurivox.navigate('__Surah = 2')"));
     ASSERT_TRUE(waitHandled(before));
-    EXPECT_EQ(window->shownMessages(),
+    EXPECT_TRUE(screen->shownMessages().isEmpty());
+
+    // While the page is made the window's timers run and its label is
+    // painted; an Esc then asks the question, and Yes stops the page.
+    int ticksWhileMaking = 0;
+    int labelPaintsWhileMaking = 0;
+    bool escPressed = false;
+    struct PaintCounter : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted();
+            return false;
+        }
+    } counter;
+    counter.painted = [&] {
+        if (reader.pages().IsMaking())
+            ++labelPaintsWhileMaking;
+    };
+    window->resultsLabel()->installEventFilter(&counter);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!reader.pages().IsMaking())
+            return;
+        if (++ticksWhileMaking == 2 && !escPressed) {
+            escPressed = true;
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        }
+    });
+    tick.start(1);
+    before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("nurivox.navigate('__Search_EN = *the')"));
+    ASSERT_TRUE(waitHandled(before));
+    tick.stop();
+    window->resultsLabel()->removeEventFilter(&counter);
+    ASSERT_TRUE(escPressed) << "the page was done before the timer ran twice";
+    EXPECT_GE(ticksWhileMaking, 2);
+    EXPECT_GE(labelPaintsWhileMaking, 1) << "the label was painted while the page was made";
+    EXPECT_EQ(screen->shownMessages(),
         QStringList {
             QStringLiteral("4 | .:: Nurivox ::. Program intruptted... | Application is processing the request, do you want to cancel?")});
-    EXPECT_EQ(state.CancelFlag, 0);
-    EXPECT_EQ(tableIds().size(), 1) << "the render stopped after its first row";
+    // The label and the view say plainly that the page was stopped, and how much it shows.
+    const QString caption = window->resultsLabel()->text();
+    ASSERT_TRUE(caption.startsWith(QStringLiteral("  Page stopped: \r\n   5592/"))) << caption.toStdString();
+    const int shown = caption.section(u'/', 1).toInt();
+    EXPECT_GE(shown, 1);
+    EXPECT_LT(shown, 5592);
+    EXPECT_EQ(tableIds().size(), shown);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Main), QStringLiteral("(document.querySelector('.nurivox-stopped')||{}).textContent||''"))
+                .toString()
+                .contains(QStringLiteral("stopped at your request: it shows %1 of 5592 ayahs").arg(shown));
+        },
+        5000));
 }
 
 TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
@@ -133,10 +184,10 @@ TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
     int before = window->handledEvents();
     QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, cell);
     ASSERT_TRUE(waitHandled(before));
-    EXPECT_EQ(state.CurrentAyahRef, 3);
-    ASSERT_EQ(window->handedToPlayer().size(), 1);
-    EXPECT_TRUE(window->handedToPlayer().first().endsWith(QStringLiteral("/001003.mp3 @ 0")))
-        << window->handedToPlayer().first().toStdString();
+    EXPECT_EQ(reader.recitation().CurrentAyahRef, 3);
+    ASSERT_EQ(screen->handedToPlayer().size(), 1);
+    EXPECT_TRUE(screen->handedToPlayer().first().endsWith(QStringLiteral("/001003.mp3 @ 0")))
+        << screen->handedToPlayer().first().toStdString();
 
     // Beside the tables, in the page's margin, lies only the page's body.
     const QPoint below(3, main->height() / 2);
@@ -145,9 +196,9 @@ TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
     before = window->handledEvents();
     QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, below);
     ASSERT_TRUE(waitHandled(before));
-    EXPECT_EQ(state.CurrentAyahRef, 3);
-    EXPECT_EQ(window->handedToPlayer().size(), 1);
-    EXPECT_TRUE(window->shownMessages().isEmpty());
+    EXPECT_EQ(reader.recitation().CurrentAyahRef, 3);
+    EXPECT_EQ(screen->handedToPlayer().size(), 1);
+    EXPECT_TRUE(screen->shownMessages().isEmpty());
 }
 
 TEST_F(ReaderWindow, ADoubleClickOnAWordPutsItInTheSearchBoxAndOnTheClipboard)
