@@ -4,7 +4,8 @@
 #include "programfolder.h"
 #include "quietui.h"
 
-#include "navigation/navigation.h"
+#include "testreader.h"
+
 #include "platform/error/error.h"
 #include "startup/startup.h"
 
@@ -16,8 +17,8 @@
 namespace {
 
 QTemporaryDir* g_folder = nullptr;
-nurivox::AppState* g_state = nullptr;
 QuietUi* g_ui = nullptr;
+TestReader* g_reader = nullptr;
 
 } // namespace
 
@@ -28,10 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     options.outDir = g_folder->path();
     options.contentSql = QStringLiteral(NURIVOX_FIXTURES "/control.sql");
     nurivox::tools::buildProgramFolder(options);
-    g_state = new nurivox::AppState;
     g_ui = new QuietUi;
-    nurivox::Main(*g_state, g_folder->path());
-    nurivox::LoadReader(*g_state, *g_ui);
+    g_reader = new TestReader(g_folder->path(), *g_ui);
+    (*g_reader)->LoadReader();
     return 0;
 }
 
@@ -49,11 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const nurivox::Error&) {
     }
     try {
-        nurivox::BeforeNavigate(*g_state, *g_ui, view, address);
+        (*g_reader)->BeforeNavigate(view, address);
     } catch (const nurivox::Error&) {
     }
-    g_state->CancelFlag = 0;
-    if (!g_state->MastersRecordset.Filter().isEmpty())
+    if ((*g_reader)->catalogue().MastersRecordset.IsFiltered())
         std::abort(); // a filter left behind narrows every later reader of the catalogue
     return 0;
 }

@@ -1,8 +1,15 @@
 // The reader's commands from the address to the written page file, on a demo
 // program folder (NURIVOX_DEMO), with its default masters. Only the reader's
-// stable entry points are used, so the same file measures any tree.
+// entry points are used, in either of their two shapes (the core of one
+// state object, or the core object with its parts), so the same file
+// measures any tree.
+#if __has_include("navigation/reader.h")
+#include "navigation/reader.h"
+#include "ui/taskrunner.h"
+#define NURIVOX_READER_CORE 1
+#else
 #include "navigation/navigation.h"
-#include "quietui.h"
+#endif
 #include "startup/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +43,97 @@ long statusKb(const char* field)
     return -1;
 }
 
+// A screen that shows nothing and answers every question with OK, in the
+// screen interface of the tree measured.
+class QuietUi : public Ui {
+public:
+#if NURIVOX_READER_CORE
+    Answer ShowMessage(const QString&, const QString&, MessageStyle) override
+    {
+        return Answer::Ok;
+    }
+    std::optional<QString> ChooseFolder(const QString&) override
+    {
+        return std::nullopt;
+    }
+    void ReportFailure(const QString&) override
+    {
+    }
+#else
+    Answer ShowMessage(const QString&, const QString&, int) override
+    {
+        return Answer::Ok;
+    }
+    QString ChooseFolder(const QString&) override
+    {
+        return QStringLiteral("CANCEL");
+    }
+#endif
+    void SetLabelCaption(const QString&) override
+    {
+    }
+    void SetBusy(bool) override
+    {
+    }
+    void ShowResultPage(const QString&) override
+    {
+    }
+    void ShowControlPage(const QString&) override
+    {
+    }
+    void ShowVoiceMenu(const VoiceMenu&) override
+    {
+    }
+    void ResetList(View, const QString&) override
+    {
+    }
+    QString Play(const QString&, double) override
+    {
+        return {};
+    }
+    void SetSearchBoxText(const QString&) override
+    {
+    }
+    void SetClipboardText(const QString&) override
+    {
+    }
+};
+
+// The reader on the demo folder, started and set up as nurivox-cli does.
+#if NURIVOX_READER_CORE
+class Demo {
+public:
+    Demo()
+    {
+        m_reader.Start(demoFolder());
+        m_reader.Attach(m_ui, m_runner, m_runner);
+        m_reader.LoadReader();
+    }
+    void command(const QString& address) { m_reader.HandleCommand(address); }
+    int rowsOnShow() { return m_reader.pages().Shown().ResultRecordset.RecordCount(); }
+
+private:
+    QuietUi m_ui;
+    InlineTaskRunner m_runner;
+    Reader m_reader;
+};
+#else
+class Demo {
+public:
+    Demo()
+    {
+        Main(m_state, demoFolder());
+        LoadReader(m_state, m_ui);
+    }
+    void command(const QString& address) { HandleCommand(m_state, m_ui, address); }
+    int rowsOnShow() { return m_state.ResultRecordset.RecordCount(); }
+
+private:
+    AppState m_state;
+    QuietUi m_ui;
+};
+#endif
+
 struct Measured {
     const char* name;
     std::vector<const char*> setup; // run once before the timing starts
@@ -45,23 +143,20 @@ struct Measured {
 
 void run(benchmark::State& bench, const Measured& m)
 {
-    AppState state;
-    QuietUi ui;
-    Main(state, demoFolder());
-    LoadReader(state, ui);
+    Demo demo;
     for (const char* command : m.setup)
-        HandleCommand(state, ui, QString::fromUtf8(command));
+        demo.command(QString::fromUtf8(command));
     size_t next = 0;
     for (auto _ : bench) {
         if (!m.before.empty()) {
             bench.PauseTiming();
             for (const char* command : m.before)
-                HandleCommand(state, ui, QString::fromUtf8(command));
+                demo.command(QString::fromUtf8(command));
             bench.ResumeTiming();
         }
-        HandleCommand(state, ui, QString::fromUtf8(m.commands[next++ % m.commands.size()]));
+        demo.command(QString::fromUtf8(m.commands[next++ % m.commands.size()]));
     }
-    bench.counters["rows"] = state.ResultRecordset.RecordCount();
+    bench.counters["rows"] = demo.rowsOnShow();
 }
 
 // The peak resident size while the whole-Quran page of "the" is made, above
@@ -70,17 +165,14 @@ void run(benchmark::State& bench, const Measured& m)
 // benchmarks left to the allocator would hide the growth.
 void BM_MemoryOfTheSearch(benchmark::State& bench)
 {
-    AppState state;
-    QuietUi ui;
-    Main(state, demoFolder());
-    LoadReader(state, ui);
+    Demo demo;
     {
         std::ofstream clear("/proc/self/clear_refs");
         clear << "5"; // the peak starts again from the present size
     }
     const long start = statusKb("VmRSS:");
     for (auto _ : bench)
-        HandleCommand(state, ui, QStringLiteral("__Search_EN = *the"));
+        demo.command(QStringLiteral("__Search_EN = *the"));
     bench.counters["rss_before_kb"] = static_cast<double>(start);
     bench.counters["peak_kb"] = static_cast<double>(statusKb("VmHWM:"));
     bench.counters["page_kb"] = static_cast<double>(QFile(demoFolder() + QStringLiteral("/Main.htm")).size()) / 1024;

@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("__Word = رحيم"),
                 QStringLiteral("__Search = *ab"), QStringLiteral("_Control.htm__Voice = 16"), QStringLiteral("esc"),
                 QStringLiteral("__Parah = 30")}},
+        // Esc while a page is made stops it after its first row (Yes), or
+        // lets it finish (No); an Esc between commands stops nothing.
+        StepList {"EscDuringACommandYes",
+            {QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("esc-during:__Search_EN = *mercy"), QStringLiteral("esc"),
+                QStringLiteral("__Surah = 2")}},
+        StepList {"EscDuringACommandNo", {QStringLiteral("esc-during:__Parah = 30")}},
         // The Voice menu and the control page's folder link, answered and cancelled; a step that is not known.
         StepList {"VoiceFolders",
             {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
