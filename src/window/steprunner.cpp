@@ -125,6 +125,12 @@ void StepRunner::perform(const QString& step)
         waitForHandling(before);
     } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
         m_window.toggleControlPane();
+    } else if (step.startsWith(QLatin1String("scroll:"))) {
+        bool ok = false;
+        const double percent = step.mid(7).toDouble(&ok);
+        if (!ok)
+            throw Error(Error::Kind::BadCommand, QStringLiteral("the scroll %1 is not a number").arg(step.mid(7)));
+        main->callScript(QStringLiteral("scrollTo"), {QString::number(percent / 100)});
     } else if (step.startsWith(QLatin1String("screenshot:"))) {
         settle();
         if (!m_window.grab().save(step.mid(11)))

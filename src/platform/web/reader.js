@@ -130,6 +130,11 @@
         target.dispatchEvent(new MouseEvent('mouseup', options));
         target.dispatchEvent(new MouseEvent('contextmenu', options));
     };
+    // The view scrolled to a share (0 to 1) of the page's height.
+    nurivox.scrollTo = function (share) {
+        var root = document.scrollingElement || document.documentElement;
+        root.scrollTop = Math.round((root.scrollHeight - root.clientHeight) * share);
+    };
     // The first occurrence of a text is selected and double-clicked.
     nurivox.doubleClick = function (text) {
         if (nurivox.page) nurivox.page.revealText(text);
