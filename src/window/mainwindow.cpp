@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "findbar.h"
 #include "folderchooser.h"
 #include "recitation.h"
 #include "resultview.h"
@@ -25,9 +26,11 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 // Resources of a static library are registered by hand.
@@ -103,6 +106,7 @@ void MainWindow::createViews()
         m_views[static_cast<size_t>(info.view)] = view;
         if (info.view == View::Main) {
             m_resultView = new ResultView(*view, this);
+            m_findBar = new FindBar(*view, area);
             connect(m_resultView, &ResultView::pageReady, this, [this] {
                 if (!m_firstPageShown) {
                     m_firstPageShown = true;
@@ -162,6 +166,18 @@ void MainWindow::createMenus()
         connect(action, &QAction::triggered, this, [this, i] { voiceMenuClicked(i); });
         m_voiceActions[static_cast<size_t>(i)] = action;
     }
+    // The window's find, in the page on show.
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] { guarded("find", [&] { m_findBar->open(); }); });
+    auto* findNext = new QShortcut(QKeySequence::FindNext, this);
+    connect(findNext, &QShortcut::activated, this, [this] {
+        guarded("find next", [&] {
+            if (m_findBar->textBox()->text().isEmpty())
+                m_findBar->open();
+            else
+                m_findBar->find(false);
+        });
+    });
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("MnuAbt"));
     connect(about, &QAction::triggered, this, [this] { guarded("about", [&] { showAbout(); }); });
@@ -289,6 +305,11 @@ void MainWindow::applyLayout()
     place(m_image1, m_layout.image1);
     place(view(View::Main), m_layout.webMain);
     place(m_imgMain, m_layout.imgMain);
+    // The find bar stands over the top right of the result view, clear of its scroll bar.
+    const QRect main = view(View::Main)->geometry();
+    const int width = std::min(380, std::max(0, main.width() - 40));
+    m_findBar->setGeometry(main.right() - 24 - width, main.top() + 4, width, m_findBar->sizeHint().height());
+    m_findBar->raise();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

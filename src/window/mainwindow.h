@@ -25,6 +25,7 @@ class WebView;
 
 namespace nurivox::window {
 
+class FindBar;
 class FolderChooser;
 class Recitation;
 class ResultView;
@@ -55,6 +56,7 @@ public:
 
     web::WebView* view(View which) const;
     ResultView* resultView() const { return m_resultView; }
+    FindBar* findBar() const { return m_findBar; }
     Reader& reader() const { return m_reader; }
     QLabel* resultsLabel() const { return m_lblSearch; }
     QWidget* controlWidget(const char* name) const;
@@ -125,6 +127,7 @@ private:
     ThreadTaskRunner* m_mediaRunner;
     std::array<web::WebView*, 6> m_views {};
     ResultView* m_resultView = nullptr;
+    FindBar* m_findBar = nullptr;
     QLabel* m_lblSearch = nullptr;
     QLabel* m_imgBanner = nullptr;
     QLabel* m_image1 = nullptr;

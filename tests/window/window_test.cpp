@@ -2,10 +2,15 @@
 // real clicks and keys, on a copy of the demo program folder.
 #include "readerwindow.h"
 
+#include "window/findbar.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -174,6 +179,66 @@ TEST_F(ReaderWindow, EscWhileAWholeQuranPageIsMadeAsksAndYesStopsItInALiveWindow
                 .contains(QStringLiteral("stopped at your request: it shows %1 of 5592 ayahs").arg(shown));
         },
         5000));
+}
+
+TEST_F(ReaderWindow, ALongPageIsReachableRightClickableMarkedAndFindableToItsEnd)
+{
+    int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("nurivox.navigate('__Search_EN = *the')"));
+    ASSERT_TRUE(waitHandled(before));
+    QFile mainPage(folder.path() + QStringLiteral("/Main.htm"));
+    ASSERT_TRUE(mainPage.open(QIODevice::ReadOnly));
+    const QByteArray file = mainPage.readAll();
+    const QString page = QString::fromUtf16(reinterpret_cast<const char16_t*>(file.constData() + 2), (file.size() - 2) / 2);
+    static const QRegularExpression tableIdPattern(QStringLiteral("<table Class=\"sura\" ID=\"(\\d+)\""));
+    QString last;
+    for (auto it = tableIdPattern.globalMatch(page); it.hasNext();)
+        last = it.next().captured(1);
+    ASSERT_EQ(last, QStringLiteral("6236"));
+
+    // Scrolled to its end, the last ayah is there, marked, and a right-click recites it.
+    js(view(View::Main), QStringLiteral("nurivox.scrollTo(1)"));
+    ASSERT_TRUE(waitUntil([&] { return js(view(View::Main), QStringLiteral("!!document.getElementById('6236')")).toBool(); }, 10000));
+    EXPECT_GE(
+        js(view(View::Main), QStringLiteral("document.getElementById('6236').querySelectorAll('font[color=red]').length")).toInt(), 1);
+    const QPoint cell = centreOf(view(View::Main), QStringLiteral("document.getElementById('6236').querySelector('td')"));
+    ASSERT_FALSE(cell.isNull());
+    before = window->handledEvents();
+    QTest::mouseClick(view(View::Main)->focusProxy(), Qt::RightButton, {}, cell);
+    ASSERT_TRUE(waitHandled(before));
+    ASSERT_FALSE(screen->handedToPlayer().isEmpty());
+    EXPECT_TRUE(screen->handedToPlayer().last().endsWith(QStringLiteral("/114006.mp3 @ 0")))
+        << screen->handedToPlayer().last().toStdString();
+
+    // The window's find looks through the whole page: as many places as the page file's text holds.
+    const QString phrase = QStringLiteral("jinn and mankind");
+    QString text = page;
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    text.remove(tags);
+    const int inFile = text.count(phrase, Qt::CaseInsensitive);
+    ASSERT_GE(inFile, 1);
+    js(view(View::Main), QStringLiteral("nurivox.scrollTo(0)"));
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    window::FindBar* find = window->findBar();
+    ASSERT_TRUE(find->isVisible());
+    QSignalSpy found(find, &window::FindBar::found);
+    QTest::keyClicks(find->textBox(), phrase);
+    QTest::keyClick(find->textBox(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 20000));
+    EXPECT_EQ(found.first().at(0).toInt(), inFile);
+    EXPECT_EQ(find->status(), QStringLiteral("1 of %1").arg(inFile));
+    // The next place, and back; the place found is selected in the page.
+    found.clear();
+    QTest::keyClick(find->textBox(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 20000));
+    EXPECT_EQ(find->status(), QStringLiteral("%1 of %2").arg(std::min(2, inFile)).arg(inFile));
+    EXPECT_EQ(js(view(View::Main), QStringLiteral("window.getSelection().toString()")).toString().toLower(), phrase);
+    found.clear();
+    QTest::keyClick(find->textBox(), Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 20000));
+    EXPECT_EQ(find->status(), QStringLiteral("1 of %1").arg(inFile));
+    QTest::keyClick(find->textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
 }
 
 TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)

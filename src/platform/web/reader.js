@@ -130,6 +130,43 @@
         target.dispatchEvent(new MouseEvent('mouseup', options));
         target.dispatchEvent(new MouseEvent('contextmenu', options));
     };
+    // The window's find: the next (or the one before) place of the text in
+    // the page's ayahs, letter case aside, selected and brought into view;
+    // answers [places in all, the place selected (1-based), 0 when none].
+    // A long page first brings in every ayah still waiting.
+    var lastFound = null;
+    nurivox.find = function (text, backward) {
+        if (nurivox.page) nurivox.page.revealAll();
+        var needle = String(text).toLowerCase();
+        if (!needle) return [0, 0];
+        // A new text is looked for from the top of the page.
+        if (needle !== lastFound) {
+            lastFound = needle;
+            window.getSelection().collapse(document.body, 0);
+        }
+        var tables = Array.prototype.slice.call(document.querySelectorAll('table'));
+        var places = function (haystack) {
+            var n = 0, at = 0;
+            haystack = haystack.toLowerCase();
+            while ((at = haystack.indexOf(needle, at)) >= 0) { ++n; at += needle.length; }
+            return n;
+        };
+        var counts = tables.map(function (t) { return places(t.textContent || ''); });
+        var all = counts.reduce(function (a, b) { return a + b; }, 0);
+        if (!all) return [0, 0];
+        if (!window.find(String(text), false, !!backward, true, false, false, false)) return [all, 0];
+        var selection = window.getSelection();
+        var node = selection.rangeCount ? selection.getRangeAt(0).startContainer : null;
+        var table = node ? (node.nodeType === 1 ? node : node.parentElement).closest('table') : null;
+        var index = tables.indexOf(table);
+        if (index < 0) return [all, 0];
+        var before = document.createRange();
+        before.setStart(table, 0);
+        before.setEnd(selection.getRangeAt(0).startContainer, selection.getRangeAt(0).startOffset);
+        var active = places(before.toString()) + 1;
+        for (var i = 0; i < index; ++i) active += counts[i];
+        return [all, active];
+    };
     // The view scrolled to a share (0 to 1) of the page's height.
     nurivox.scrollTo = function (share) {
         var root = document.scrollingElement || document.documentElement;
