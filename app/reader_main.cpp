@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
         options = ParseReaderOptions(core.arguments(), true);
     }
     nurivox::web::RegisterPageScheme();
+    nurivox::web::ChooseRendering();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nurivox"));
 

@@ -1,0 +1,280 @@
+// The reader's window on the demo folder (NURIVOX_DEMO) against a bare web
+// view, for three commands: surah 2, the whole-Quran pages of الله and of
+// "the". For each, in turn in one run, the window (the command handed to the
+// reader as a list page's navigation hands it) and a bare QWebEngineView
+// loading the page file the command wrote:
+//   - first paint: from the command (or the load) to the first paint of the
+//     new page in its view;
+//   - reachable: to every ayah in place in the view (the result view's page
+//     ready; the bare view's load finished);
+//   - stall: the longest gap of a 5 ms timer on the event loop meanwhile.
+// Prints one line per figure: "name median min max" in ms.
+#include "navigation/reader.h"
+#include "platform/web/pagescheme.h"
+#include "platform/web/webpage.h"
+#include "platform/web/webview.h"
+#include "ui/ui.h"
+#include "window/mainwindow.h"
+#include "window/resultview.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace nurivox;
+
+namespace {
+
+QString demoFolder()
+{
+    return QString::fromLocal8Bit(qgetenv("NURIVOX_DEMO"));
+}
+
+// Runs the event loop until done() or the time is up.
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+QVariant js(QWebEnginePage* page, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    waitFor([&] { return done; }, 10000);
+    return result;
+}
+
+// The page's first contentful paint, in ms since the epoch; 0 when none yet.
+double firstPaint(QWebEnginePage* page)
+{
+    return js(page,
+        QStringLiteral(
+            "(function(){var p=performance.getEntriesByType('paint').filter(function(e){return e.name==='first-contentful-paint';});"
+            "return p.length?performance.timeOrigin+p[0].startTime:0;})()"))
+        .toDouble();
+}
+
+// The longest gap between two ticks of a 5 ms timer while it runs.
+class StallProbe {
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        const qint64 now = m_clock.nsecsElapsed();
+        return std::max(m_longest, now - m_last) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// A screen for the window that answers every question with OK and says nothing.
+class QuietScreen : public Ui {
+public:
+    explicit QuietScreen(window::MainWindow& window) : m_window(window) { }
+    Answer ShowMessage(const QString&, const QString&, MessageStyle) override { return Answer::Ok; }
+    void SetLabelCaption(const QString& caption) override { m_window.SetLabelCaption(caption); }
+    void SetBusy(bool busy) override { m_window.SetBusy(busy); }
+    void ShowResultPageStart(const QString& start) override { m_window.ShowResultPageStart(start); }
+    void ShowResultPage(const QString& path) override { m_window.ShowResultPage(path); }
+    void ResultPageWithdrawn() override { m_window.ResultPageWithdrawn(); }
+    void ShowControlPage(const QString& path) override { m_window.ShowControlPage(path); }
+    void ShowListPages(const QString& folder) override { m_window.ShowListPages(folder); }
+    void ShowVoiceMenu(const VoiceMenu& menu) override { m_window.ShowVoiceMenu(menu); }
+    void ResetList(View view, const QString& id) override { m_window.ResetList(view, id); }
+    QString Play(const QString&, double) override { return {}; }
+    std::optional<QString> ChooseFolder(const QString&) override { return std::nullopt; }
+    void SetSearchBoxText(const QString&) override { }
+    void SetClipboardText(const QString&) override { }
+    void ReportFailure(const QString& message) override { std::fprintf(stderr, "failure: %s\n", qPrintable(message)); }
+
+private:
+    window::MainWindow& m_window;
+};
+
+struct Figures {
+    std::vector<double> firstPaint, reachable, stall;
+};
+
+void print(const char* name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    std::printf("%s %.1f %.1f %.1f\n", name, median, values.front(), values.back());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::RegisterPageScheme();
+    // As the reader draws without a GPU; the bare view draws the same way.
+    web::ChooseRendering();
+    QApplication app(argc, argv);
+    const int runs = qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") : 5;
+    if (demoFolder().isEmpty()) {
+        std::fprintf(stderr, "set NURIVOX_DEMO to a demo program folder\n");
+        return 2;
+    }
+
+    Reader reader;
+    reader.Start(demoFolder());
+    window::InitResources();
+    window::MainWindow window(reader);
+    QuietScreen screen(window);
+    window.setGeometry(0, 0, 1280, 900);
+    bool firstShown = false;
+    QObject::connect(&window, &window::MainWindow::firstPageShown, [&] { firstShown = true; });
+    window.setUp(screen);
+    window.setGeometry(0, 0, 1280, 900);
+    window.show();
+    if (!waitFor([&] { return firstShown; }, 60000)) {
+        std::fprintf(stderr, "the first page never loaded\n");
+        return 1;
+    }
+    QWebEngineView* resultView = window.view(View::Main);
+
+    // The bare view: as large as the window's result view, beside the window.
+    QWebEngineView bare;
+    bare.setGeometry(1300, 0, resultView->width(), resultView->height());
+    bare.show();
+    bare.setHtml(QStringLiteral("<html><body></body></html>"));
+    bool bareLoaded = false;
+    QObject::connect(&bare, &QWebEngineView::loadFinished, [&] { bareLoaded = true; });
+    waitFor([&] { return bareLoaded; }, 20000);
+    // Every view settles before the measuring starts.
+    waitFor([] { return false; }, 1500);
+
+    struct Command {
+        const char* name;
+        const char* address;
+    };
+    const Command commands[] = {
+        {"surah_2", "__Surah = 2"},
+        {"search_allah", "__Search_AR = *الله"},
+        {"search_the", "__Search_EN = *the"},
+    };
+    std::map<QString, Figures> windowFigures, bareFigures;
+    const QString pageCopy = QDir::temp().filePath(QStringLiteral("nurivox-window-bench-%1.htm").arg(QCoreApplication::applicationPid()));
+    StallProbe probe;
+    for (int run = 0; run < runs; ++run) {
+        for (const Command& command : commands) {
+            const QString name = QString::fromUtf8(command.name);
+            // Between two pages of the same command, another page: each run is a new page.
+            const QString other = QStringLiteral("__Surah = %1").arg(100 + run);
+            window.view(View::Search)->webPage()->navigationCommand(other);
+            waitFor([&] { return window.handledEvents() > 0 && window.isIdle(); }, 60000);
+            waitFor([] { return false; }, 300);
+
+            // The window.
+            bool ready = false;
+            const QMetaObject::Connection readyConnection
+                = QObject::connect(window.resultView(), &window::ResultView::pageReady, [&] { ready = true; });
+            const int generation = window.resultView()->generation();
+            probe.start();
+            const double commandAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+            QElapsedTimer clock;
+            clock.start();
+            window.view(View::Search)->webPage()->navigationCommand(QString::fromUtf8(command.address));
+            if (!waitFor([&] { return ready && window.resultView()->generation() != generation && window.isIdle(); }, 120000)) {
+                std::fprintf(stderr, "%s: the window's page never came\n", command.name);
+                return 1;
+            }
+            const double reachableMs = clock.nsecsElapsed() / 1e6;
+            const double stallMs = probe.stop();
+            QObject::disconnect(readyConnection);
+            double paintedAt = 0;
+            waitFor([&] { return (paintedAt = firstPaint(resultView->page())) > 0; }, 10000);
+            windowFigures[name].firstPaint.push_back(paintedAt - commandAt);
+            windowFigures[name].reachable.push_back(reachableMs);
+            windowFigures[name].stall.push_back(stallMs);
+
+            // The bare view, on a copy of the page file the command wrote.
+            QFile::remove(pageCopy);
+            QFile::copy(QDir(demoFolder()).filePath(QStringLiteral("Main.htm")), pageCopy);
+            bare.setHtml(QStringLiteral("<html><body></body></html>"));
+            bareLoaded = false;
+            waitFor([&] { return bareLoaded; }, 20000);
+            waitFor([] { return false; }, 300);
+            bareLoaded = false;
+            probe.start();
+            const double loadAt = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+            clock.restart();
+            bare.load(QUrl::fromLocalFile(pageCopy));
+            if (!waitFor([&] { return bareLoaded; }, 300000)) {
+                std::fprintf(stderr, "%s: the bare view never loaded\n", command.name);
+                return 1;
+            }
+            const double bareLoadMs = clock.nsecsElapsed() / 1e6;
+            const double bareStallMs = probe.stop();
+            waitFor([&] { return (paintedAt = firstPaint(bare.page())) > 0; }, 10000);
+            bareFigures[name].firstPaint.push_back(paintedAt - loadAt);
+            bareFigures[name].reachable.push_back(bareLoadMs);
+            bareFigures[name].stall.push_back(bareStallMs);
+        }
+    }
+    QFile::remove(pageCopy);
+    for (const Command& command : commands) {
+        const QString name = QString::fromUtf8(command.name);
+        print(qPrintable(name + QStringLiteral("_window_first_paint")), windowFigures[name].firstPaint);
+        print(qPrintable(name + QStringLiteral("_window_reachable")), windowFigures[name].reachable);
+        print(qPrintable(name + QStringLiteral("_window_stall")), windowFigures[name].stall);
+        print(qPrintable(name + QStringLiteral("_bare_first_paint")), bareFigures[name].firstPaint);
+        print(qPrintable(name + QStringLiteral("_bare_reachable")), bareFigures[name].reachable);
+        print(qPrintable(name + QStringLiteral("_bare_stall")), bareFigures[name].stall);
+    }
+    window.close();
+    return 0;
+}
