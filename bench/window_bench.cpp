@@ -120,6 +120,7 @@ public:
     Answer ShowMessage(const QString&, const QString&, MessageStyle) override { return Answer::Ok; }
     void SetLabelCaption(const QString& caption) override { m_window.SetLabelCaption(caption); }
     void SetBusy(bool busy) override { m_window.SetBusy(busy); }
+    bool ShowsPageStarts() const override { return true; }
     void ShowResultPageStart(const QString& start) override { m_window.ShowResultPageStart(start); }
     void ShowResultPage(const QString& path) override { m_window.ShowResultPage(path); }
     void ResultPageWithdrawn() override { m_window.ResultPageWithdrawn(); }

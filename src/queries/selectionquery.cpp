@@ -244,6 +244,11 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(SelectionContext& cont
 
 } // namespace
 
+QString AyahListStatement(const QString& selectedMasterIds, const QString& ayahRefs)
+{
+    return ResultStatement(AyahListCondition(selectedMasterIds, ayahRefs));
+}
+
 void OpenResultRows(SelectionContext& context, CommandKind kind, const QString& statement, const QString& ayahRefs)
 {
     ShownPage& page = context.page;

@@ -40,6 +40,9 @@ QString WholeQuranFirstStep(db::Connection& connection, bool useIndex, const QSt
 // ayahRefs, when given, receives the AyahRef list the statement reads.
 QString BuildSelectionQuery(SelectionContext& context, const Command& command, QString& value, qint64& count, QString* ayahRefs = nullptr);
 
+// The result statement of the switched-on masters' rows of a list of ayahs.
+QString AyahListStatement(const QString& selectedMasterIds, const QString& ayahRefs);
+
 // Reads the rows of a result statement into the page's ResultRecordset. For
 // a row command the rows on show of the masters that kept their slot are kept
 // and only the masters switched on or moved are read; the rows and their

@@ -52,6 +52,8 @@ public:
 
     bool Superseded() const override { return m_job.superseded; }
 
+    bool WantsFirstAyahs() const override { return m_maker.m_ui.ShowsPageStarts(); }
+
     void FirstAyahs(const QString& pageStart) override
     {
         if (m_job.superseded)

@@ -77,13 +77,14 @@ struct ResultColumns {
 // Marks the matched word of a word or root page in one result row: the two
 // Arabic masters through the word index's own spelling of each matched word,
 // every other master through the filter value itself.
-QString wordIndexMarking(const ShownPage& page, db::Recordset& words, Marker& marker, const db::Recordset& row, const ResultColumns& col)
+QString wordIndexMarking(
+    CommandKind kind, const QString& filterValue, db::Recordset& words, Marker& marker, const db::Recordset& row, const ResultColumns& col)
 {
-    const QString column = page.LastFilterKind == CommandKind::Word ? QStringLiteral("WORD") : QStringLiteral("RootWord");
+    const QString column = kind == CommandKind::Word ? QStringLiteral("WORD") : QStringLiteral("RootWord");
     db::FilterReset reset(words);
     words.MoveFirst();
-    words.Filter(db::Condition::Equals(column, page.LastFilterValue)
-        && db::Condition::Equals(QStringLiteral("AyahRef"), row.Field(col.ayahRef).toString()));
+    words.Filter(
+        db::Condition::Equals(column, filterValue) && db::Condition::Equals(QStringLiteral("AyahRef"), row.Field(col.ayahRef).toString()));
     QString text;
     if (words.RecordCount() > 0) {
         text = row.Field(col.data).toString();
@@ -94,11 +95,86 @@ QString wordIndexMarking(const ShownPage& page, db::Recordset& words, Marker& ma
             else if (master == QLatin1String("TESSARVENDA"))
                 text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
             else
-                text = marker.replaceMarked(text, page.LastFilterValue);
+                text = marker.replaceMarked(text, filterValue);
         }
     }
     return text;
 }
+
+// Appends one result row to a page: its text marked by the filter behind
+// the page, the ayah's label in slot 0, the row's table and cell. Every step
+// that fails is skipped (see attempt).
+class RowWriter {
+public:
+    RowWriter(const db::Recordset& rows, CommandKind filterKind, const QString& filterValue, db::Recordset& words)
+        : m_col(rows), m_kind(filterKind), m_value(filterValue), m_words(words)
+    {
+    }
+    const ResultColumns& columns() const { return m_col; }
+
+    // The row's Data is Null: it writes nothing.
+    bool dataIsNull(const db::Recordset& rs) const
+    {
+        bool isNull = false;
+        attempt("read Data", [&] { isNull = rs.Field(m_col.data).isNull(); });
+        return isNull;
+    }
+
+    // The row's display slot, or -1 when it cannot be read.
+    qint16 slot(const db::Recordset& rs) const
+    {
+        qint16 n = -1;
+        attempt("row slot", [&] { n = runtime::ToInt16(rs.Field(m_col.slot).toDouble()); });
+        return n;
+    }
+
+    void write(QString& page, const db::Recordset& rs, bool isFirst)
+    {
+        QString text;
+        attempt("mark text", [&] {
+            switch (m_kind) {
+            case CommandKind::Root:
+            case CommandKind::Word:
+                text = wordIndexMarking(m_kind, m_value, m_words, m_marker, rs, m_col);
+                break;
+            case CommandKind::Search:
+                text = m_marker.replaceMarked(rs.Field(m_col.data).toString(), m_value);
+                break;
+            default:
+                text = rs.Field(m_col.data).toString();
+                break;
+            }
+        });
+        attempt("unmarked text", [&] {
+            if (runtime::IsBlank(text))
+                text = rs.Field(m_col.data).toString();
+        });
+        QString label;
+        attempt("ayah label", [&] {
+            const db::Value& slot = rs.Field(m_col.slot);
+            if (!slot.isNull() && slot.toDouble() == 0)
+                label = QStringLiteral(" {") + rs.Field(m_col.surahNo).toString() + QStringLiteral(":") + rs.Field(m_col.ayahNo).toString()
+                    + QStringLiteral("}");
+        });
+        QString cls;
+        attempt("row class", [&] { cls = QStringLiteral("CSS") + rs.Field(m_col.slot).toString(); });
+        attempt("ayah row", [&] {
+            // Every field is read before anything is appended, so a
+            // failing one leaves no half row.
+            const QString detailId = rs.Field(m_col.detailId).toString();
+            const QString ayahRef = rs.Field(m_col.ayahRef).toString();
+            const qint16 slot = runtime::ToInt16(rs.Field(m_col.slot).toDouble());
+            AppendAyahRow(page, detailId, label.isEmpty() ? text : text + label, ayahRef, cls, slot, isFirst);
+        });
+    }
+
+private:
+    ResultColumns m_col;
+    CommandKind m_kind;
+    QString m_value;
+    db::Recordset& m_words;
+    Marker m_marker;
+};
 
 // The filter whose marking the page carries is written from the first row
 // with a non-Null Data on (a row command keeps the one before): a page with
@@ -121,6 +197,44 @@ void noteLastFilter(ShownPage& page, const ResultColumns& col, const Command& co
 
 // Enough ayahs for the first screen of the view.
 constexpr int FirstScreenAyahs = 12;
+
+// The first ayahs of a long page, made from a statement of their own before
+// the page's rows are all read: the page's head and the rows of the first
+// ayahs of the list, which are the page's first rows, marked as the page
+// will be. Empty when the list is short (the page itself is quick) or the
+// rows cannot be read.
+QString firstScreen(
+    SelectionContext& context, const QString& head, const QString& ayahRefs, CommandKind filterKind, const QString& filterValue)
+{
+    QStringList first;
+    bool longer = false;
+    for (const QStringView ref : QStringView(ayahRefs).split(u',')) {
+        const QString key = ref.toString();
+        if (!first.isEmpty() && first.last() == key)
+            continue;
+        if (first.size() == FirstScreenAyahs) {
+            longer = true;
+            break;
+        }
+        first << key;
+    }
+    if (!longer)
+        return {};
+    QString page;
+    attempt("first screen", [&] {
+        db::Recordset rs;
+        rs.Open(AyahListStatement(context.selectedMasterIds, first.join(u',')), context.connection);
+        RowWriter writer(rs, filterKind, filterValue, context.page.WordRecordset);
+        QString body;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (!writer.dataIsNull(rs))
+                writer.write(body, rs, body.isEmpty());
+        }
+        if (!body.isEmpty())
+            page = head + body;
+    });
+    return page;
+}
 
 } // namespace
 
@@ -161,6 +275,17 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
     attempt("selection statement", [&] { statement = BuildSelectionQuery(context, command, value, hitCount, &ayahRefs); });
     if (events.Superseded())
         throw Error(Error::Kind::Interrupted, QStringLiteral("a newer command came before the rows were read"));
+    // A long page's first screen goes to the view before its rows are all read.
+    bool firstAyahsShown = false;
+    if (events.WantsFirstAyahs() && !ayahRefs.isEmpty()) {
+        const bool keepsFilter = command.kind == CommandKind::Row;
+        const QString start = firstScreen(
+            context, page, ayahRefs, keepsFilter ? shown.LastFilterKind : command.kind, keepsFilter ? shown.LastFilterValue : value);
+        if (!start.isEmpty()) {
+            firstAyahsShown = true;
+            events.FirstAyahs(start);
+        }
+    }
 
     db::Recordset& rs = shown.ResultRecordset;
     attempt("open result rows", [&] { OpenResultRows(context, command.kind, statement, ayahRefs); });
@@ -175,62 +300,23 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
         attempt("remove slot filter", [&] { rs.Filter(QString()); });
         attempt("first row again", [&] { rs.MoveFirst(); });
 
-        const ResultColumns col(rs);
-        noteLastFilter(shown, col, command, value);
-        Marker marker;
-        bool firstAyahsShown = false;
+        noteLastFilter(shown, ResultColumns(rs), command, value);
+        RowWriter writer(rs, shown.LastFilterKind, shown.LastFilterValue, shown.WordRecordset);
         while (!rs.Eof()) {
             if (events.Superseded()) {
                 result.superseded = true;
                 break;
             }
-            bool dataIsNull = false;
-            attempt("read Data", [&] { dataIsNull = rs.Field(col.data).isNull(); });
-            if (!dataIsNull) {
-                QString text;
-                attempt("mark text", [&] {
-                    switch (shown.LastFilterKind) {
-                    case CommandKind::Root:
-                    case CommandKind::Word:
-                        text = wordIndexMarking(shown, shown.WordRecordset, marker, rs, col);
-                        break;
-                    case CommandKind::Search:
-                        text = marker.replaceMarked(rs.Field(col.data).toString(), shown.LastFilterValue);
-                        break;
-                    default:
-                        text = rs.Field(col.data).toString();
-                        break;
+            if (!writer.dataIsNull(rs)) {
+                if (writer.slot(rs) == 0) {
+                    // The view shows the first screen while the rest is made.
+                    if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
+                        firstAyahsShown = true;
+                        events.FirstAyahs(page);
                     }
-                });
-                attempt("unmarked text", [&] {
-                    if (runtime::IsBlank(text))
-                        text = rs.Field(col.data).toString();
-                });
-                QString label;
-                attempt("ayah label", [&] {
-                    const db::Value& slot = rs.Field(col.slot);
-                    if (!slot.isNull() && slot.toDouble() == 0)
-                        label = QStringLiteral(" {") + rs.Field(col.surahNo).toString() + QStringLiteral(":")
-                            + rs.Field(col.ayahNo).toString() + QStringLiteral("}");
-                });
-                QString cls;
-                attempt("row class", [&] { cls = QStringLiteral("CSS") + rs.Field(col.slot).toString(); });
-                attempt("ayah row", [&] {
-                    // Every field is read before anything is appended, so a
-                    // failing one leaves no half row.
-                    const QString detailId = rs.Field(col.detailId).toString();
-                    const QString ayahRef = rs.Field(col.ayahRef).toString();
-                    const qint16 slot = runtime::ToInt16(rs.Field(col.slot).toDouble());
-                    if (slot == 0) {
-                        // The view shows the first screen while the rest is made.
-                        if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
-                            firstAyahsShown = true;
-                            events.FirstAyahs(page);
-                        }
-                        ++ayahsRendered;
-                    }
-                    AppendAyahRow(page, detailId, label.isEmpty() ? text : text + label, ayahRef, cls, slot, bodyIsEmpty());
-                });
+                    ++ayahsRendered;
+                }
+                writer.write(page, rs, bodyIsEmpty());
                 if (file && page.size() >= PieceSize && !bodyIsEmpty() && firstAyahsShown) {
                     file->Write(page);
                     page.resize(0); // keeps its capacity for the next piece

@@ -22,7 +22,9 @@ public:
     // wanted (the caller then drops the page unwritten).
     virtual bool Superseded() const = 0;
     // The page text from its start to the end of its first ayahs, once the
-    // page holds enough of them to fill a screen (not for a shorter page).
+    // page holds enough of them to fill a screen (not for a shorter page),
+    // when the screen shows pages before they are complete.
+    virtual bool WantsFirstAyahs() const { return false; }
     virtual void FirstAyahs(const QString& pageStart) { Q_UNUSED(pageStart); }
 };
 

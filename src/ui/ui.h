@@ -34,8 +34,11 @@ public:
     virtual void SetLabelCaption(const QString& caption) = 0;
     // The busy pointer while a command runs; calls nest.
     virtual void SetBusy(bool busy) = 0;
-    // The first ayahs of a result page being made, before the page is
-    // complete: the page text from its start up to the end of an ayah.
+    // The screen shows the first ayahs of a result page being made, before
+    // the page is complete (ShowResultPageStart).
+    virtual bool ShowsPageStarts() const { return false; }
+    // The first ayahs of a result page being made: the page text from its
+    // start up to the end of an ayah, the same as the page file's.
     virtual void ShowResultPageStart(const QString& pageStart) { Q_UNUSED(pageStart); }
     // The result view is sent to a freshly written page file (it may load later).
     virtual void ShowResultPage(const QString& path) = 0;

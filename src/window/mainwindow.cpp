@@ -6,8 +6,8 @@
 #include "recitation.h"
 #include "resultview.h"
 #include "sliderimage.h"
-#include "threadtaskrunner.h"
 #include "transportbar.h"
+#include "ui/threadtaskrunner.h"
 
 #include "platform/db/value.h"
 #include "platform/error/edge.h"

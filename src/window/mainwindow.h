@@ -15,6 +15,10 @@ class QLabel;
 class QMenu;
 class QMessageBox;
 
+namespace nurivox {
+class ThreadTaskRunner;
+}
+
 namespace nurivox::media {
 class MediaPlayer;
 }
@@ -30,7 +34,6 @@ class FolderChooser;
 class Recitation;
 class ResultView;
 class SliderImage;
-class ThreadTaskRunner;
 class TransportBar;
 
 // Registers the window's pictures and font substitutes; call once before any window is made.
@@ -80,6 +83,7 @@ public:
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool busy) override;
+    bool ShowsPageStarts() const override { return true; }
     void ShowResultPageStart(const QString& pageStart) override;
     void ShowResultPage(const QString& path) override;
     void ResultPageWithdrawn() override;
@@ -123,8 +127,8 @@ private:
 
     Reader& m_reader;
     Ui* m_screen = this;
-    ThreadTaskRunner* m_pageRunner;
-    ThreadTaskRunner* m_mediaRunner;
+    nurivox::ThreadTaskRunner* m_pageRunner;
+    nurivox::ThreadTaskRunner* m_mediaRunner;
     std::array<web::WebView*, 6> m_views {};
     ResultView* m_resultView = nullptr;
     FindBar* m_findBar = nullptr;

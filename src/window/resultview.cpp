@@ -65,6 +65,22 @@ ResultView::~ResultView()
     web::WebView::readerProfile()->removeUrlSchemeHandler(m_handler.get());
 }
 
+bool ResultView::StartsWithFirstAyahs(QFile& file, const QByteArray& start)
+{
+    // The start, then the end of its last ayah's table (another ayah follows,
+    // or the page's last table ends there).
+    static const QByteArray nextAyah = utf16Bytes(QStringLiteral("\r\n</table>")).mid(2);
+    static const QByteArray lastTable = utf16Bytes(QStringLiteral("</TABLE>")).mid(2);
+    if (!file.seek(0))
+        return false;
+    const QByteArray head = file.read(start.size() + nextAyah.size());
+    file.seek(0);
+    if (!head.startsWith(start))
+        return false;
+    const QByteArray next = head.mid(start.size());
+    return next.startsWith(nextAyah) || next.startsWith(lastTable.left(next.size()));
+}
+
 qsizetype ResultView::FirstScreenEnd(const QByteArray& bytes, int firstScreen)
 {
     const QStringView text(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
@@ -93,6 +109,11 @@ void ResultView::showPage(const QString& path)
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         qCInfo(lcWindow) << "the result view cannot read" << path << file->errorString();
+    if (m_startOpen && m_sources.count(m_showing) && !StartsWithFirstAyahs(*file, m_sources[m_showing].start)) {
+        // The page file is not the page whose start is on show: the page comes anew.
+        qCInfo(lcWindow) << "the page file does not begin with the ayahs on show; the page is shown anew";
+        m_startOpen = false;
+    }
     if (m_startOpen && m_sources.count(m_showing)) {
         // The rest of the page whose first ayahs are on show.
         m_startOpen = false;

@@ -52,6 +52,8 @@ public:
     // with its byte-order mark): before the table of ayah firstScreen + 1, or
     // all of the bytes when they hold no more ayahs.
     static qsizetype FirstScreenEnd(const QByteArray& bytes, int firstScreen);
+    // The page file begins with start, which ends where an ayah's table does.
+    static bool StartsWithFirstAyahs(QFile& file, const QByteArray& start);
 
 signals:
     // The page on show has every ayah in place.

@@ -30,6 +30,7 @@ public:
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool busy) override;
+    bool ShowsPageStarts() const override { return true; }
     void ShowResultPageStart(const QString& pageStart) override;
     void ShowResultPage(const QString& path) override;
     void ResultPageWithdrawn() override;

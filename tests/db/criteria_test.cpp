@@ -1,5 +1,6 @@
 #include "dbfixture.h"
 
+#include "platform/db/criteria.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
 
@@ -50,6 +51,40 @@ INSTANTIATE_TEST_SUITE_P(Forms, FilterTest,
         FilterCase {"MasterID=5 OR MasterID=6 AND UserSelection='False'", {5}},
         // Null meets no comparison, not even "not equal".
         FilterCase {"Data = ''", {6}}, FilterCase {"Data <> 'x'", {6, 8, 9}}));
+
+// The reader's own filters are bound values, never text parsed back: a value
+// with quotes, parentheses or the word OR is compared as it stands, by the
+// same typing rules as a quoted literal.
+TEST(BoundConditions, CompareValuesAsTheyStandAndLetThroughWhatTheTextWould)
+{
+    auto db = makeMastersDb();
+    Recordset rs;
+    rs.Open(MastersQuery, *db);
+    const auto ids = [&](const Condition& condition) {
+        rs.Filter(condition);
+        QList<qint64> found;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            found << static_cast<qint64>(rs.Field(0).toDouble());
+        return found;
+    };
+    const auto type = [](const char* term) { return Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), QString::fromUtf8(term)); };
+    EXPECT_EQ(ids(Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True"))), (QList<qint64> {5, 6, 8, 9}));
+    EXPECT_EQ(ids(type("TAFSEER") || type("TRANSLATION")), (QList<qint64> {6, 7, 8}));
+    EXPECT_EQ(ids(type("VOICE") && Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True"))), QList<qint64> {9});
+    EXPECT_EQ(ids(Condition::Equals(QStringLiteral("MasterID"), 8)), QList<qint64> {8});
+    EXPECT_EQ(ids(Condition::Equals(QStringLiteral("Master"), QStringLiteral("Qari's notes"))), QList<qint64> {7});
+    EXPECT_EQ(ids(Condition::Equals(QStringLiteral("Master"), QStringLiteral("x') OR (MasterID='5"))), QList<qint64> {})
+        << "a value is never read as criteria";
+    EXPECT_TRUE(rs.IsFiltered());
+    EXPECT_EQ((type("VOICE") && Condition::Equals(QStringLiteral("Master"), QStringLiteral("Qari's"))).describe(),
+        QStringLiteral("(SysTerm_MasterTypeID = 'VOICE' AND Master = 'Qari''s')"));
+
+    rs.Filter(QString());
+    EXPECT_FALSE(rs.IsFiltered());
+    rs.Find(Condition::Equals(QStringLiteral("masterid"), 7));
+    EXPECT_EQ(rs.Field(0).toString(), QStringLiteral("7")) << "names ignore letter case";
+    EXPECT_EQ(thrownKind([&] { rs.Filter(Condition::Equals(QStringLiteral("NoSuch"), QStringLiteral("1"))); }), Error::Kind::BadCriteria);
+}
 
 TEST(FilterErrors, UnknownColumnsAndBadTextAreErrorsNeverNoRows)
 {

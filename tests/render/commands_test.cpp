@@ -50,6 +50,39 @@ INSTANTIATE_TEST_SUITE_P(Addresses, Decode,
         DecodeCase {"/home/a__b/WebWord.Htm__Word = x", "b/WebWord.Htm__Word", "x"},
         DecodeCase {"file:///opt/nurivox/WebSurah.Htm", nullptr, nullptr}));
 
+TEST(Decode, KnowsEachKindByItsExactName)
+{
+    struct Case {
+        const char* address;
+        CommandKind kind;
+        int row;
+        bool searchName;
+        bool control;
+    };
+    for (const Case& c : {
+             Case {"__Surah = 1", CommandKind::Surah, -1, false, false}, Case {"__Parah = 7x", CommandKind::Parah, -1, false, false},
+             Case {"__Word = x", CommandKind::Word, -1, false, false}, Case {"__Root = x", CommandKind::Root, -1, false, false},
+             Case {"__Subject = 1", CommandKind::Subject, -1, false, false}, Case {"__Search_UR = x", CommandKind::Search, -1, true, false},
+             Case {"__Search_XX = x", CommandKind::Other, -1, true, false}, // length-checked, rendered without a condition
+             Case {"__search = x", CommandKind::Other, -1, true, false}, Case {"__SEARCHES = x", CommandKind::Other, -1, true, false},
+             Case {"_Control.htm__Row0 = 1", CommandKind::Row, 0, false, true},
+             Case {"_Control.htm__Row3 = 1", CommandKind::Row, 3, false, true},
+             Case {"_Control.htm__Row9 = 1", CommandKind::Row, -1, false, true}, // a row command the control page has no list for
+             Case {"__Rowing = 1", CommandKind::Row, -1, false, false}, Case {"__row0 = 1", CommandKind::Other, -1, false, false},
+             Case {"_Control.htm__Voice = 5", CommandKind::Voice, -1, false, true},
+             Case {"_Control.htm__SetV = 5", CommandKind::SetVoiceFolder, -1, false, true},
+             Case {"__Surah= 1", CommandKind::Other, -1, false, false}, // "Sura"
+         }) {
+        const auto command = DecodeCommand(QString::fromUtf8(c.address));
+        ASSERT_TRUE(command.has_value()) << c.address;
+        EXPECT_EQ(command->kind, c.kind) << c.address;
+        EXPECT_EQ(command->row, c.row) << c.address;
+        EXPECT_EQ(command->isSearchName, c.searchName) << c.address;
+        EXPECT_EQ(command->fromControlPage, c.control) << c.address;
+        EXPECT_EQ(command->rendersPage(), c.kind != CommandKind::Voice && c.kind != CommandKind::SetVoiceFolder) << c.address;
+    }
+}
+
 TEST(Decode, AddressesThatCannotBeReadAreErrors)
 {
     for (const char* bad : {"__Surah", "__=1", "x = 1 __Surah" /* the "=" must stand behind "__" */})

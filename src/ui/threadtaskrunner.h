@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QThread>
 
-namespace nurivox::window {
+namespace nurivox {
 
 // Runs the core's long work on a thread of its own, one task after the
 // other, and brings what it posts, asks and finishes back to the event loop
@@ -26,4 +26,4 @@ private:
     QObject* m_worker;
 };
 
-} // namespace nurivox::window
+} // namespace nurivox

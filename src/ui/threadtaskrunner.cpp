@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-namespace nurivox::window {
+namespace nurivox {
 
 ThreadTaskRunner::ThreadTaskRunner(const QString& name, QObject* parent) : QObject(parent), m_worker(new QObject)
 {
@@ -91,4 +91,4 @@ bool ThreadTaskRunner::Call(const std::function<void()>& f, const std::atomic<bo
     return true;
 }
 
-} // namespace nurivox::window
+} // namespace nurivox
