@@ -8,7 +8,10 @@
 #   - start-up without the two credential checks, which are shown apart;
 #   - the second right-click in a 20,000-folder voice tree against a walk;
 #   - the peak resident size of the whole-Quran search of "the" against the
-#     size of the page it writes.
+#     size of the page it writes;
+#   - the window, for surah 2 and the whole-Quran pages of الله and "the":
+#     command to first paint, to every ayah reachable, and the longest stall
+#     of the event loop, against a bare web view loading the same page file.
 # Medians of NURIVOX_BENCH_RUNS runs (7 unless set). Building the baseline
 # tree the first time takes a few minutes.
 set -euo pipefail
@@ -119,6 +122,11 @@ memory=$(NURIVOX_DEMO=$folder build/bench-now/nurivox_compare --benchmark_filter
 peak_search=$(echo "$memory" | awk -F, '{ print $(NF - 1) - $NF }')
 peak_during=$(echo "$memory" | awk -F, '{ print $(NF - 1) }')
 
+echo "Measuring the window against a bare web view ..." >&2
+window=$(NURIVOX_DEMO=$folder NURIVOX_BENCH_RUNS=$runs xvfb-run -a --server-args="-screen 0 2700x1100x24" \
+  build/bench/nurivox_window_bench 2>/dev/null)
+figure() { echo "$window" | awk -v n="$1" '$1 == n { print $2 }'; }
+
 row() { # figure, now, baseline, goal
   awk -v f="$1" -v n="$2" -v b="$3" -v g="$4" 'BEGIN { r = (b > 0) ? n / b : 0; printf "%-46s %10.2f %10.2f %7.2f   %s\n", f, n, b, r, g }'
 }
@@ -158,3 +166,14 @@ printf '%-46s %10s %10s %7s   %s\n' figure now page ratio goal
 row "peak resident size, whole process" "$peak_process" "$page_kb" "<= 3.0"
 row "peak resident size while the search runs" "$peak_during" "$page_kb" "-"
 row "growth of the resident size by the search" "$peak_search" "$page_kb" "-"
+echo
+echo "The window (ms), against a bare QWebEngineView loading the same page file, in turn in one run"
+printf '%-46s %10s %10s %7s   %s\n' figure window bare ratio goal
+for command in surah_2 search_allah search_the; do
+  paint_goal="-"; reach_goal="-"
+  case $command in surah_2 | search_the) paint_goal="window <= 300 ms" ;; esac
+  [ "$command" = search_the ] && reach_goal="<= 0.20"
+  row "$command: command to first paint" "$(figure "${command}_window_first_paint")" "$(figure "${command}_bare_first_paint")" "$paint_goal"
+  row "$command: command to every ayah reachable" "$(figure "${command}_window_reachable")" "$(figure "${command}_bare_reachable")" "$reach_goal"
+  row "$command: longest stall of the event loop" "$(figure "${command}_window_stall")" "$(figure "${command}_bare_stall")" "window <= 50 ms"
+done

@@ -7,25 +7,28 @@ namespace nurivox {
 
 namespace {
 
+struct Named {
+    const char* name;
+    CommandKind kind;
+};
+
+// Each kind by the names the pages send for it.
+const Named Kinds[] = {
+    {"Surah", CommandKind::Surah},
+    {"Parah", CommandKind::Parah},
+    {"Word", CommandKind::Word},
+    {"Root", CommandKind::Root},
+    {"Subject", CommandKind::Subject},
+    {"Search", CommandKind::Search},
+    {"Search_UR", CommandKind::Search},
+    {"Search_AR", CommandKind::Search},
+    {"Search_EN", CommandKind::Search},
+    {"Voice", CommandKind::Voice},
+    {"SetV", CommandKind::SetVoiceFolder},
+};
+
 CommandKind kindOf(const QString& name)
 {
-    struct Named {
-        const char* name;
-        CommandKind kind;
-    };
-    static const Named Kinds[] = {
-        {"Surah", CommandKind::Surah},
-        {"Parah", CommandKind::Parah},
-        {"Word", CommandKind::Word},
-        {"Root", CommandKind::Root},
-        {"Subject", CommandKind::Subject},
-        {"Search", CommandKind::Search},
-        {"Search_UR", CommandKind::Search},
-        {"Search_AR", CommandKind::Search},
-        {"Search_EN", CommandKind::Search},
-        {"Voice", CommandKind::Voice},
-        {"SetV", CommandKind::SetVoiceFolder},
-    };
     for (const Named& k : Kinds) {
         if (name == QLatin1String(k.name))
             return k.kind;
@@ -37,6 +40,15 @@ CommandKind kindOf(const QString& name)
 }
 
 } // namespace
+
+bool AddressNames(const QString& address, CommandKind kind)
+{
+    for (const Named& k : Kinds) {
+        if (k.kind == kind && address.contains(QStringLiteral("__") + QLatin1String(k.name)))
+            return true;
+    }
+    return false;
+}
 
 Command MakeCommand(const QString& name, const QString& value, bool fromControlPage)
 {

@@ -48,6 +48,10 @@ struct Command {
 // behind it.
 std::optional<Command> DecodeCommand(const QString& address);
 
+// The address holds "__" followed by the name of kind anywhere in it, not
+// only at its first "__" (the surah page's list resets look at it so).
+bool AddressNames(const QString& address, CommandKind kind);
+
 // The command a name and value make, as DecodeCommand gives it.
 Command MakeCommand(const QString& name, const QString& value, bool fromControlPage = false);
 

@@ -138,9 +138,9 @@ bool Reader::BeforeNavigate(View view, const QString& url)
     case View::Surah:
         m_ui->ResetList(View::Word, QStringLiteral("cmbWord"));
         m_ui->ResetList(View::Subject, QStringLiteral("cmbSubject"));
-        if (url.contains(QLatin1String("__Parah")))
+        if (AddressNames(url, CommandKind::Parah))
             m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
-        else if (url.contains(QLatin1String("__Root")))
+        else if (AddressNames(url, CommandKind::Root))
             m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
         break;
     case View::Search:
