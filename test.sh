@@ -7,6 +7,7 @@ scripts/install-deps.sh
 scripts/check-format.sh
 scripts/install-content.sh
 scripts/build.sh
+scripts/tidy.sh
 
 # Tests that open windows need a display; xvfb-run gives them one.
 xvfb-run -a --server-args="-screen 0 1280x1024x24" \

@@ -131,9 +131,8 @@ QString plainArabic(const QString& text, bool foldForSearch)
         if (isDroppedArabic(c))
             continue; // marks between a tatweel and its hamza keep afterTatweel
         afterTatweel = false;
-        if (u == 0x0671) // alef wasla
-            out += QChar(0x0627);
-        else if (foldForSearch && (u == 0x0622 || u == 0x0623 || u == 0x0625))
+        // Alef wasla always, and in the searchable form the hamzated alefs, become a plain alef.
+        if (u == 0x0671 || (foldForSearch && (u == 0x0622 || u == 0x0623 || u == 0x0625)))
             out += QChar(0x0627);
         else if (foldForSearch && u == 0x0649)
             out += QChar(0x064A);

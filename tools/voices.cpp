@@ -117,7 +117,7 @@ QList<double> makeSurahRecitation(const QList<SpokenAyah>& ayahs, const QString&
                 QDir(ayahFolder).filePath(ayahFileName(a.surah, a.ayah))});
         const Pcm pcm = readWav(wav);
         rate = pcm.rate;
-        starts << static_cast<double>(surahSamples.size() / 2) / rate;
+        starts << static_cast<double>(surahSamples.size()) / 2 / rate; // 16-bit samples
         surahSamples += pcm.samples;
         surahSamples += QByteArray(rate * 2 * 4 / 10, '\0'); // a short pause between ayahs
     }

@@ -49,6 +49,8 @@ QString withoutLeadingComma(const QString& ids)
 QString ControlPageText(Catalogue& catalogue, ControlGroups& groups, RecitationState& recitation)
 {
     PageText page;
+    // The body's tag is one piece, split for width.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     for (const char* piece : {"<html dir=\"rtl\" > ", "<head>",
              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">", "<title>Nurivox Control</title>", "</head>",
              "<body style=\"filter:progid:DXImageTransform.Microsoft.Gradient(endColorstr='#a6bbd6', startColorstr='#FFFFFF', "
@@ -59,6 +61,7 @@ QString ControlPageText(Catalogue& catalogue, ControlGroups& groups, RecitationS
              "#CSS0 {width: 185px; height: 5; font-family: Tahoma; font-size: 12px}",
              "#CSS1 {font-family: Jameel Noori Nastaleeq; color:DarkBlue; font-size: 17px; height: 5; width: 185px}", "</style>"})
         page.line(QString::fromUtf8(piece));
+    // NOLINTEND(bugprone-suspicious-missing-comma)
 
     db::Recordset& masters = catalogue.MastersRecordset;
     if (masters.RecordCount() > 0) {

@@ -93,10 +93,10 @@ void Reader::HandleCommand(const QString& address)
     }
 
     if (command->rendersPage())
-        makePage(*command, std::move(busy));
+        makePage(*command, busy);
 }
 
-void Reader::makePage(const Command& command, std::shared_ptr<Busy> busy)
+void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
     m_pages->Make(std::move(request), [this, busy](const PageOutcome& outcome) {

@@ -82,7 +82,7 @@ public:
 
 private:
     class Busy;
-    void makePage(const Command& command, std::shared_ptr<Busy> busy);
+    void makePage(const Command& command, const std::shared_ptr<Busy>& busy);
 
     Options m_options;
     Catalogue m_catalogue;
