@@ -14,6 +14,7 @@
 #include "platform/web/webpage.h"
 #include "platform/web/webview.h"
 #include "ui/ui.h"
+#include "waituntil.h"
 #include "window/mainwindow.h"
 #include "window/resultview.h"
 
@@ -42,19 +43,9 @@ QString demoFolder()
     return QString::fromLocal8Bit(qgetenv("NURIVOX_DEMO"));
 }
 
-// Runs the event loop until done() or the time is up.
 bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return waitUntil(done, timeoutMs);
 }
 
 QVariant js(QWebEnginePage* page, const QString& script)

@@ -112,7 +112,7 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
             m_ui->ReportFailure(outcome.failure);
             break;
         case PageOutcome::Result::Superseded:
-            qCInfo(lcRender) << "a newer command took the place of" << outcome.failure;
+            qCInfo(lcRender) << "a page gave way to a newer command" << outcome.failure;
             break;
         }
         busy->release();

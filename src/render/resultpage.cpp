@@ -312,7 +312,8 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
                     // The view shows the first screen while the rest is made.
                     if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
                         firstAyahsShown = true;
-                        events.FirstAyahs(page);
+                        if (events.WantsFirstAyahs())
+                            events.FirstAyahs(page);
                     }
                     ++ayahsRendered;
                 }

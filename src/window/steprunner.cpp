@@ -59,6 +59,8 @@ void StepRunner::next()
     }
     const QString step = m_steps.takeFirst();
     m_waitFor = -1;
+    // An Esc meant for the page of an earlier step never reaches a later one.
+    m_window.reader().SetFirstRowHook({});
     catchAtEdge(
         "step", [&] { perform(step); }, [this](const QString& message) { m_screen.ReportFailure(message); });
     if (m_waitFor < 0) {

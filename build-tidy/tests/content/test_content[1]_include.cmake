@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/content/test_content[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/content/test_content[1]_tests.cmake")
-else()
-  add_test(test_content_NOT_BUILT test_content_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/control/test_control[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/control/test_control[1]_tests.cmake")
-else()
-  add_test(test_control_NOT_BUILT test_control_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/db/test_db[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/db/test_db[1]_tests.cmake")
-else()
-  add_test(test_db_NOT_BUILT test_db_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/media/test_player[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/media/test_player[1]_tests.cmake")
-else()
-  add_test(test_player_NOT_BUILT test_player_NOT_BUILT)
-endif()

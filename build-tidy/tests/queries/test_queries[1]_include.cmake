@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/queries/test_queries[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/queries/test_queries[1]_tests.cmake")
-else()
-  add_test(test_queries_NOT_BUILT test_queries_NOT_BUILT)
-endif()

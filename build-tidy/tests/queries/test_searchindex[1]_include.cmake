@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/queries/test_searchindex[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/queries/test_searchindex[1]_tests.cmake")
-else()
-  add_test(test_searchindex_NOT_BUILT test_searchindex_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/render/test_pagemaker[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/render/test_pagemaker[1]_tests.cmake")
-else()
-  add_test(test_pagemaker_NOT_BUILT test_pagemaker_NOT_BUILT)
-endif()

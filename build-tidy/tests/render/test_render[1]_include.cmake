@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/render/test_render[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/render/test_render[1]_tests.cmake")
-else()
-  add_test(test_render_NOT_BUILT test_render_NOT_BUILT)
-endif()

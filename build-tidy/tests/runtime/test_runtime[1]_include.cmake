@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/runtime/test_runtime[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/runtime/test_runtime[1]_tests.cmake")
-else()
-  add_test(test_runtime_NOT_BUILT test_runtime_NOT_BUILT)
-endif()

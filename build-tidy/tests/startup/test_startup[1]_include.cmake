@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/startup/test_startup[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/startup/test_startup[1]_tests.cmake")
-else()
-  add_test(test_startup_NOT_BUILT test_startup_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/window/test_steps[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/window/test_steps[1]_tests.cmake")
-else()
-  add_test(test_steps_NOT_BUILT test_steps_NOT_BUILT)
-endif()

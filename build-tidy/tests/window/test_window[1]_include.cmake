@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build-tidy/tests/window/test_window[1]_tests.cmake")
-  include("/work/main/build-tidy/tests/window/test_window[1]_tests.cmake")
-else()
-  add_test(test_window_NOT_BUILT test_window_NOT_BUILT)
-endif()
