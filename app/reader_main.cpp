@@ -74,10 +74,11 @@ int main(int argc, char* argv[])
     splash.show();
     splash.repaint();
 
-    nurivox::window::MainWindow window(reader);
     // A scripted run talks to the window through a decorator that answers
-    // the dialogs and prints every event.
+    // the dialogs and prints every event; it outlives the window, which lets
+    // the reader go of it when it closes.
     std::unique_ptr<nurivox::window::ScriptedUi> scripted;
+    nurivox::window::MainWindow window(reader);
     if (options.steps)
         scripted = std::make_unique<nurivox::window::ScriptedUi>(
             window, options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);

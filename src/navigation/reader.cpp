@@ -14,20 +14,24 @@ namespace nurivox {
 
 // The busy pointer while a command runs, whichever way it ends; a command
 // whose page is made off the event loop keeps it until the page is done.
+// Once the reader has let go of its screen (the program closes), a command
+// that ends no longer touches it.
 class Reader::Busy {
 public:
-    explicit Busy(Ui& ui) : m_ui(&ui) { m_ui->SetBusy(true); }
+    Busy(Ui& ui, std::shared_ptr<const std::atomic<bool>> attached) : m_ui(&ui), m_attached(std::move(attached)) { m_ui->SetBusy(true); }
     ~Busy() { release(); }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
     void release()
     {
-        if (m_ui)
-            std::exchange(m_ui, nullptr)->SetBusy(false);
+        Ui* ui = std::exchange(m_ui, nullptr);
+        if (ui && *m_attached)
+            ui->SetBusy(false);
     }
 
 private:
     Ui* m_ui;
+    std::shared_ptr<const std::atomic<bool>> m_attached;
 };
 
 Reader::Reader() = default;
@@ -42,6 +46,7 @@ void Reader::Start(const QString& programFolder)
 void Reader::Attach(Ui& ui, TaskRunner& pages, TaskRunner& media)
 {
     m_ui = &ui;
+    *m_attached = true;
     m_pages = std::make_unique<PageMaker>(pages, ui);
     m_playback = std::make_unique<Playback>(media, ui, m_options);
 }
@@ -57,7 +62,7 @@ void Reader::LoadReader()
 
 void Reader::HandleCommand(const QString& address)
 {
-    auto busy = std::make_shared<Busy>(*m_ui);
+    auto busy = std::make_shared<Busy>(*m_ui, m_attached);
     const std::optional<Command> command = DecodeCommand(address);
     if (!command)
         return;
@@ -187,10 +192,19 @@ bool Reader::RequestStop()
 
 void Reader::Abandon()
 {
+    *m_attached = false;
     if (m_pages)
         m_pages->Abandon();
     if (m_playback)
         m_playback->Abandon();
+}
+
+void Reader::Detach()
+{
+    Abandon();
+    m_pages.reset();
+    m_playback.reset();
+    m_ui = nullptr;
 }
 
 bool Reader::IsBusy() const

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -65,8 +66,12 @@ public:
     // Esc: stops what is running (a page being made asks first; a media
     // search stops quietly). False when nothing runs: Esc then means nothing.
     bool RequestStop();
-    // Leaves whatever runs for good: the program closes.
+    // Leaves whatever runs for good and touches the screen no more: the
+    // program closes. What still runs ends quietly.
     void Abandon();
+    // Lets go of the screen and of the page maker and media search, once
+    // their runners have stopped (no work of theirs runs any longer).
+    void Detach();
     // A page is being made or a media file looked for.
     bool IsBusy() const;
     // Runs hook on the event loop when the next page reaches its first row
@@ -89,6 +94,7 @@ private:
     ControlGroups m_groups;
     RecitationState m_recitation;
     Ui* m_ui = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_attached = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<PageMaker> m_pages;
     std::unique_ptr<Playback> m_playback;
 };

@@ -16,6 +16,10 @@ struct PageMaker::Job {
     std::function<void()> firstRowHook;
     std::atomic<bool> superseded {false};
     std::atomic<bool> stopRequested {false};
+    // The screen wants the first ayahs (asked on the event loop when the
+    // command came), and was given them.
+    bool showStarts = false;
+    bool shownStart = false;
     PageOutcome outcome;
 };
 
@@ -52,7 +56,7 @@ public:
 
     bool Superseded() const override { return m_job.superseded; }
 
-    bool WantsFirstAyahs() const override { return m_maker.m_ui.ShowsPageStarts(); }
+    bool WantsFirstAyahs() const override { return m_job.showStarts; }
 
     void FirstAyahs(const QString& pageStart) override
     {
@@ -60,15 +64,12 @@ public:
             return;
         Ui& ui = m_maker.m_ui;
         m_maker.m_runner.Post([&ui, pageStart] { ui.ShowResultPageStart(pageStart); });
-        m_shownStart = true;
+        m_job.shownStart = true;
     }
-
-    bool shownStart() const { return m_shownStart; }
 
 private:
     PageMaker& m_maker;
     Job& m_job;
-    bool m_shownStart = false;
 };
 
 PageMaker::PageMaker(TaskRunner& runner, Ui& ui) : m_runner(runner), m_ui(ui)
@@ -92,6 +93,7 @@ void PageMaker::Make(PageRequest request, std::function<void(const PageOutcome&)
     job->request = std::move(request);
     job->done = std::move(done);
     job->firstRowHook = std::exchange(m_firstRowHook, {});
+    job->showStarts = m_ui.ShowsPageStarts();
     m_current = job;
     m_runner.Run([this, job] { work(*job); },
         [this, job] {
@@ -99,6 +101,10 @@ void PageMaker::Make(PageRequest request, std::function<void(const PageOutcome&)
                 m_current = nullptr;
             if (job->superseded && job->outcome.result == PageOutcome::Result::Written)
                 job->outcome.result = PageOutcome::Result::Superseded;
+            // A view that shows the first ayahs of a page that will not be
+            // shown goes back to the page on show.
+            if (job->shownStart && job->outcome.result != PageOutcome::Result::Written)
+                m_ui.ResultPageWithdrawn();
             job->done(job->outcome);
         });
 }
@@ -135,9 +141,6 @@ void PageMaker::work(Job& job)
         outcome.failure = describeCurrentException();
         qCWarning(lcRender) << "a page failed unexpectedly:" << outcome.failure;
     }
-    // A view that shows the first ayahs of a page that will not come goes back.
-    if (outcome.result != PageOutcome::Result::Written && events.shownStart())
-        m_runner.Post([this] { m_ui.ResultPageWithdrawn(); });
 }
 
 void PageMaker::render(Job& job, Events& events)

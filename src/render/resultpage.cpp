@@ -302,33 +302,42 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
 
         noteLastFilter(shown, ResultColumns(rs), command, value);
         RowWriter writer(rs, shown.LastFilterKind, shown.LastFilterValue, shown.WordRecordset);
-        while (!rs.Eof()) {
-            if (events.Superseded()) {
-                result.superseded = true;
-                break;
-            }
-            if (!writer.dataIsNull(rs)) {
-                if (writer.slot(rs) == 0) {
-                    // The view shows the first screen while the rest is made.
-                    if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
-                        firstAyahsShown = true;
-                        if (events.WantsFirstAyahs())
-                            events.FirstAyahs(page);
+        // From here on the rows are the page on show: a newer command that
+        // stops a read still to come (the word rows) ends the page as
+        // superseded, not as failed.
+        try {
+            while (!rs.Eof()) {
+                if (events.Superseded()) {
+                    result.superseded = true;
+                    break;
+                }
+                if (!writer.dataIsNull(rs)) {
+                    if (writer.slot(rs) == 0) {
+                        // The view shows the first screen while the rest is made.
+                        if (!firstAyahsShown && !bodyIsEmpty() && (ayahsRendered >= FirstScreenAyahs || page.size() >= PieceSize)) {
+                            firstAyahsShown = true;
+                            if (events.WantsFirstAyahs())
+                                events.FirstAyahs(page);
+                        }
+                        ++ayahsRendered;
                     }
-                    ++ayahsRendered;
+                    writer.write(page, rs, bodyIsEmpty());
+                    if (file && page.size() >= PieceSize && !bodyIsEmpty() && firstAyahsShown) {
+                        file->Write(page);
+                        page.resize(0); // keeps its capacity for the next piece
+                        written = true;
+                    }
                 }
-                writer.write(page, rs, bodyIsEmpty());
-                if (file && page.size() >= PieceSize && !bodyIsEmpty() && firstAyahsShown) {
-                    file->Write(page);
-                    page.resize(0); // keeps its capacity for the next piece
-                    written = true;
+                if (events.StopHere()) {
+                    result.stopped = true;
+                    break;
                 }
+                rs.MoveNext();
             }
-            if (events.StopHere()) {
-                result.stopped = true;
-                break;
-            }
-            rs.MoveNext();
+        } catch (const Error& e) {
+            if (e.kind() != Error::Kind::Interrupted)
+                throw;
+            result.superseded = true;
         }
         attempt("table end", [&] { AppendTableEnd(page); });
     }

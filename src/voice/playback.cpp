@@ -160,13 +160,16 @@ QString Playback::findRemembered(const QString& folder, const QString& name, con
     // file is still there, so that a large voice folder is walked once per
     // file rather than on every click.
     const QString key = folder + u'\n' + name;
+    QString known;
     {
         const std::lock_guard<std::mutex> lock(m_foundLock);
-        if (const auto known = m_found.constFind(key); known != m_found.cend()) {
-            if (FileExists(*known + name))
-                return *known;
-            m_found.erase(known);
-        }
+        known = m_found.value(key);
+    }
+    if (!known.isEmpty()) {
+        if (FileExists(known + name))
+            return known;
+        const std::lock_guard<std::mutex> lock(m_foundLock);
+        m_found.remove(key);
     }
     const QString where = FindMediaFile(folder, name, &cancelled, &m_foldersListed);
     if (!where.isEmpty()) {

@@ -92,8 +92,13 @@ MainWindow::MainWindow(Reader& reader, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    // Whatever still runs gives up before its threads are waited for.
+    // Whatever still runs gives up and touches the window no more; its
+    // threads are waited for while the window is still whole, and only then
+    // does the reader let go of the window.
     m_reader.Abandon();
+    delete std::exchange(m_pageRunner, nullptr);
+    delete std::exchange(m_mediaRunner, nullptr);
+    m_reader.Detach();
 }
 
 void MainWindow::createViews()

@@ -13,8 +13,6 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 
-#include <unistd.h>
-
 namespace nurivox::window {
 
 namespace {
@@ -222,15 +220,13 @@ void ResultView::serve(QWebEngineUrlRequestJob* job)
 
 void ResultView::replyRest(Source& source, QWebEngineUrlRequestJob* job)
 {
-    // A reader of its own on the file held open: the page as it was written,
-    // whatever has been written under its name since.
-    auto* rest = new QFile(job);
-    const int handle = source.file->isOpen() ? ::dup(source.file->handle()) : -1;
-    if (handle < 0 || !rest->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) || !rest->seek(source.restFrom)) {
-        if (handle >= 0 && !rest->isOpen())
-            ::close(handle);
-        auto* empty = new QBuffer(job);
-        job->reply("application/octet-stream", empty);
+    // A reader of its own on the file held open, with a position of its own:
+    // the page as it was written, whatever has been written under its name
+    // since, however many replies read it at once.
+    auto* rest = new QFile(source.file->isOpen() ? QStringLiteral("/proc/self/fd/%1").arg(source.file->handle()) : QString(), job);
+    if (!rest->open(QIODevice::ReadOnly) || !rest->seek(source.restFrom)) {
+        qCInfo(lcWindow) << "the result view cannot read the rest of its page:" << rest->errorString();
+        job->reply("application/octet-stream", new QBuffer(job));
         return;
     }
     job->reply("application/octet-stream", rest);

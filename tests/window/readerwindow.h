@@ -68,8 +68,9 @@ protected:
 
     void TearDown() override
     {
-        screen.reset();
+        // The window lets the reader go of the screen as it closes.
         window.reset();
+        screen.reset();
     }
 
     // Waits until the event started after `before` was handled and what it

@@ -241,6 +241,26 @@ TEST_F(ReaderWindow, ALongPageIsReachableRightClickableMarkedAndFindableToItsEnd
     EXPECT_FALSE(find->isVisible());
 }
 
+TEST_F(ReaderWindow, ClosingWhileAPageIsMadeLeavesNothingRunningAndNoHalfPage)
+{
+    const QByteArray before = [&] {
+        QFile f(folder.path() + QStringLiteral("/Main.htm"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    js(view(View::Search), QStringLiteral("nurivox.navigate('__Search_EN = *the')"));
+    ASSERT_TRUE(waitUntil([&] { return reader.pages().IsMaking(); }, 10000));
+    window.reset();
+    screen.reset();
+    EXPECT_FALSE(reader.IsBusy());
+    QFile f(folder.path() + QStringLiteral("/Main.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    // The page was either finished and written whole, or left unwritten.
+    EXPECT_TRUE(after == before || after.endsWith(QByteArray("<\0/\0H\0T\0M\0L\0>\0", 14)));
+    EXPECT_EQ(
+        QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")});
+}
+
 TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
 {
     web::WebView* main = view(View::Main);

@@ -145,9 +145,10 @@ void Recordset::load() const
 {
     if (!m_pending)
         return;
-    Connection* connection = m_pending;
+    // Still pending when the read fails (a newer command stopped it): the
+    // next use reads again rather than finding no rows.
+    m_data = m_pending->Query(m_pendingSql);
     m_pending = nullptr;
-    m_data = connection->Query(m_pendingSql);
     m_pendingSql.clear();
 }
 
