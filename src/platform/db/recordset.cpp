@@ -136,6 +136,7 @@ void Recordset::OpenWhenUsed(const QString& sql, Connection& connection)
 void Recordset::resetCursor()
 {
     m_filterText.clear();
+    m_filterCondition.reset();
     m_filtered = false;
     m_visible.clear();
     m_position = 0;
@@ -195,23 +196,33 @@ void Recordset::Filter(const QString& criteria)
         resetCursor();
         return;
     }
-    applyFilter(Criteria::parse(criteria, data), criteria);
+    applyFilter(Criteria::parse(criteria, data));
+    m_filterText = criteria;
 }
 
 void Recordset::Filter(const Condition& condition)
 {
     load();
     const ResultData& data = m_data ? *m_data : emptyData();
-    applyFilter(Criteria::bind(condition, data), condition.describe());
+    applyFilter(Criteria::bind(condition, data));
+    m_filterCondition = condition;
 }
 
-void Recordset::applyFilter(const Criteria& criteria, const QString& text)
+void Recordset::applyFilter(const Criteria& criteria)
 {
     const ResultData& data = m_data ? *m_data : emptyData();
     m_visible = matchingRows(data, criteria);
     m_filtered = true;
-    m_filterText = text;
+    m_filterText.clear();
+    m_filterCondition.reset();
     m_position = 0;
+}
+
+QString Recordset::Filter() const
+{
+    if (!m_filtered)
+        return {};
+    return m_filterCondition ? m_filterCondition->describe() : m_filterText;
 }
 
 namespace {

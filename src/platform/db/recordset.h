@@ -1,5 +1,6 @@
 #pragma once
 
+#include "criteria.h"
 #include "value.h"
 
 #include "platform/error/log.h"
@@ -11,13 +12,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace nurivox::db {
 
-class Condition;
 class Connection;
-class Criteria;
 
 // Rows by value of one column, so that an equality filter over many rows
 // (the word rows of each ayah of a long page) need not scan them all.
@@ -99,7 +99,8 @@ public:
     void Filter(const QString& criteria);
     // The same for a condition of bound values.
     void Filter(const Condition& condition);
-    const QString& Filter() const { return m_filterText; }
+    // The filter as a criteria text; "" when there is none.
+    QString Filter() const;
     bool IsFiltered() const { return m_filtered; }
 
     // Moves to the first row, from the current one forwards (after skipping
@@ -121,7 +122,7 @@ public:
 private:
     static std::vector<int> matchingRows(const ResultData& data, const Criteria& criteria);
     const std::vector<Value>& currentRow() const;
-    void applyFilter(const Criteria& criteria, const QString& text);
+    void applyFilter(const Criteria& criteria);
     void findFrom(const Criteria& criteria, int skipRows);
     int rowIndexAt(int position) const;
     int visibleCount() const;
@@ -133,6 +134,8 @@ private:
     mutable Connection* m_pending = nullptr; // the connection of a statement not read yet
     mutable QString m_pendingSql;
     QString m_filterText;
+    // A condition's text is only made when asked for: filters run per row.
+    std::optional<Condition> m_filterCondition;
     bool m_filtered = false;
     std::vector<int> m_visible; // row indexes the filter lets through
     int m_position = 0; // index into the visible rows
