@@ -1,5 +1,7 @@
 #include "arabictext.h"
 
+#include "text/arabicforms.h"
+
 #include <QHash>
 
 namespace nurivox::tools {
@@ -74,74 +76,6 @@ const QHash<QChar, QChar>& buckwalterTable()
     return table;
 }
 
-bool isArabicScript(char16_t c)
-{
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF)
-        || (c >= 0xFE70 && c <= 0xFEFF);
-}
-
-constexpr char16_t Tatweel = 0x0640;
-constexpr char16_t HamzaAbove = 0x0654;
-constexpr char16_t HamzaBelow = 0x0655;
-
-// Marks and signs the plain text leaves out.
-bool isDroppedArabic(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing)
-        return true;
-    return u == Tatweel || u == 0x06DD || u == 0x06DE || u == 0x06E5 || u == 0x06E6 || u == 0x06E9;
-}
-
-QString collapseBlanks(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u' ' && (out.isEmpty() || out.back() == u' '))
-            continue;
-        out += c;
-    }
-    while (out.endsWith(u' '))
-        out.chop(1);
-    return out;
-}
-
-QString plainArabic(const QString& text, bool foldForSearch)
-{
-    QString out;
-    out.reserve(text.size());
-    bool afterTatweel = false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!isArabicScript(u)) {
-            afterTatweel = false;
-            out += c;
-            continue;
-        }
-        if (u == Tatweel) {
-            afterTatweel = true;
-            continue;
-        }
-        if ((u == HamzaAbove || u == HamzaBelow) && afterTatweel) {
-            out += QChar(0x0621);
-            afterTatweel = false;
-            continue;
-        }
-        if (isDroppedArabic(c))
-            continue; // marks between a tatweel and its hamza keep afterTatweel
-        afterTatweel = false;
-        // Alef wasla always, and in the searchable form the hamzated alefs, become a plain alef.
-        if (u == 0x0671 || (foldForSearch && (u == 0x0622 || u == 0x0623 || u == 0x0625)))
-            out += QChar(0x0627);
-        else if (foldForSearch && u == 0x0649)
-            out += QChar(0x064A);
-        else
-            out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 QString fromBuckwalter(const QString& transliteration)
@@ -159,39 +93,12 @@ QString fromBuckwalter(const QString& transliteration)
 
 QString simpleArabic(const QString& text)
 {
-    return collapseBlanks(plainArabic(text, false));
+    return text::SimpleArabic(text);
 }
 
 QString searchForm(const QString& text)
 {
-    const QString arabic = plainArabic(text, true);
-    // Only the other scripts are decomposed: decomposing Arabic would turn ؤ
-    // and ئ into و and ي.
-    QString out;
-    out.reserve(arabic.size());
-    qsizetype i = 0;
-    while (i < arabic.size()) {
-        qsizetype j = i;
-        while (j < arabic.size() && !isArabicScript(arabic[j].unicode()))
-            ++j;
-        if (j > i) {
-            const QString decomposed = arabic.mid(i, j - i).normalized(QString::NormalizationForm_D);
-            QString stripped;
-            stripped.reserve(decomposed.size());
-            for (QChar c : decomposed) {
-                // й is a letter of its own, not и with a diacritic.
-                const bool shortI = c.unicode() == 0x0306 && !stripped.isEmpty()
-                    && (stripped.back().unicode() == 0x0438 || stripped.back().unicode() == 0x0418);
-                if (c.category() != QChar::Mark_NonSpacing || shortI)
-                    stripped += c;
-            }
-            out += stripped.normalized(QString::NormalizationForm_C);
-        }
-        while (j < arabic.size() && isArabicScript(arabic[j].unicode()))
-            out += arabic[j++];
-        i = j;
-    }
-    return collapseBlanks(out);
+    return text::SearchForm(text);
 }
 
 } // namespace nurivox::tools

@@ -8,26 +8,9 @@ namespace nurivox::tools {
 // corpus, extended table. Digits, which tell homographs apart, are dropped.
 QString fromBuckwalter(const QString& transliteration);
 
-// The Arabic text "without diacritics" that the simple master shows:
-//  - harakat (fatha, damma, kasra, their tanween, shadda, sukun, the dagger
-//    alef and every other combining mark of the Arabic blocks) are removed;
-//  - Quranic annotation signs (pause and sajda marks, rub el hizb, end of
-//    ayah, small high letters, small waw and yeh) and tatweel are removed;
-//  - alef wasla is written as a plain alef (it is not a letter of its own);
-//  - a hamza written above or below a tatweel becomes the hamza letter ء, so
-//    the hamza is not lost with the tatweel;
-//  - blanks are collapsed, so removing a mark never leaves two in a row.
-// Other letters, hamza forms included, stay as written.
+// The plain and search forms of a text (text/arabicforms.h), as the demo
+// content writes them.
 QString simpleArabic(const QString& text);
-
-// The search form of any text (DataSearchable):
-//  - Arabic script as in simpleArabic, and further the alef forms ٱ أ إ آ
-//    folded to ا and alef maqsura ى to ي, the usual folding of Arabic search;
-//  - every other script decomposed, stripped of its combining marks and
-//    composed again, so Latin and Cyrillic lose their diacritics
-//    ("Raḥmān" becomes "Rahman", "ё" becomes "е"); "й", a letter of its own,
-//    stays;
-//  - letter case is kept; LIKE ignores it anyway.
 QString searchForm(const QString& text);
 
 } // namespace nurivox::tools

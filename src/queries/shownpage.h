@@ -26,6 +26,9 @@ struct ShownPage {
     // Other marks nothing.
     CommandKind LastFilterKind = CommandKind::Other;
     QString LastFilterValue;
+    // The hit count the page on show was shown with: a row command shows the
+    // page's ayahs again, and so its hit count.
+    qint64 HitCount = 0;
 };
 
 } // namespace nurivox

@@ -9,6 +9,7 @@
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectionquery.h"
+#include "text/arabicforms.h"
 
 #include <optional>
 
@@ -39,21 +40,66 @@ bool attempt(const char* what, Step&& step)
     }
 }
 
-// The searched word marked, made once per word rather than once per row.
+// The searched word marked in bold red where it stands in a text, in the
+// text's own letters and letter case (never the word as typed in their
+// place). Made once per word rather than once per row.
 class Marker {
 public:
-    QString replaceMarked(const QString& text, const QString& word)
+    // Every place of word in text, letter case aside.
+    QString markExact(const QString& text, const QString& word)
     {
-        if (!m_replacer || word != m_word) {
-            m_word = word;
-            m_replacer.emplace(word, MarkupText(word, BoldRed, 0));
+        use(word);
+        return m_finder->wrapEach(text, m_open, m_close);
+    }
+
+    // As markExact; and a word in the Arabic script is found in an Arabic
+    // text's search form (without its diacritics, tatweel and alef forms,
+    // as the whole-Quran search finds it there), and the letters it stands
+    // on in the text are marked with their marks.
+    QString markSearched(const QString& text, const QString& word)
+    {
+        use(word);
+        if (!m_wordIsArabic || std::none_of(text.begin(), text.end(), [](QChar c) { return text::IsArabicScript(c.unicode()); }))
+            return m_finder->wrapEach(text, m_open, m_close);
+        const text::FoldedText folded = text::ArabicSearchFormWithPlaces(text);
+        QString result;
+        qsizetype copied = 0;
+        for (qsizetype at = m_foldedFinder->indexIn(folded.text, 0); at >= 0;
+             at = m_foldedFinder->indexIn(folded.text, at + m_foldedFinder->size())) {
+            const qsizetype start = folded.from[static_cast<size_t>(at)];
+            qsizetype end = folded.from[static_cast<size_t>(at + m_foldedFinder->size() - 1)] + 1;
+            while (end < text.size() && text::IsDroppedArabic(text[end]))
+                ++end; // the last letter's own marks
+            if (start < copied)
+                continue;
+            result.append(QStringView(text).sliced(copied, start - copied))
+                .append(m_open)
+                .append(QStringView(text).sliced(start, end - start))
+                .append(m_close);
+            copied = end;
         }
-        return m_replacer->apply(text);
+        if (result.isNull())
+            return text;
+        return result.append(QStringView(text).sliced(copied));
     }
 
 private:
+    void use(const QString& word)
+    {
+        if (m_finder && word == m_word)
+            return;
+        m_word = word;
+        m_finder.emplace(word);
+        m_wordIsArabic = std::any_of(word.begin(), word.end(), [](QChar c) { return text::IsArabicScript(c.unicode()); });
+        m_foldedFinder.emplace(text::ArabicSearchFormWithPlaces(word).text);
+    }
+
+    const QString m_open = QStringLiteral("<B><FONT COLOR=\"red\">");
+    const QString m_close = QStringLiteral("</FONT></B>");
     QString m_word;
-    std::optional<runtime::NoCaseReplacer> m_replacer;
+    bool m_wordIsArabic = false;
+    std::optional<runtime::NoCaseFinder> m_finder;
+    std::optional<runtime::NoCaseFinder> m_foldedFinder;
 };
 
 // The result row's columns, looked up once per page; -1 for a missing one,
@@ -91,11 +137,11 @@ QString wordIndexMarking(
         const QString master = row.Field(col.masterSysTerm).toString().toUpper();
         for (; !words.Eof(); words.MoveNext()) {
             if (master == QLatin1String("TESSARVOLIN"))
-                text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_RU")).toString());
+                text = marker.markExact(text, words.Field(QStringLiteral("Word_RU")).toString());
             else if (master == QLatin1String("TESSARVENDA"))
-                text = marker.replaceMarked(text, words.Field(QStringLiteral("Word_IP")).toString());
+                text = marker.markExact(text, words.Field(QStringLiteral("Word_IP")).toString());
             else
-                text = marker.replaceMarked(text, filterValue);
+                text = marker.markExact(text, filterValue);
         }
     }
     return text;
@@ -138,7 +184,7 @@ public:
                 text = wordIndexMarking(m_kind, m_value, m_words, m_marker, rs, m_col);
                 break;
             case CommandKind::Search:
-                text = m_marker.replaceMarked(rs.Field(m_col.data).toString(), m_value);
+                text = m_marker.markSearched(rs.Field(m_col.data).toString(), m_value);
                 break;
             default:
                 text = rs.Field(m_col.data).toString();
@@ -273,6 +319,10 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
     QString statement;
     QString ayahRefs;
     attempt("selection statement", [&] { statement = BuildSelectionQuery(context, command, value, hitCount, &ayahRefs); });
+    // A row command draws the page on show again, hit count and all (not its
+    // number of rows, which the masters switched on change).
+    if (command.kind == CommandKind::Row)
+        hitCount = shown.HitCount;
     if (events.Superseded())
         throw Error(Error::Kind::Interrupted, QStringLiteral("a newer command came before the rows were read"));
     // A long page's first screen goes to the view before its rows are all read.
@@ -290,6 +340,7 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
     db::Recordset& rs = shown.ResultRecordset;
     attempt("open result rows", [&] { OpenResultRows(context, command.kind, statement, ayahRefs); });
     // From here on these rows are the page on show, whatever comes.
+    shown.HitCount = hitCount;
     int rows = 0;
     attempt("count result rows", [&] { rows = rs.RecordCount(); });
 

@@ -216,8 +216,9 @@ TEST(CliControl, RowCommandAfterAWordPageKeepsTheAyahsAndTheMarking)
     EXPECT_TRUE(text.contains(QStringLiteral("بسم ") + red + QStringLiteral("الله</FONT></B> {1:1}")));
     EXPECT_TRUE(text.contains(QStringLiteral("الحمد ") + red + QStringLiteral("لله</FONT></B> {1:2}")));
     const QByteArray out = p.readAllStandardOutput();
+    // The row command shows the page's own hit count again, not its number of rows.
     EXPECT_TRUE(out.endsWith("label:   Search Result(s): \\r\\n   2/2\npage: Main.htm\nlabel:  Please wait...\n"
-                             "label:   Search Result(s): \\r\\n   6/2\npage: Main.htm\n"))
+                             "label:   Search Result(s): \\r\\n   2/2\npage: Main.htm\n"))
         << out.constData();
 }
 

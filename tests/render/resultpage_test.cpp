@@ -136,11 +136,26 @@ TEST_F(ResultPage, NoRowsGiveTheEmptyPage)
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(ResultPage, KeywordIsMarkedInTheKeywordsLetterCase)
+TEST_F(ResultPage, AKeywordIsMarkedInTheTextsOwnLetters)
 {
     const QString page = render(QStringLiteral("Search_EN"), QStringLiteral("*GOD"));
-    EXPECT_TRUE(page.contains(QStringLiteral("In the name of ") + Red + QStringLiteral("GOD") + EndRed + QStringLiteral("</TD>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("In the name of ") + Red + QStringLiteral("God") + EndRed + QStringLiteral("</TD>")));
     EXPECT_EQ(shown().LastFilterValue, QStringLiteral("GOD"));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   2/2"));
+}
+
+// A row command draws the page on show again with its hit count, which the
+// masters switched on do not change; the count is not the number of rows.
+TEST_F(ResultPage, ARowCommandShowsTheHitCountOfThePageItDrawsAgain)
+{
+    render(QStringLiteral("Surah"), QStringLiteral("1"));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/2"));
+    render(QStringLiteral("Row1"), QStringLiteral("2"));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/2"));
+    render(QStringLiteral("Search_EN"), QStringLiteral("*god"));
+    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   2/2"));
+    render(QStringLiteral("Row2"), QStringLiteral("3"));
+    render(QStringLiteral("Row3"), QStringLiteral("4"));
     EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   2/2"));
 }
 
@@ -219,8 +234,24 @@ TEST_F(Marking, RowCommandsKeepTheMarkingOfTheFilterBehindThePage)
 TEST_F(Marking, SearchMarksInsideMarkupToo)
 {
     const QString page = render(QStringLiteral("Search"), QStringLiteral("*mercy"));
-    EXPECT_EQ(cell(page, "4"), QStringLiteral("Say: He is Allah, the One; His ") + Red + QStringLiteral("mercy") + EndRed);
+    EXPECT_EQ(cell(page, "4"), QStringLiteral("Say: He is Allah, the One; His ") + Red + QStringLiteral("Mercy") + EndRed);
     EXPECT_TRUE(page.contains(QStringLiteral("<span title=\"") + Red + QStringLiteral("mercy") + EndRed + QStringLiteral("\">")));
+}
+
+// An Arabic keyword is found in a text with diacritics through the search
+// form; its letters are marked in the text as it stands, with their marks.
+TEST_F(Marking, AnArabicKeywordIsMarkedOnTheLettersOfTheTextWithDiacritics)
+{
+    const QString page = render(QStringLiteral("Search_AR"), QStringLiteral("*الصمد"));
+    EXPECT_EQ(cell(page, "5"), QStringLiteral("ٱللَّهُ ") + Red + QStringLiteral("ٱلصَّمَدُ") + EndRed + QStringLiteral(" {112:2}"));
+    const QString god = render(QStringLiteral("Search_AR"), QStringLiteral("*الله"));
+    EXPECT_EQ(cell(god, "1"),
+        QStringLiteral("قُلْ هُوَ ") + Red + QStringLiteral("ٱللَّهُ") + EndRed + QStringLiteral(" أَحَدٌ لِلَّهِ {112:1}"))
+        << "only the places that hold the keyword's letters";
+    EXPECT_EQ(cell(god, "2"), QStringLiteral("قل هو ") + Red + QStringLiteral("الله") + EndRed + QStringLiteral(" أحد لله"));
+    // A keyword typed with its marks is found the same way.
+    const QString marked = render(QStringLiteral("Search_AR"), QStringLiteral("*ٱلصَّمَدُ"));
+    EXPECT_EQ(cell(marked, "5"), QStringLiteral("ٱللَّهُ ") + Red + QStringLiteral("ٱلصَّمَدُ") + EndRed + QStringLiteral(" {112:2}"));
 }
 
 TEST_F(Marking, AWordWithAQuoteGivesItsOwnPage)

@@ -1,22 +1,29 @@
-// The quick case-insensitive replace for ASCII keywords against QString's own
-// replace, on texts full of the characters where folding is unusual.
+// The quick case-insensitive search for ASCII keywords against QString's own
+// search, on texts full of the characters where folding is unusual; the
+// places found are wrapped as they stand.
 #include "platform/runtime/runtime.h"
 
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
-using nurivox::runtime::NoCaseReplacer;
+using nurivox::runtime::NoCaseFinder;
 
 namespace {
 
-QString qtReplace(const QString& text, const QString& find, const QString& replacement)
+// Every place QString's case-insensitive search finds, leftmost first, wrapped.
+QString qtWrap(const QString& text, const QString& find)
 {
-    QString result = text;
-    return result.replace(find, replacement, Qt::CaseInsensitive);
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0; at = text.indexOf(find, copied, Qt::CaseInsensitive)) {
+        result += text.mid(copied, at - copied) + u'[' + text.mid(at, find.size()) + u']';
+        copied = at + find.size();
+    }
+    return result + text.mid(copied);
 }
 
-TEST(NoCaseReplacer, FindsWhatQStringFindsOnUnusualFolding)
+TEST(NoCaseFinder, FindsWhatQStringFindsOnUnusualFolding)
 {
     // ASCII letters of both cases and the characters beyond ASCII that fold
     // to some of them (KELVIN SIGN, LONG S, dotted and dotless I, the
@@ -40,32 +47,32 @@ TEST(NoCaseReplacer, FindsWhatQStringFindsOnUnusualFolding)
         if (round % 10 == 0)
             find = pick(size); // beyond ASCII: the general search
         const QString text = pick(random.bounded(40));
-        const QString expected = qtReplace(text, find, QStringLiteral("<B>") + find + QStringLiteral("</B>"));
-        ASSERT_EQ(NoCaseReplacer(find, QStringLiteral("<B>") + find + QStringLiteral("</B>")).apply(text), expected)
-            << "find " << find.toStdString() << " in " << text.toStdString();
+        const QString expected = qtWrap(text, find);
+        ASSERT_EQ(NoCaseFinder(find).wrapEach(text, u"[", u"]"), expected) << "find " << find.toStdString() << " in " << text.toStdString();
         replaced += expected != text;
     }
     EXPECT_GT(replaced, 500) << "the texts hold the keywords often enough to test the replacing";
 }
 
-TEST(NoCaseReplacer, Cases)
+TEST(NoCaseFinder, WrapsEachPlaceAsItStands)
 {
     const struct {
         const char16_t* text;
         const char16_t* find;
         const char16_t* expected;
     } cases[] = {
-        {u"The theme", u"the", u"[the] [the]me"},
-        {u"aaaa", u"aa", u"[aa][aa]"}, // no match inside a replaced one
-        {u"\u212Aelvin", u"k", u"[k]elvin"}, // KELVIN SIGN folds to k
+        {u"The theme", u"the", u"[The] [the]me"}, // the text's own letter case, not the keyword's
+        {u"Mercy. mercy.", u"MERCY", u"[Mercy]. [mercy]."},
+        {u"aaaa", u"aa", u"[aa][aa]"}, // no match inside a wrapped one
+        {u"\u212Aelvin", u"k", u"[\u212A]elvin"}, // KELVIN SIGN folds to k and stays itself
+        {u"İSTANBUL istanbul", u"istanbul", u"İSTANBUL [istanbul]"}, // beyond ASCII: QString's own folding
         {u"nothing here", u"xyz", u"nothing here"},
         {u"", u"a", u""},
         {u"abc", u"", u"abc"},
         {u"الله أكبر", u"الله", u"[الله] أكبر"},
     };
     for (const auto& c : cases) {
-        const QString find = QString::fromUtf16(c.find);
-        EXPECT_EQ(NoCaseReplacer(find, u'[' + find + u']').apply(QString::fromUtf16(c.text)), QString::fromUtf16(c.expected))
+        EXPECT_EQ(NoCaseFinder(QString::fromUtf16(c.find)).wrapEach(QString::fromUtf16(c.text), u"[", u"]"), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.text).toStdString();
     }
 }

@@ -142,8 +142,7 @@ const std::array<char16_t, 128>& asciiFolding()
 
 } // namespace
 
-NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement)
-    : m_find(find), m_replacement(replacement), m_asciiFolding(&asciiFolding())
+NoCaseFinder::NoCaseFinder(const QString& find) : m_find(find), m_asciiFolding(&asciiFolding())
 {
     if (!find.isEmpty() && std::all_of(find.begin(), find.end(), [](QChar c) { return c.unicode() < 128; })) {
         for (const QChar c : find) {
@@ -153,10 +152,19 @@ NoCaseReplacer::NoCaseReplacer(const QString& find, const QString& replacement)
     }
 }
 
+qsizetype NoCaseFinder::indexIn(QStringView text, qsizetype from) const
+{
+    if (m_find.isEmpty())
+        return -1;
+    if (m_units.empty()) // not ASCII: the general search
+        return text.indexOf(m_find, from, Qt::CaseInsensitive);
+    return asciiIndexIn(text, from);
+}
+
 // The first place from `from` where every unit of text folds as the find's
 // units do, or -1. Most places fail at the first unit, so the loop is kept to
 // table look-ups.
-qsizetype NoCaseReplacer::indexIn(QStringView text, qsizetype from) const
+qsizetype NoCaseFinder::asciiIndexIn(QStringView text, qsizetype from) const
 {
     const auto* units = reinterpret_cast<const char16_t*>(text.data());
     const auto unitMatches = [this](char16_t u, const Unit& unit) {
@@ -174,23 +182,16 @@ qsizetype NoCaseReplacer::indexIn(QStringView text, qsizetype from) const
     return -1;
 }
 
-QString NoCaseReplacer::apply(const QString& text) const
+QString NoCaseFinder::wrapEach(const QString& text, QStringView open, QStringView close) const
 {
-    if (m_find.isEmpty())
-        return text;
-    if (m_units.empty()) { // not ASCII
-        QString result = text;
-        return result.replace(m_find, m_replacement, Qt::CaseInsensitive);
-    }
-    // Leftmost matches first, none inside a replaced one: what QString's
-    // own replace does.
     QString result;
     qsizetype copied = 0;
     for (qsizetype at = indexIn(text, 0); at >= 0; at = indexIn(text, copied)) {
         if (result.isNull())
-            result.reserve(text.size() + m_replacement.size());
-        result.append(QStringView(text).sliced(copied, at - copied)).append(m_replacement);
-        copied = at + m_units.size();
+            result.reserve(text.size() + open.size() + close.size());
+        const qsizetype end = at + m_find.size();
+        result.append(QStringView(text).sliced(copied, at - copied)).append(open).append(QStringView(text).sliced(at, end - at)).append(close);
+        copied = end;
     }
     if (result.isNull())
         return text;

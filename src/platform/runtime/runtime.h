@@ -37,16 +37,23 @@ qint64 WholeNumber(const QString& text, const char* what);
 // splicing through this one call keeps the two from drifting apart.
 QString WholeNumberText(const QString& text, const char* what);
 
-// Every occurrence of a find in a text replaced by a replacement, comparing
-// without regard to letter case; replaced text is not searched again; an
-// empty find changes nothing. Made once for many texts (the rows of a page):
-// a find made of ASCII characters is matched by a table of every
-// character that folds to each of them, which is many times quicker than the
-// general search and finds the same places.
-class NoCaseReplacer {
+// The places of a find in texts, comparing without regard to letter case as
+// QString's case-insensitive search does; a place spans as many characters
+// as the find. Made once for many texts (the rows of a page): a find made of
+// ASCII characters is matched by a table of every character that folds to
+// each of them, which is many times quicker than the general search and
+// finds the same places.
+class NoCaseFinder {
 public:
-    NoCaseReplacer(const QString& find, const QString& replacement);
-    QString apply(const QString& text) const;
+    explicit NoCaseFinder(const QString& find);
+    // The first place at or after from, or -1 (always -1 for an empty find).
+    qsizetype indexIn(QStringView text, qsizetype from) const;
+    qsizetype size() const { return m_find.size(); }
+
+    // text with every place wrapped in open and close, the text of each place
+    // kept exactly as it stands; places are taken leftmost first, none inside
+    // another, and wrapped text is not searched again.
+    QString wrapEach(const QString& text, QStringView open, QStringView close) const;
 
 private:
     // One character of an ASCII find: its folding, and the characters beyond
@@ -55,10 +62,9 @@ private:
         char16_t folded;
         const std::vector<char16_t>* others;
     };
-    qsizetype indexIn(QStringView text, qsizetype from) const;
+    qsizetype asciiIndexIn(QStringView text, qsizetype from) const;
 
     QString m_find;
-    QString m_replacement;
     const std::array<char16_t, 128>* m_asciiFolding;
     std::vector<Unit> m_units; // empty when the find is not all ASCII
 };
