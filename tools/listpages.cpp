@@ -100,10 +100,13 @@ void save(const QString& folder, const QString& name, const QString& text)
 
 void writeListPages(db::Connection& c, const QString& folder)
 {
-    // Surahs by number with their names where the catalogue has them.
+    // Surahs by number with their names where the catalogue has them. A
+    // left-to-right mark after the number's point keeps "1." together at the
+    // start of the caption in the right-to-left list (not ".1").
     QList<Entry> surahs = query(c,
-        QStringLiteral("SELECT a.SurahNo, a.SurahNo || '. ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a "
-                       "LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
+        QStringLiteral(
+            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM "
+            "MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
     QList<Entry> paras = query(c, QStringLiteral("SELECT DISTINCT ParahNo, 'Para ' || ParahNo FROM MD_Ayah_TAB ORDER BY ParahNo"));
     QList<Entry> roots
         = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
@@ -136,19 +139,21 @@ void writeListPages(db::Connection& c, const QString& folder)
     save(folder, QStringLiteral("WebSearch.Htm"),
         page(QStringLiteral("Search"), QStringLiteral("ltr"),
             QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
- title="At least 3 letters. Start with * (for example *mercy) to search the whole Quran; without * only the page on show is searched."
+ title="At least 3 letters. A * in the keyword (*mercy) always searches the whole Quran."
  onkeydown="if (event.key === 'Enter') search();">
-<select id="cmbLanguage" style="flex: none" title="The language of the search">
-<option value="Search">Any language</option>
-<option value="Search_AR">Arabic</option>
-<option value="Search_UR">Urdu</option>
-<option value="Search_EN">English</option>
+<select id="cmbScope" style="flex: none" title="Where to search: every text of the whole Quran, or the ayahs of the page on show">
+<option value="quran">in the whole Quran</option>
+<option value="page">in this page</option>
 </select>
-<button type="button" title="* searches the whole Quran, no * the page on show" onclick="search()">Search</button>
+<button type="button" title="Search where the list says" onclick="search()">Search</button>
 <script>
+// The whole Quran is searched by a keyword with a *, the page on show by
+// one without: the scope only adds the * the keyword does not hold yet.
 function search() {
   var text = document.getElementById('T1').value;
-  if (text.trim() !== '') send(document.getElementById('cmbLanguage').value, text);
+  if (text.trim() === '') return;
+  var wholeQuran = document.getElementById('cmbScope').value === 'quran';
+  send('Search', wholeQuran && text.indexOf('*') < 0 ? '*' + text : text);
 }
 </script>)HTML")));
 }

@@ -110,6 +110,8 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
         switch (outcome.result) {
         case PageOutcome::Result::Written:
             m_ui->ShowResultPage(outcome.path);
+            if (outcome.nothingFoundFor)
+                m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
             if (outcome.stopped)
                 m_ui->ShowPageStopped(outcome.ayahsShown, outcome.ayahsInAll);
             break;
@@ -129,26 +131,47 @@ bool Reader::BeforeNavigate(View view, const QString& url)
     if (view == View::Main || !url.contains(QLatin1String("__")))
         return false;
     HandleCommand(url);
+    // The lists set back the choices that no longer describe the page on
+    // show: a choice in one list sets back every other list, a search of the
+    // whole Quran every list. A search in the page on show, and the control
+    // page, leave them as they are.
+    const auto reset = [this](View v, const char* id) { m_ui->ResetList(v, QLatin1String(id)); };
     switch (view) {
     case View::Word:
-        m_ui->ResetList(View::Subject, QStringLiteral("cmbSubject"));
-        m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
-        m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        reset(View::Subject, "cmbSubject");
+        reset(View::Surah, "cmbRoot");
+        reset(View::Surah, "cmbParah");
+        reset(View::Surah, "cmbSurah");
         break;
     case View::Subject:
-        m_ui->ResetList(View::Word, QStringLiteral("cmbWord"));
-        m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
-        m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        reset(View::Word, "cmbWord");
+        reset(View::Surah, "cmbRoot");
+        reset(View::Surah, "cmbParah");
+        reset(View::Surah, "cmbSurah");
         break;
     case View::Surah:
-        m_ui->ResetList(View::Word, QStringLiteral("cmbWord"));
-        m_ui->ResetList(View::Subject, QStringLiteral("cmbSubject"));
-        if (AddressNames(url, CommandKind::Parah))
-            m_ui->ResetList(View::Surah, QStringLiteral("cmbRoot"));
-        else if (AddressNames(url, CommandKind::Root))
-            m_ui->ResetList(View::Surah, QStringLiteral("cmbParah"));
+        reset(View::Word, "cmbWord");
+        reset(View::Subject, "cmbSubject");
+        if (AddressNames(url, CommandKind::Parah)) {
+            reset(View::Surah, "cmbRoot");
+            reset(View::Surah, "cmbSurah");
+        } else if (AddressNames(url, CommandKind::Root)) {
+            reset(View::Surah, "cmbParah");
+            reset(View::Surah, "cmbSurah");
+        } else {
+            reset(View::Surah, "cmbParah");
+            reset(View::Surah, "cmbRoot");
+        }
         break;
     case View::Search:
+        if (url.section(QLatin1String("__"), 1).contains(u'*')) {
+            reset(View::Word, "cmbWord");
+            reset(View::Subject, "cmbSubject");
+            reset(View::Surah, "cmbSurah");
+            reset(View::Surah, "cmbParah");
+            reset(View::Surah, "cmbRoot");
+        }
+        break;
     case View::Control:
     case View::Main:
         break;

@@ -171,6 +171,10 @@ void PageMaker::render(Job& job, Events& events)
     outcome.stopped = page.stopped;
     outcome.ayahsShown = page.ayahsShown;
     outcome.ayahsInAll = page.ayahsInAll;
+    if (request.command.kind == CommandKind::Search && page.ayahsInAll == 0) {
+        outcome.nothingFoundFor = value;
+        outcome.searchedWholeQuran = request.command.value.contains(u'*');
+    }
 }
 
 QList<qint16> AyahsOf(const db::Recordset& resultRows)

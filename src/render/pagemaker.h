@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace nurivox {
 
@@ -37,6 +38,10 @@ struct PageOutcome {
     Result result = Result::Superseded;
     QString path;
     QString failure;
+    // A search that found nothing: its keyword (without the whole Quran's
+    // "*"), and where it looked.
+    std::optional<QString> nothingFoundFor;
+    bool searchedWholeQuran = false;
     // The user stopped the page after ayahsShown of its ayahs.
     bool stopped = false;
     qint64 ayahsShown = 0;

@@ -44,6 +44,13 @@ public:
     virtual void ShowResultPage(const QString& path) = 0;
     // A page whose start was shown will not come: the view goes back to the page on show.
     virtual void ResultPageWithdrawn() { }
+    // The page just shown is a search that found no ayah with keyword, in
+    // the whole Quran or in the page that was on show.
+    virtual void ShowNothingFound(const QString& keyword, bool wholeQuran)
+    {
+        Q_UNUSED(keyword);
+        Q_UNUSED(wholeQuran);
+    }
     // The page just shown was stopped by the user after ayahsShown of its
     // ayahsInAll ayahs (the label says so too).
     virtual void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)

@@ -394,7 +394,13 @@ void MainWindow::ResultPageWithdrawn()
 
 void MainWindow::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
 {
-    m_resultView->noteStopped(ayahsShown, ayahsInAll);
+    m_resultView->note(QStringLiteral("This page was stopped at your request: it shows %1 of %2 ayahs.").arg(ayahsShown).arg(ayahsInAll));
+}
+
+void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
+{
+    m_resultView->note(wholeQuran ? QStringLiteral("No ayah of the Quran holds “%1”.").arg(keyword)
+                                  : QStringLiteral("No ayah of the page that was on show holds “%1”.").arg(keyword));
 }
 
 void MainWindow::ShowControlPage(const QString& path)

@@ -98,7 +98,7 @@ void ResultView::showStart(const QString& pageStart)
     Source& source = m_sources[generation];
     source.start = utf16Bytes(pageStart);
     m_startOpen = true;
-    m_stoppedNote.reset();
+    m_note.clear();
     load(generation);
 }
 
@@ -134,7 +134,7 @@ void ResultView::showPage(const QString& path)
     source.restFrom = source.start.size();
     source.file = std::move(file);
     m_committed = generation;
-    m_stoppedNote.reset();
+    m_note.clear();
     load(generation);
 }
 
@@ -155,9 +155,9 @@ void ResultView::withdraw()
         onReady(m_showing);
 }
 
-void ResultView::noteStopped(qint64 ayahsShown, qint64 ayahsInAll)
+void ResultView::note(const QString& text)
 {
-    m_stoppedNote = std::make_pair(ayahsShown, ayahsInAll);
+    m_note = text;
     if (!m_loading)
         onReady(m_showing);
 }
@@ -179,11 +179,9 @@ void ResultView::onReady(int generation)
 {
     if (generation != m_showing)
         return; // a page the view has already left
-    if (m_stoppedNote) {
-        m_view.page()->runJavaScript(QStringLiteral("window.nurivox && nurivox.page && nurivox.page.noteStopped(%1, %2);")
-                                         .arg(m_stoppedNote->first)
-                                         .arg(m_stoppedNote->second));
-        m_stoppedNote.reset();
+    if (!m_note.isEmpty()) {
+        m_view.page()->runJavaScript(QStringLiteral("window.nurivox && nurivox.page && nurivox.page.note(%1);")
+                                         .arg(web::jsString(std::exchange(m_note, QString()))));
     }
     if (!m_loading)
         return;

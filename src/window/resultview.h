@@ -39,8 +39,9 @@ public:
     void showPage(const QString& path);
     // The page whose start is on show will not come: the last page shown comes back.
     void withdraw();
-    // The page on show was stopped by the user; the view says so above it.
-    void noteStopped(qint64 ayahsShown, qint64 ayahsInAll);
+    // A note of the reader's above the page on show (a page stopped, a search
+    // that found nothing), shown once the page is in place.
+    void note(const QString& text);
     // The ayah being recited, brought into the page and into view (0: none).
     void highlightAyah(qint16 ayahRef);
 
@@ -81,7 +82,7 @@ private:
     int m_committed = 0; // the last generation whose page file is written
     bool m_startOpen = false; // the start on show waits for its page file
     bool m_loading = false;
-    std::optional<std::pair<qint64, qint64>> m_stoppedNote;
+    QString m_note;
 };
 
 } // namespace nurivox::window

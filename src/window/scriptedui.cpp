@@ -86,6 +86,11 @@ void ScriptedUi::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
     m_window.ShowPageStopped(ayahsShown, ayahsInAll);
 }
 
+void ScriptedUi::ShowNothingFound(const QString& keyword, bool wholeQuran)
+{
+    m_window.ShowNothingFound(keyword, wholeQuran);
+}
+
 void ScriptedUi::ShowControlPage(const QString& path)
 {
     print(QStringLiteral("page"), QFileInfo(path).fileName());

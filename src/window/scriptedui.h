@@ -35,6 +35,7 @@ public:
     void ShowResultPage(const QString& path) override;
     void ResultPageWithdrawn() override;
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
+    void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;

@@ -83,8 +83,8 @@ void checkPages(const QString& folder)
     expectOneEntryPerValue(subject, QStringLiteral("cmbSubject"), QStringLiteral("Subject"),
         distinct(c, QStringLiteral("SELECT DISTINCT SubjectID FROM RF_Subject_TAB")));
     EXPECT_TRUE(search.contains(QStringLiteral("<input id=\"T1\"")));
-    EXPECT_TRUE(search.contains(QStringLiteral("the whole Quran")));
-    EXPECT_TRUE(search.contains(QStringLiteral("<option value=\"Search_EN\">")));
+    EXPECT_TRUE(search.contains(QStringLiteral("<option value=\"quran\">in the whole Quran</option>")));
+    EXPECT_TRUE(search.contains(QStringLiteral("<option value=\"page\">in this page</option>")));
 }
 
 TEST(ListPages, FixtureFolderListsItsOwnContent)
@@ -96,7 +96,7 @@ TEST(ListPages, FixtureFolderListsItsOwnContent)
     const QString page = QString::fromUtf8(f.readAll());
     const auto surahs = options(page, QStringLiteral("cmbSurah"));
     ASSERT_EQ(surahs.size(), 3);
-    EXPECT_EQ(surahs[1].second, QStringLiteral("1. Al-Fatiha"));
+    EXPECT_EQ(surahs[1].second, QStringLiteral("1.\u200E Al-Fatiha")) << "the number reads first in the right-to-left list";
 }
 
 TEST(ListPages, DemoFolderListsEveryValueSortedInArabicOrder)

@@ -171,7 +171,9 @@ TEST_F(ControlCommands, ARowCommandRendersThePageOnShowAgain)
     EXPECT_FALSE(text.contains(QStringLiteral("Praise be to God")));
 }
 
-TEST_F(ControlCommands, ListPagesSetTheirOtherListsBack)
+// Every list that no longer describes the page on show is set back: the
+// others after a choice in one, all after a search of the whole Quran.
+TEST_F(ControlCommands, ListPagesSetBackTheListsThatNoLongerDescribeThePage)
 {
     struct Case {
         View view;
@@ -179,12 +181,13 @@ TEST_F(ControlCommands, ListPagesSetTheirOtherListsBack)
         const char* resets;
     };
     const auto id = [](View v) { return QString::number(int(v)); };
-    for (const Case& c : {Case {View::Word, "__Word = الله", "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah"},
-             Case {View::Subject, "__Subject = 1", "Word:cmbWord Surah:cmbRoot Surah:cmbParah"},
-             Case {View::Surah, "__Parah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbRoot"},
-             Case {View::Surah, "__Root = اله", "Word:cmbWord Subject:cmbSubject Surah:cmbParah"},
-             Case {View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject"}, Case {View::Search, "__Search = *God", ""},
-             Case {View::Control, "_Control.htm__Row0 = 1", ""}}) {
+    for (const Case& c : {Case {View::Word, "__Word = الله", "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah Surah:cmbSurah"},
+             Case {View::Subject, "__Subject = 1", "Word:cmbWord Surah:cmbRoot Surah:cmbParah Surah:cmbSurah"},
+             Case {View::Surah, "__Parah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbRoot Surah:cmbSurah"},
+             Case {View::Surah, "__Root = اله", "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbSurah"},
+             Case {View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbRoot"},
+             Case {View::Search, "__Search = *God", "Word:cmbWord Subject:cmbSubject Surah:cmbSurah Surah:cmbParah Surah:cmbRoot"},
+             Case {View::Search, "__Search = God", ""}, Case {View::Control, "_Control.htm__Row0 = 1", ""}}) {
         ui.resets.clear();
         EXPECT_TRUE(reader->BeforeNavigate(c.view, QString::fromUtf8(c.url)));
         QString expected = QString::fromUtf8(c.resets);

@@ -245,8 +245,7 @@ TEST_F(Marking, AnArabicKeywordIsMarkedOnTheLettersOfTheTextWithDiacritics)
     const QString page = render(QStringLiteral("Search_AR"), QStringLiteral("*الصمد"));
     EXPECT_EQ(cell(page, "5"), QStringLiteral("ٱللَّهُ ") + Red + QStringLiteral("ٱلصَّمَدُ") + EndRed + QStringLiteral(" {112:2}"));
     const QString god = render(QStringLiteral("Search_AR"), QStringLiteral("*الله"));
-    EXPECT_EQ(cell(god, "1"),
-        QStringLiteral("قُلْ هُوَ ") + Red + QStringLiteral("ٱللَّهُ") + EndRed + QStringLiteral(" أَحَدٌ لِلَّهِ {112:1}"))
+    EXPECT_EQ(cell(god, "1"), QStringLiteral("قُلْ هُوَ ") + Red + QStringLiteral("ٱللَّهُ") + EndRed + QStringLiteral(" أَحَدٌ لِلَّهِ {112:1}"))
         << "only the places that hold the keyword's letters";
     EXPECT_EQ(cell(god, "2"), QStringLiteral("قل هو ") + Red + QStringLiteral("الله") + EndRed + QStringLiteral(" أحد لله"));
     // A keyword typed with its marks is found the same way.

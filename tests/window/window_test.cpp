@@ -27,19 +27,19 @@ TEST_F(ReaderWindow, ListChoicesRenderTheirPagesAndResetTheOtherLists)
     const QList<Case> cases = {
         {View::Surah, "cmbSurah", QStringLiteral("112"),
             QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = 112 ORDER BY AyahNo"),
-            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject")}, {QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbRoot")}},
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbRoot")}, {}},
         {View::Surah, "cmbParah", QStringLiteral("30"),
             QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE ParahNo = 30 ORDER BY SurahNo, AyahNo"),
-            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot")}, {}},
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbSurah")}, {}},
         {View::Surah, "cmbRoot", QStringLiteral("رحم"),
             QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Word_TAB WHERE RootWord = 'رحم' ORDER BY AyahRef"),
-            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbParah")}, {}},
+            {QStringLiteral("4:cmbWord"), QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbSurah")}, {}},
         {View::Word, "cmbWord", QStringLiteral("رحيم"),
             QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Word_TAB WHERE Word = 'رحيم' ORDER BY AyahRef"),
-            {QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah")}, {}},
+            {QStringLiteral("5:cmbSubject"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbSurah")}, {}},
         {View::Subject, "cmbSubject", QStringLiteral("1"),
             QStringLiteral("SELECT DISTINCT AyahRef FROM RF_Subject_TAB WHERE SubjectID = 1 ORDER BY AyahRef"),
-            {QStringLiteral("4:cmbWord"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah")}, {}},
+            {QStringLiteral("4:cmbWord"), QStringLiteral("3:cmbRoot"), QStringLiteral("3:cmbParah"), QStringLiteral("3:cmbSurah")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -64,10 +64,10 @@ TEST_F(ReaderWindow, TypingAKeywordAndEnterSearchesTheWholeQuran)
     ASSERT_NE(keys, nullptr);
     keys->setFocus();
     const int before = window->handledEvents();
-    QTest::keyClicks(keys, QStringLiteral("*mercy"));
+    QTest::keyClicks(keys, QStringLiteral("mercy"));
     // The engine takes typed keys in its own time.
     ASSERT_TRUE(waitUntil(
-        [&] { return js(search, QStringLiteral("document.getElementById('T1').value")).toString() == QLatin1String("*mercy"); }, 10000))
+        [&] { return js(search, QStringLiteral("document.getElementById('T1').value")).toString() == QLatin1String("mercy"); }, 10000))
         << js(search, QStringLiteral("document.getElementById('T1').value")).toString().toStdString();
     QTest::keyClick(keys, Qt::Key_Return);
     ASSERT_TRUE(waitHandled(before));
@@ -78,14 +78,56 @@ TEST_F(ReaderWindow, TypingAKeywordAndEnterSearchesTheWholeQuran)
     EXPECT_GE(marked, ids.size()) << "every hit is marked";
 }
 
-TEST_F(ReaderWindow, AKeywordReachesTheCoreExactlyAsTyped)
+TEST_F(ReaderWindow, AKeywordReachesTheCoreExactlyAsTypedWithTheScopeItWasSearchedIn)
 {
     const QString keyword = QStringLiteral("mer?c#y%2=1 رحيم");
-    const int before = window->handledEvents();
-    js(view(View::Search), QStringLiteral("document.getElementById('T1').value=%1;search();").arg(web::jsString(keyword)));
+    struct Case {
+        const char* scope;
+        QString typed;
+        QString sent;
+    };
+    const QList<Case> cases = {
+        {"page", keyword, keyword},
+        {"quran", keyword, QStringLiteral("*") + keyword},
+        // A keyword that already says "whole Quran" gets no second *.
+        {"quran", QStringLiteral("*") + keyword, QStringLiteral("*") + keyword},
+        {"page", QStringLiteral("*") + keyword, QStringLiteral("*") + keyword},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scope);
+        const int before = window->handledEvents();
+        js(view(View::Search),
+            QStringLiteral("document.getElementById('cmbScope').value='%1';document.getElementById('T1').value=%2;search();")
+                .arg(QLatin1String(c.scope), web::jsString(c.typed)));
+        ASSERT_TRUE(waitHandled(before));
+        EXPECT_TRUE(window->lastCommandAddress().endsWith(QStringLiteral("/__Search = ") + c.sent))
+            << window->lastCommandAddress().toStdString();
+    }
+}
+
+TEST_F(ReaderWindow, ASearchThatFindsNothingSaysSoInTheViewAndANewResultOpensAtItsTop)
+{
+    js(view(View::Main), QStringLiteral("nurivox.scrollTo(1)"));
+    ASSERT_TRUE(waitUntil([&] { return js(view(View::Main), QStringLiteral("window.scrollY")).toInt() > 0; }, 5000));
+
+    int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("document.getElementById('T1').value='qqqzzz';search();"));
     ASSERT_TRUE(waitHandled(before));
-    EXPECT_TRUE(window->lastCommandAddress().endsWith(QStringLiteral("/__Search = ") + keyword))
-        << window->lastCommandAddress().toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Main), QStringLiteral("(document.querySelector('.nurivox-note')||{}).textContent||''"))
+                .toString()
+                .contains(QStringLiteral("qqqzzz"));
+        },
+        5000))
+        << js(view(View::Main), QStringLiteral("document.body.innerText")).toString().toStdString();
+
+    before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("document.getElementById('T1').value='mercy';search();"));
+    ASSERT_TRUE(waitHandled(before));
+    ASSERT_GT(tableIds().size(), 10);
+    EXPECT_EQ(js(view(View::Main), QStringLiteral("window.scrollY")).toInt(), 0);
+    EXPECT_EQ(js(view(View::Main), QStringLiteral("document.querySelectorAll('.nurivox-note').length")).toInt(), 0);
 }
 
 TEST_F(ReaderWindow, ChoosingASourceInEachControlListRendersThePageAgainWithIt)
@@ -174,7 +216,7 @@ TEST_F(ReaderWindow, EscWhileAWholeQuranPageIsMadeAsksAndYesStopsItInALiveWindow
     EXPECT_EQ(tableIds().size(), shown);
     EXPECT_TRUE(waitUntil(
         [&] {
-            return js(view(View::Main), QStringLiteral("(document.querySelector('.nurivox-stopped')||{}).textContent||''"))
+            return js(view(View::Main), QStringLiteral("(document.querySelector('.nurivox-note')||{}).textContent||''"))
                 .toString()
                 .contains(QStringLiteral("stopped at your request: it shows %1 of 5592 ayahs").arg(shown));
         },

@@ -190,7 +190,10 @@ QString NoCaseFinder::wrapEach(const QString& text, QStringView open, QStringVie
         if (result.isNull())
             result.reserve(text.size() + open.size() + close.size());
         const qsizetype end = at + m_find.size();
-        result.append(QStringView(text).sliced(copied, at - copied)).append(open).append(QStringView(text).sliced(at, end - at)).append(close);
+        result.append(QStringView(text).sliced(copied, at - copied))
+            .append(open)
+            .append(QStringView(text).sliced(at, end - at))
+            .append(close);
         copied = end;
     }
     if (result.isNull())

@@ -304,12 +304,13 @@
             },
             // Parses every piece: the whole page is in the document.
             revealAll: function () { pieces.forEach(bring); },
-            // The page was stopped by the user: it says so above its ayahs.
-            noteStopped: function (shown, all) {
+            // A note of the reader's above the page's ayahs (a page stopped,
+            // a search that found nothing); the page's own text is untouched.
+            note: function (text) {
                 var note = document.createElement('div');
-                note.className = 'nurivox-stopped';
-                note.setAttribute('dir', 'ltr');
-                note.textContent = 'This page was stopped at your request: it shows ' + shown + ' of ' + all + ' ayahs.';
+                note.className = 'nurivox-note';
+                note.setAttribute('dir', 'auto');
+                note.textContent = text;
                 var body = document.body || document.documentElement;
                 body.insertBefore(note, body.firstChild);
             }
