@@ -5,6 +5,7 @@
 #include "startup/startup.h"
 #include "voice/playback.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -45,17 +46,6 @@ private:
     QString m_open;
 };
 
-namespace {
-
-// The dialog's design, in twips: client area 4530 x 3345.
-QRect twips(const QWidget* w, int left, int top, int width, int height)
-{
-    const double k = w->logicalDpiX() / 1440.0;
-    return QRect(qRound(left * k), qRound(top * k), qRound(width * k), qRound(height * k));
-}
-
-} // namespace
-
 FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_catalogue(catalogue),
       m_options(options), m_ui(ui), m_masterId(std::move(masterId))
@@ -63,17 +53,13 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
     setObjectName(QStringLiteral("FrmPath"));
     setWindowTitle(QStringLiteral("Specify / Select a valid Path..."));
     setModal(true);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    setSizeGripEnabled(true);
 
     auto* label = new QLabel(QStringLiteral("Please browse the path of the Media Files Folder :"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(twips(this, 170, 55, 4215, 375));
 
     m_drives = new QComboBox(this);
     m_drives->setObjectName(QStringLiteral("Drive1"));
-    m_drives->setGeometry(twips(this, 120, 360, 4335, 315));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
             m_drives->addItem(volume.rootPath() == QLatin1String("/")
@@ -81,6 +67,7 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
                     : volume.rootPath() + QStringLiteral("  [") + volume.displayName() + u']',
                 volume.rootPath());
     }
+    label->setBuddy(m_drives);
 
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -89,23 +76,26 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
     m_view->setSourceModel(m_model);
     m_dirs = new QTreeView(this);
     m_dirs->setObjectName(QStringLiteral("Dir1"));
-    m_dirs->setGeometry(twips(this, 120, 720, 4335, 1890));
     m_dirs->setModel(m_view);
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_dirs->hideColumn(column);
     m_dirs->setHeaderHidden(true);
-    // A double-click opens a folder; Enter goes to the default button and
-    // accepts the folder that is open.
-    m_dirs->setExpandsOnDoubleClick(false);
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] { revealOpenFolder(); });
-    connect(m_dirs, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+    m_dirs->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The folder selected (a click, the arrow keys) is the answer; a
+    // double-click or the right arrow shows what it holds, and Enter goes
+    // to the default button.
+    m_dirs->setExpandsOnDoubleClick(true);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (m_revealing)
+            revealOpenFolder();
+    });
+    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         catchAtEdge(
-            "open folder", [&] { openFolder(m_model->filePath(m_view->mapToSource(index))); }, [](const QString&) {});
+            "select folder", [&] { selectFolder(current); }, [](const QString&) {});
     });
 
     m_accept = new QPushButton(QStringLiteral("Accept"), this);
     m_accept->setObjectName(QStringLiteral("cmdPath"));
-    m_accept->setGeometry(twips(this, 870, 2850, 1755, 375));
     m_accept->setDefault(true);
     m_accept->setAutoDefault(true);
     connect(m_accept, &QPushButton::clicked, this, [this] {
@@ -114,19 +104,34 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
     });
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
-    m_cancel->setGeometry(twips(this, 2700, 2850, 1755, 375));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &FolderChooser::reject);
+
+    // Laid out, not placed: the dialog grows with its user and the folder
+    // tree takes what it gains.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_drives);
+    layout->addWidget(m_dirs, 1);
+    layout->addLayout(buttons);
 
     setTabOrder(m_drives, m_dirs);
     setTabOrder(m_dirs, m_accept);
     setTabOrder(m_accept, m_cancel);
-    setFixedSize(twips(this, 0, 0, 4530, 3345).size());
+    const QFontMetrics metrics(font());
+    setMinimumSize(metrics.horizontalAdvance(label->text()) + 40, metrics.height() * 16);
+    resize(std::max(minimumWidth(), metrics.averageCharWidth() * 70), metrics.height() * 28);
 
-    // The program's current folder until a stored one is opened.
-    openFolder(QDir::currentPath());
+    // The program folder until the voice's stored one is opened: the demo
+    // recitations live beneath it.
+    openFolder(m_options.AppFolder.isEmpty() ? QDir::currentPath() : m_options.AppFolder);
     selectDriveOf(m_path);
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderChooser::driveChanged);
+    m_dirs->setFocus();
 }
 
 void FolderChooser::reject()
@@ -152,13 +157,26 @@ void FolderChooser::openFolder(const QString& folder)
         throw Error(Error::Kind::File, QStringLiteral("Path not found: %1").arg(folder));
     m_path = QDir::cleanPath(info.absoluteFilePath());
     m_view->setOpenFolder(m_path);
+    // The tree reads folders as they are asked for: the folder is brought
+    // into view as each folder on its way is read, until the user moves.
+    m_revealing = true;
     revealOpenFolder();
+}
+
+void FolderChooser::selectFolder(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString folder = m_model->filePath(m_view->mapToSource(index));
+    if (folder == m_path)
+        return;
+    m_revealing = false;
+    m_path = folder;
+    m_view->setOpenFolder(m_path);
 }
 
 void FolderChooser::revealOpenFolder()
 {
-    // The model reads folders as they are asked for; each folder read on the
-    // way down brings the open folder a step closer into view.
     const QModelIndex index = m_view->mapFromSource(m_model->index(m_path));
     if (!index.isValid())
         return;
@@ -169,7 +187,7 @@ void FolderChooser::revealOpenFolder()
     // Scrolled once the view has laid out what the expansion added.
     QTimer::singleShot(0, this, [this] {
         const QModelIndex open = m_view->mapFromSource(m_model->index(m_path));
-        if (open.isValid())
+        if (m_revealing && open.isValid())
             m_dirs->scrollTo(open, QAbstractItemView::PositionAtCenter);
     });
 }

@@ -19,15 +19,16 @@ class OpenFolderModel;
 
 // FrmPath: the modal dialog in which the user picks the folder of one voice's
 // media files. The drive list holds the mounted volumes, the directory list a
-// folder tree whose open folder (double-click opens one) is the answer.
+// folder tree whose selected folder (shown in bold) is the answer.
 class FolderChooser : public QDialog {
     Q_OBJECT
 public:
     FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent = nullptr);
 
-    // The open folder, or "" before one is open.
+    // The selected folder, or "" before one is.
     const QString& path() const { return m_path; }
-    // Opens folder in the directory list; Error(File) when it is no folder.
+    // Selects folder in the directory list and brings it into view;
+    // Error(File) when it is no folder.
     void openFolder(const QString& folder);
     // A folder path, or nothing however the dialog closed without one.
     const std::optional<QString>& answer() const { return m_answer; }
@@ -51,6 +52,7 @@ private:
     void formActivate();
     void driveChanged(int index);
     void selectDriveOf(const QString& folder);
+    void selectFolder(const QModelIndex& index);
     void revealOpenFolder();
 
     Catalogue& m_catalogue;
@@ -60,6 +62,7 @@ private:
     QString m_path;
     std::optional<QString> m_answer;
     bool m_activated = false;
+    bool m_revealing = false;
     QComboBox* m_drives;
     QTreeView* m_dirs;
     QFileSystemModel* m_model;

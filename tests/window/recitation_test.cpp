@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
@@ -190,7 +191,7 @@ TEST_F(Recitation, ALongMediaSearchRunsOffTheEventLoopAndEscStopsIt)
     EXPECT_TRUE(screen->handedToPlayer().isEmpty());
 }
 
-TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
+TEST_F(Recitation, TheChooserAnswersTheFolderSelectedByClickOrKeys)
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("open/child"));
@@ -199,30 +200,49 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
         QStringLiteral("UPDATE AP_Master_TAB SET Data = '%1/open' WHERE MasterID = 15").arg(root.path()));
     LoadSelectedMasters(reader.catalogue());
 
+    // Where a folder's row is on screen, once the tree has read it.
+    const auto rowOf = [](window::FolderChooser& c, const QString& folder) {
+        QTreeView* files = c.directoryList();
+        QPoint centre;
+        waitUntil(
+            [&] {
+                for (QModelIndex i = files->indexAt(QPoint(1, 1)); i.isValid(); i = files->indexBelow(i)) {
+                    if (i.data(QFileSystemModel::FilePathRole).toString() == folder) {
+                        files->scrollTo(i);
+                        centre = files->visualRect(i).center();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000);
+        return centre;
+    };
     struct Case {
         const char* name;
         std::function<void(window::FolderChooser&)> act;
         std::optional<QString> answer; // nothing: closed without a folder
     };
     const QList<Case> cases = {
-        {"Accept with another folder highlighted",
+        {"a click on another folder, then Accept",
             [&](window::FolderChooser& c) {
-                auto* files = c.directoryList();
-                const QModelIndex other = files->indexAt(QPoint(1, 1)).siblingAtRow(0);
-                files->setCurrentIndex(other);
+                const QPoint other = rowOf(c, root.path() + QStringLiteral("/other"));
+                ASSERT_FALSE(other.isNull());
+                QTest::mouseClick(c.directoryList()->viewport(), Qt::LeftButton, {}, other);
                 c.acceptButton()->click();
             },
-            root.path() + QStringLiteral("/open")},
+            root.path() + QStringLiteral("/other")},
+        {"the arrow key down to the folder it holds, then Enter",
+            [&](window::FolderChooser& c) {
+                ASSERT_FALSE(rowOf(c, root.path() + QStringLiteral("/open/child")).isNull());
+                QTest::keyClick(c.directoryList(), Qt::Key_Down);
+                QTest::keyClick(c.directoryList(), Qt::Key_Return);
+            },
+            root.path() + QStringLiteral("/open/child")},
         {"Enter", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Return); },
             root.path() + QStringLiteral("/open")},
         {"Esc", [&](window::FolderChooser& c) { QTest::keyClick(c.directoryList(), Qt::Key_Escape); }, std::nullopt},
         {"close box", [&](window::FolderChooser& c) { c.close(); }, std::nullopt},
-        {"double-click opens, then Accept",
-            [&](window::FolderChooser& c) {
-                c.openFolder(root.path() + QStringLiteral("/other"));
-                c.acceptButton()->click();
-            },
-            root.path() + QStringLiteral("/other")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +259,28 @@ TEST_F(Recitation, TheChooserAnswersTheOpenFolderNotAHighlightedOne)
     EXPECT_TRUE(screen->shownMessages().isEmpty());
 }
 
+TEST_F(Recitation, TheChooserGrowsWithItsUserAndItsTreeTakesTheRoom)
+{
+    window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
+    chooser.show();
+    const QSize tree = chooser.directoryList()->size();
+    EXPECT_LT(chooser.minimumWidth(), chooser.maximumWidth());
+    chooser.resize(chooser.width() + 200, chooser.height() + 150);
+    ASSERT_TRUE(waitUntil([&] { return chooser.directoryList()->height() > tree.height(); }, 5000));
+    EXPECT_EQ(chooser.directoryList()->size(), tree + QSize(200, 150));
+    // Shrunk to its least, every control stays whole and apart.
+    chooser.resize(chooser.minimumSize());
+    QApplication::processEvents();
+    QRect above;
+    for (QWidget* w : {static_cast<QWidget*>(chooser.driveList()), static_cast<QWidget*>(chooser.directoryList()),
+             static_cast<QWidget*>(chooser.acceptButton())}) {
+        EXPECT_TRUE(chooser.rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_FALSE(w->geometry().intersects(above)) << w->objectName().toStdString();
+        above = w->geometry();
+    }
+    EXPECT_FALSE(chooser.acceptButton()->geometry().intersects(chooser.cancelButton()->geometry()));
+}
+
 TEST_F(Recitation, AStoredFolderThatVanishedIsReportedAndTheChooserStaysUsable)
 {
     reader.catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/no/such/folder' WHERE MasterID = 15"));
@@ -252,9 +294,10 @@ TEST_F(Recitation, AStoredFolderThatVanishedIsReportedAndTheChooserStaysUsable)
     EXPECT_EQ(screen->shownMessages().first(),
         QStringLiteral("16 | .:: Nurivox ::. Mapping Path exception | Path not found: /no/such/folder\r\n"
                        "Specified path is invalid and cannot be mapped properly..."));
-    EXPECT_EQ(chooser.path(), QDir::cleanPath(QDir::currentPath())) << "the default folder stays open";
+    const QString programFolder = QDir::cleanPath(reader.options().AppFolder);
+    EXPECT_EQ(chooser.path(), programFolder) << "the program folder stays selected";
     chooser.acceptButton()->click();
-    EXPECT_EQ(chooser.answer(), std::optional<QString>(QDir::cleanPath(QDir::currentPath())));
+    EXPECT_EQ(chooser.answer(), std::optional<QString>(programFolder));
 }
 
 TEST_F(Recitation, AnAcceptedFolderShowsInTheVoiceMenuAndOnTheControlPage)
