@@ -56,6 +56,24 @@ void showNoData(Ui& ui)
         QStringLiteral(".:: Nurivox ::.  ProgramID : "), MessageStyle::Critical);
 }
 
+// "2:5" for the ayah, as readers name it; nothing when no ayah has that
+// number (no ayah was recited yet when a voice is chosen).
+std::optional<QString> ayahName(db::Connection& connection, qint16 ayahRef)
+{
+    db::Recordset ayah;
+    ayah.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE AyahRef = %1").arg(ayahRef), connection);
+    if (ayah.Eof())
+        return std::nullopt;
+    return ayah.Field(0).toString() + u':' + ayah.Field(1).toString();
+}
+
+void showNoFileFor(Ui& ui, Catalogue& catalogue, qint16 ayahRef)
+{
+    if (const std::optional<QString> name = ayahName(*catalogue.MainConnection, ayahRef))
+        ui.ShowMessage(
+            QStringLiteral("This recitation has no file for %1.").arg(*name), QStringLiteral(".:: Nurivox ::."), MessageStyle::Information);
+}
+
 // The message for a failure of playback, by its kind.
 void showFailure(Ui& ui, const std::exception& e)
 {
@@ -75,6 +93,7 @@ struct Playback::Search {
     QString stored; // the voice's folder as stored
     QString home; // the folder that names
     QString name; // the file's name in the detail row, trimmed
+    QString played; // the name found: that one, or the same in the other format
     db::Value position; // DataPos of the row
     // Found by the search:
     QString folder;
@@ -128,13 +147,19 @@ void Playback::PlayVoice(Catalogue& catalogue, RecitationState& recitation, qint
         search->stored = voiceFolder.toString();
         search->home = VoiceFolderPath(m_options.AppFolder, search->stored);
 
-        if (!recitation.DetailRecordset.IsOpen() || recitation.DetailRecordset.RecordCount() < 1)
+        if (!recitation.DetailRecordset.IsOpen())
             throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
         db::Recordset rows = recitation.DetailRecordset.Clone();
-        rows.MoveFirst();
-        rows.Find(db::Condition::Equals(QStringLiteral("AyahRef"), ayahRef));
-        if (rows.RecordCount() < 1 || rows.Eof())
-            return; // the ayah has no recitation in this voice
+        if (rows.RecordCount() > 0) {
+            rows.MoveFirst();
+            rows.Find(db::Condition::Equals(QStringLiteral("AyahRef"), ayahRef));
+        }
+        if (rows.RecordCount() < 1 || rows.Eof()) {
+            // A recitation of some surahs only: no folder would help, so
+            // the folder is not blamed.
+            showNoFileFor(m_ui, catalogue, ayahRef);
+            return;
+        }
         const db::Value& file = rows.Field(QStringLiteral("Data"));
         if (file.isNull())
             throw Error(Error::Kind::BadValue, QStringLiteral("the ayah's row names no file"));
@@ -201,7 +226,7 @@ void Playback::locate(Search& search)
             exists = found(folder, name);
         }
         search.folder = folder;
-        search.name = name;
+        search.played = name;
         search.exists = exists;
     } catch (const std::exception& e) {
         search.failure = QString::fromUtf8(e.what());
@@ -229,7 +254,7 @@ void Playback::finish(const Search& search)
         const double seconds = start.toDouble(&isNumber);
         if (!isNumber)
             throw Error(Error::Kind::BadValue, QStringLiteral("the start position %1 is not a number").arg(start));
-        if (const QString refused = m_ui.Play(search.folder + Separator + search.name, seconds); !refused.isEmpty())
+        if (const QString refused = m_ui.Play(search.folder + Separator + search.played, seconds); !refused.isEmpty())
             throw Error(Error::Kind::File, refused);
     } catch (const std::exception& e) {
         showFailure(m_ui, e);

@@ -1,5 +1,6 @@
 #include "transportbar.h"
 
+#include "platform/error/log.h"
 #include "platform/media/mediaplayer.h"
 
 #include <QAudioOutput>
@@ -54,6 +55,12 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_seek->setToolTip(QStringLiteral("Position"));
     m_time = new QLabel(QStringLiteral("0:00 / 0:00"), this);
     m_time->setObjectName(QStringLiteral("Time"));
+    m_noSound = new QLabel(QStringLiteral("⚠ No sound device: nothing is heard"), this);
+    m_noSound->setObjectName(QStringLiteral("NoSound"));
+    m_noSound->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; font-weight: bold; }"));
+    m_noSound->setToolTip(QStringLiteral("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
+                                         "headphones: the reader uses them as soon as the system has them."));
+    m_noSound->hide();
     m_mute = button(this, "Mute", QStyle::SP_MediaVolume, QStringLiteral("Mute"));
     m_mute->setCheckable(true);
     m_volume = new QSlider(Qt::Horizontal, this);
@@ -87,6 +94,7 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     layout->addWidget(m_stop);
     layout->addWidget(m_seek, 1);
     layout->addWidget(m_time);
+    layout->addWidget(m_noSound);
     layout->addWidget(m_mute);
     layout->addWidget(m_volume);
     layout->addSpacing(8);
@@ -112,6 +120,21 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
         showPosition(m_player.engine()->position());
     });
     connect(engine, &QMediaPlayer::playbackStateChanged, this, &TransportBar::showState);
+    // Told when a recitation starts rather than in advance: a reader who
+    // never listens is not bothered, one who does learns why it is silent.
+    connect(&m_player, &media::MediaPlayer::started, this, &TransportBar::showSoundNotice);
+    connect(&m_player, &media::MediaPlayer::devicesChanged, this, [this] {
+        if (m_player.canBeHeard())
+            m_noSound->hide();
+    });
+}
+
+void TransportBar::showSoundNotice()
+{
+    if (m_player.canBeHeard() || m_noSound->isVisibleTo(this))
+        return;
+    qCWarning(lcWindow) << "a recitation plays, but there is no sound device to hear it on";
+    m_noSound->show();
 }
 
 bool TransportBar::continuous() const

@@ -30,6 +30,8 @@ public:
     bool pauseBetween() const;
 
     QToolButton* playButton() const { return m_play; }
+    // Says that nothing can be heard, while a recitation plays without a sound device.
+    QLabel* soundNotice() const { return m_noSound; }
     QCheckBox* continueBox() const { return m_continue; }
     QComboBox* repeatBox() const { return m_repeat; }
     QComboBox* pauseBox() const { return m_pause; }
@@ -42,12 +44,14 @@ protected:
 private:
     void showPosition(qint64 ms);
     void showState();
+    void showSoundNotice();
 
     media::MediaPlayer& m_player;
     QToolButton* m_play;
     QToolButton* m_stop;
     QSlider* m_seek;
     QLabel* m_time;
+    QLabel* m_noSound;
     QToolButton* m_mute;
     QSlider* m_volume;
     QCheckBox* m_continue;

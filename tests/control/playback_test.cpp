@@ -164,11 +164,15 @@ TEST_F(Playback, AFileFoundOnceIsLookedUpWithoutASecondWalk)
     EXPECT_GT(reader->playback().FoldersListed(), walked);
 }
 
-TEST_F(Playback, NotPresentNamesTheLastNameTriedAndTheStoredFolder)
+TEST_F(Playback, NotPresentNamesTheFileAsTheRecitationNamesItAndTheStoredFolder)
 {
+    // Both formats were looked for; the message names the recitation's own.
     row("001001.mp3", "0");
     play();
-    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.wma"), media.path())});
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.mp3"), media.path())});
+    row("001001.WMA", "0");
+    play();
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.WMA"), media.path())});
     row("001001.ogg", "0");
     play();
     EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.ogg"), media.path())});
@@ -180,7 +184,7 @@ TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
     reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));
     reader->LoadReader();
     play();
-    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.wma"), QString())});
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("001001.mp3"), QString())});
 }
 
 TEST_F(Playback, FailuresEndInTheirMessages)
@@ -208,8 +212,16 @@ TEST_F(Playback, FailuresEndInTheirMessages)
         {"start not a number", [&] { row("001001.mp3", "abc"); }, CannotAccess},
         {"null file name", [&] { row(nullptr, "0"); }, CannotAccess},
         {"player rejects", [&] { ui.rejectPlay = true; }, CannotAccess},
-        {"no row for the ayah", [&] { reader->recitation().CurrentAyahRef = 3; }, QString()},
-        {"no detail rows", [&] { reader->recitation().DetailRecordset = db::Recordset(); }, CannotAccess},
+        {"no row for the ayah", [&] { reader->recitation().CurrentAyahRef = 3; },
+            QStringLiteral("64 | .:: Nurivox ::. | This recitation has no file for 1:3.")},
+        {"no ayah recited yet", [&] { reader->recitation().CurrentAyahRef = 0; }, QString()},
+        {"a recitation without rows",
+            [&] {
+                reader->recitation().DetailRecordset.Open(
+                    QStringLiteral("SELECT * FROM AP_Detail_TAB WHERE MasterID = -1"), *reader->catalogue().MainConnection);
+            },
+            QStringLiteral("64 | .:: Nurivox ::. | This recitation has no file for 1:1.")},
+        {"detail rows not loaded", [&] { reader->recitation().DetailRecordset = db::Recordset(); }, CannotAccess},
         {"folder null",
             [&] {
                 reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = NULL WHERE MasterID = 9"));

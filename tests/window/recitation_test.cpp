@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
@@ -100,7 +101,7 @@ TEST_F(Recitation, ChoosingTheSurahVoiceReplaysTheCurrentAyahAtItsOffset)
     EXPECT_EQ(engine()->playbackState(), QMediaPlayer::PlayingState);
 }
 
-TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamed)
+TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamedAsTheRecitationNamesIt)
 {
     useOwnVoice({QStringLiteral("001001.mp3"), QStringLiteral("001002.wma")});
     rightClick(2);
@@ -109,9 +110,41 @@ TEST_F(Recitation, TheOtherFormatPlaysAndAMissingFileIsNamed)
 
     rightClick(3);
     EXPECT_EQ(screen->shownMessages().last(),
-        QStringLiteral("64 | .:: Nurivox ::. Media Files not found | Media File 001003.wma is not present at the specified path...\r\n"
+        QStringLiteral("64 | .:: Nurivox ::. Media Files not found | Media File 001003.mp3 is not present at the specified path...\r\n"
                        "Current Path : %1\r\n\r\nPlease Specify a valid path for Media Files (using the Controls Menu) and retry !")
             .arg(media.path()));
+}
+
+TEST_F(Recitation, AnAyahTheRecitationHasNoFileForIsSaidSoAndNoFolderIsBlamed)
+{
+    reader.catalogue().MainConnection->Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = 17 AND AyahRef = 3"));
+    useOwnVoice({QStringLiteral("001001.mp3")});
+    rightClick(3);
+    ASSERT_EQ(screen->shownMessages().size(), 1);
+    EXPECT_EQ(screen->shownMessages().last(), QStringLiteral("64 | .:: Nurivox ::. | This recitation has no file for 1:3."));
+    EXPECT_TRUE(screen->handedToPlayer().isEmpty());
+}
+
+TEST_F(Recitation, WithoutASoundDeviceTheBarSaysOnceThatNothingIsHeard)
+{
+    window::TransportBar* bar = window->transportBar();
+    bool device = true;
+    window->player()->setDeviceCheck([&] { return device; });
+    rightClick(1);
+    ASSERT_TRUE(waitPlaying());
+    EXPECT_FALSE(bar->soundNotice()->isVisible()) << "a device is there";
+
+    device = false;
+    rightClick(2);
+    ASSERT_TRUE(waitPlaying());
+    ASSERT_TRUE(waitUntil([&] { return bar->soundNotice()->isVisible(); }, 5000));
+    rightClick(3);
+    ASSERT_TRUE(waitPlaying());
+    EXPECT_TRUE(screen->shownMessages().isEmpty()) << "a notice in the bar, not a box on every click";
+
+    device = true;
+    emit window->player()->devicesChanged();
+    EXPECT_FALSE(bar->soundNotice()->isVisible());
 }
 
 TEST_F(Recitation, ContinuousPlayGoesOnWithTheNextAyahAndHighlightsIt)

@@ -1,7 +1,9 @@
 #include "mediaplayer.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -12,6 +14,12 @@ namespace nurivox::media {
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
 {
     m_player->setAudioOutput(m_output);
+    // A device plugged in later is heard without a restart.
+    auto* devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::audioOutputsChanged, this, [this] {
+        m_output->setDevice(QMediaDevices::defaultAudioOutput());
+        emit devicesChanged();
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
             onLoaded();
@@ -38,6 +46,11 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), m_player(new QMedia
 }
 
 MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::canBeHeard() const
+{
+    return m_deviceCheck ? m_deviceCheck() : !QMediaDevices::audioOutputs().isEmpty();
+}
 
 QString MediaPlayer::play(const QString& path, double seconds)
 {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QAudioOutput;
 class QMediaPlayer;
 
@@ -23,6 +25,13 @@ public:
     QString play(const QString& path, double seconds);
     void stop();
 
+    // Whether a sound device is there to hear what plays: without one the
+    // engine still plays, in silence.
+    bool canBeHeard() const;
+    // Puts another question in place of asking the system for its sound
+    // devices (a test's seam).
+    void setDeviceCheck(std::function<bool()> check) { m_deviceCheck = std::move(check); }
+
     QMediaPlayer* engine() const { return m_player; }
     QAudioOutput* output() const { return m_output; }
     // A file was handed over and has neither started nor failed yet.
@@ -32,6 +41,8 @@ signals:
     void failed(const QString& path, const QString& reason);
     // The file plays, from this position.
     void started(const QString& path, double seconds);
+    // A sound device came or went.
+    void devicesChanged();
 
 private:
     void onLoaded();
@@ -42,6 +53,7 @@ private:
     QString m_path;
     qint64 m_pendingPositionMs = -1; // applied once the media has loaded
     bool m_announceStart = false;
+    std::function<bool()> m_deviceCheck;
 };
 
 } // namespace nurivox::media
