@@ -31,10 +31,36 @@ QByteArray readFile(const QString& path, const char* what)
     return file.readAll();
 }
 
+// The folders the user gave the recitations (the Voice menu) live in the
+// database the folder had: a refresh keeps them for every recitation that is
+// still there. The rest of the old database is content, made anew.
+void keepRecitationFolders(db::Connection& connection, const QString& previousDatabase)
+{
+    if (!QFileInfo(previousDatabase).isFile())
+        return;
+    try {
+        connection.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
+        connection.Execute(QStringLiteral(
+            "UPDATE AP_Master_TAB SET Data = (SELECT p.Data FROM previous.AP_Master_TAB p WHERE p.MasterID = AP_Master_TAB.MasterID) "
+            "WHERE MasterTypeID IN (SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = 'VOICE') "
+            "AND MasterID IN (SELECT p.MasterID FROM previous.AP_Master_TAB p "
+            "JOIN previous.AP_TypesMaster_TAB t ON t.MasterTypeID = p.MasterTypeID WHERE t.SysTerm = 'VOICE')"));
+    } catch (const Error& e) {
+        std::fprintf(stderr, "nurivox-builddb: the recitation folders of the old %s are not kept: %s\n",
+            qPrintable(QDir::toNativeSeparators(previousDatabase)), qPrintable(e.message()));
+    }
+    try {
+        connection.Execute(QStringLiteral("DETACH DATABASE previous"));
+    } catch (const Error&) {
+        // Not attached: nothing to let go of.
+    }
+}
+
 // DIC.DAT is built under a temporary name and renamed over the old file, so a
 // failed build never leaves a half-made database behind. The list pages are
 // made from the new database before it replaces the old one.
-void buildDatabase(const QString& databasePath, const BuildOptions& options, const DatabaseSettings& settings)
+void buildDatabase(
+    const QString& databasePath, const QString& previousDatabase, const BuildOptions& options, const DatabaseSettings& settings)
 {
     const QString building = databasePath + QStringLiteral(".building");
     QFile::remove(building);
@@ -63,6 +89,7 @@ void buildDatabase(const QString& databasePath, const BuildOptions& options, con
         connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
                                .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
         connection.Execute(QStringLiteral("COMMIT;"));
+        keepRecitationFolders(connection, previousDatabase);
         // Statistics let the planner start a surah page from the surah's ayahs
         // rather than from every row of each master.
         connection.Execute(QStringLiteral("ANALYZE;"));
@@ -120,7 +147,8 @@ void buildProgramFolder(const BuildOptions& options)
         fail(QStringLiteral("cannot make a staging folder beside %1: %2").arg(QDir::toNativeSeparators(outPath), staging.errorString()));
     const QDir stage(staging.path());
 
-    buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), options, settings);
+    buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), QDir(outPath).filePath(QLatin1String(schema::DatabaseFileName)),
+        options, settings);
     writePrivateFile(stage.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
     // The workgroup file lies in the folder unless the settings put it elsewhere.
     const QString workgroup = workgroupFilePath(settings, outPath);

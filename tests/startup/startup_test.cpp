@@ -308,6 +308,45 @@ TEST(BuildDb, ScriptsThatAreNotUtf8TextAreRefusedWithTheirLine)
     }
 }
 
+TEST(BuildDb, ARefreshKeepsTheFoldersTheUserGaveTheRecitationsAndNothingElse)
+{
+    TestFolder folder;
+    {
+        db::Connection c(folder.file(QStringLiteral("DIC.DAT")));
+        c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/home/reader/My Voices/it''s here' WHERE MasterID = 5"));
+        c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = 'voices/b' WHERE MasterID = 6"));
+        c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = 'not a voice', Master = 'Renamed' WHERE MasterID = 2"));
+        c.Execute(QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Data) VALUES (99, 4, 'Gone', '/gone')"));
+    }
+    std::unique_ptr<QProcess> refresh(run(NURIVOX_BUILDDB,
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql")}));
+    ASSERT_EQ(refresh->exitCode(), 0) << refresh->readAllStandardError().constData();
+
+    db::Connection c(folder.file(QStringLiteral("DIC.DAT")));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT MasterID, Master, COALESCE(Data, 'NULL') FROM AP_Master_TAB WHERE MasterID IN (2, 5, 6, 99) "
+                           "ORDER BY MasterID"),
+        c);
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << rs.Field(0).toString() + u'|' + rs.Field(1).toString() + u'|' + rs.Field(2).toString();
+    EXPECT_EQ(rows,
+        (QStringList {QStringLiteral("2|English|NULL"), QStringLiteral("5|Reciter A|/home/reader/My Voices/it's here"),
+            QStringLiteral("6|Reciter B|voices/b")}));
+}
+
+TEST(BuildDb, ARefreshOverADamagedDatabaseSaysWhatItCouldNotKeep)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("DIC.DAT"), "not a database at all");
+    std::unique_ptr<QProcess> refresh(run(NURIVOX_BUILDDB,
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql")}));
+    EXPECT_EQ(refresh->exitCode(), 0);
+    EXPECT_TRUE(refresh->readAllStandardError().contains("the recitation folders of the old "));
+    std::unique_ptr<QProcess> cli(run(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path()}));
+    EXPECT_EQ(cli->exitCode(), 0) << "the new database opens";
+}
+
 TEST(BuildDb, AFailedRefreshLeavesTheFolderAsItWasAndANewFolderUnmade)
 {
     // The workgroup file cannot be written where these settings put it.
