@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev sqlite3
   libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   ffmpeg espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core

@@ -38,6 +38,13 @@ void requireWritable(const QString& folder, const QString& databasePath)
 
 std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
 {
+    // A folder that is not there is named as such, not by the first file
+    // that would lie in it.
+    const QFileInfo folderInfo(appFolder);
+    if (!folderInfo.exists())
+        throw Error(Error::Kind::File, QStringLiteral("the program folder %1 does not exist").arg(native(appFolder)));
+    if (!folderInfo.isDir())
+        throw Error(Error::Kind::File, QStringLiteral("the program folder %1 is a file, not a folder").arg(native(appFolder)));
     const QDir folder(appFolder);
     const DatabaseSettings settings = readDatabaseSettings(folder.filePath(QLatin1String(schema::SettingsFileName)));
 

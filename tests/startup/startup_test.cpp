@@ -131,7 +131,15 @@ TEST_P(CredentialFailure, StopsWithAClearMessageAndLeavesTheDatabaseAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CredentialFailure,
-    ::testing::Values(CredentialCase {"NoDatabase", [](const TestFolder& f) { QFile::remove(f.file("DIC.DAT")); }, "DIC.DAT is missing"},
+    ::testing::Values(CredentialCase {"NoFolder", [](const TestFolder& f) { QDir(f.path()).removeRecursively(); }, "does not exist"},
+        CredentialCase {"FolderIsAFile",
+            [](const TestFolder& f) {
+                QDir(f.path()).removeRecursively();
+                QFile file(f.path());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            },
+            "is a file, not a folder"},
+        CredentialCase {"NoDatabase", [](const TestFolder& f) { QFile::remove(f.file("DIC.DAT")); }, "DIC.DAT is missing"},
         CredentialCase {"NoSettingsFile", [](const TestFolder& f) { QFile::remove(f.file("Nurivox.ini")); }, "the settings file"},
         CredentialCase {"SettingsWithoutDatabasePassword",
             [](const TestFolder& f) { f.write("Nurivox.ini", "[Database]\nUserID=TPX_Byfnc\nPassword=Ynokggppju@hqxr\n"); },

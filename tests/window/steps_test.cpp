@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -165,6 +166,35 @@ TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)
     const QByteArray err = p.readAllStandardError();
     EXPECT_TRUE(err.contains("error: the database ") && err.contains("DIC.DAT is missing")) << err.constData();
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "no window event happened";
+}
+
+TEST(Startup, AMissingFolderIsNamedAndItsBoxIsOnTheScreenOfAUserWithoutATerminal)
+{
+    QTemporaryDir scratch;
+    const QString missing = scratch.filePath(QStringLiteral("no such folder"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(NURIVOX_READER), {QStringLiteral("--folder"), missing});
+    ASSERT_TRUE(p.waitForStarted());
+    // Started as from a menu: the message waits on the screen in a box of
+    // the reader's, the one window it has.
+    bool boxShown = false;
+    for (int i = 0; i < 100 && !boxShown && p.state() == QProcess::Running; ++i) {
+        QProcess windows;
+        windows.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        ASSERT_TRUE(windows.waitForFinished(10000));
+        boxShown = windows.readAllStandardOutput().contains("\".:: Nurivox ::.\"");
+        if (!boxShown)
+            p.waitForFinished(100);
+    }
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(p.state(), QProcess::Running) << "the reader waits for the box to be closed";
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains("error: the program folder " + missing.toUtf8() + " does not exist\n")) << err.constData();
 }
 
 } // namespace
