@@ -15,7 +15,7 @@ packages=(
   xvfb xauth x11-utils
   ffmpeg espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core
+  fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core fonts-noto-core
 )
 
 missing=()

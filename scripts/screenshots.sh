@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Opens the reader under Xvfb on the demo folder and saves pictures of it:
-# start (surah 1), surah 2, a word page with marking, a whole-Quran search,
-# the middle and the end of the longest whole-Quran page, the pane hidden,
-# the transport bar while an ayah plays, the folder chooser, the About box,
-# and a page the user stopped with Esc. Usage: scripts/screenshots.sh [OUTDIR]
+# start (surah 1, the search page with its scope), surah 2 (Urdu in
+# Nastaliq), a word page with marking, a whole-Quran search, an Arabic search
+# marked in the text with diacritics, a search that finds nothing, the middle
+# and the end of the longest whole-Quran page, the pane hidden, the transport
+# bar while an ayah plays, the folder chooser, the About box, a page the user
+# stopped with Esc, and the window at its least size.
+# Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
@@ -21,6 +24,8 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "__Surah = 2" "screenshot:$out/2-surah-2.png" \
   "__Word = رحيم" "screenshot:$out/3-word.png" \
   "__Search_EN = *mercy" "screenshot:$out/4-search.png" \
+  "__Search_AR = *رحمة" "screenshot:$out/4a-search-arabic.png" \
+  "__Search = *qqqzzz" "screenshot:$out/4d-nothing-found.png" \
   "__Search_EN = *the" "scroll:50" "screenshot:$out/4b-long-page-middle.png" "scroll:100" "screenshot:$out/4c-long-page-end.png" \
   "toggle-pane" "screenshot:$out/5-pane-hidden.png" "toggle-pane" \
   "__Surah = 1" "right-click:1" "screenshot:$out/6-playing.png" \
@@ -28,5 +33,6 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "about-screenshot:$out/8-about.png" >/dev/null
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$folder" --steps --answer yes \
-  "esc-during:__Search_EN = *the" "screenshot:$out/9-stopped.png" >/dev/null
+  "esc-during:__Search_EN = *the" "screenshot:$out/9-stopped.png" \
+  "__Parah = 3" "resize:400x300" "screenshot:$out/10-small-window.png" >/dev/null
 ls "$out"/*.png

@@ -61,8 +61,9 @@ struct TranslationSource {
 // The translations of quran-json, in the order of their MasterIDs.
 const TranslationSource Translations[] = {
     {"quran_en.json", "translation", "English (Saheeh International)", "DejaVu Serif, serif", "17px", "ltr"},
-    // A Nastaliq style that browser engines can shape (Awami Nastaliq needs Graphite, which they lack).
-    {"quran_ur.json", "translation", "Urdu (Maududi)", "PakType Naqsh, Amiri, serif", "22px", "rtl"},
+    // Urdu in Nastaliq, through the page font name the reader maps to a Nastaliq face it can shape
+    // (Awami Nastaliq needs Graphite, which browser engines lack).
+    {"quran_ur.json", "translation", "Urdu (Maududi)", "Jameel Noori Nastaleeq, Noto Nastaliq Urdu, serif", "22px", "rtl"},
     {"quran_bn.json", "translation", "Bengali (Muhiuddin Khan)", "sans-serif", "17px", "ltr"},
     {"quran_zh.json", "translation", "Chinese (Muhammad Makin)", "sans-serif", "17px", "ltr"},
     {"quran_fr.json", "translation", "French (Muhammad Hamidullah)", "DejaVu Serif, serif", "17px", "ltr"},

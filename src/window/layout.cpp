@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nurivox::window {
@@ -32,13 +33,28 @@ void WebMainWindowSetWidth(WindowLayout& l, int width)
 void WebControlWindowSetWidth(WindowLayout& l, float w, int width)
 {
     if (l.paneVisible) {
-        setSize(l.webControl.width, static_cast<float>(width > 3151 ? 3151 : width));
+        setSize(l.webControl.width, static_cast<float>(width > MaxPaneWidth ? MaxPaneWidth : width));
         l.webControl.left = w - l.webControl.width;
         l.imgMain.left = l.webControl.left - l.imgMain.width;
     } else {
         l.imgMain.left = w - 1.5f * l.imgMain.width;
     }
     WebMainWindowSetWidth(l, RoundHalfEven(l.imgMain.left));
+}
+
+TwipsSize LeastClientSize(const WindowLayout& l)
+{
+    // Twips between neighbours that must not touch, and the least height of
+    // the result view (a few rows of text).
+    constexpr float gap = 60;
+    constexpr float leastResultHeight = 2700;
+    const float bannerAndGear = l.image1.width + l.imgBanner.width + 150;
+    const float topRow = l.lblSearch.width + l.webSearch.width + l.picSearch.width + gap + bannerAndGear;
+    const float listRow = l.webSubject.width + l.webWord.width + l.webSurah.width + gap + l.imgBanner.width + 150;
+    // The result view's height is the client height less the rows above it
+    // and the player with its 680 twips below.
+    const float above = l.webSearch.height + l.webSubject.height;
+    return TwipsSize {std::max(topRow, listRow), above + leastResultHeight + l.mediaPlayer.height};
 }
 
 bool ArrangeControls(WindowLayout& l, float w, float h)

@@ -29,13 +29,27 @@ struct WindowLayout {
     bool paneVisible = true;
 };
 
+// The widest the control pane grows, however wide the window: room for the
+// longest names of the texts and recitations in its lists.
+constexpr int MaxPaneWidth = 5100;
+
+struct TwipsSize {
+    float width = 0;
+    float height = 0;
+};
+
+// The least client area (below the menu bar) in which no control covers
+// another: the top row side by side, the list row clear of the banner that
+// reaches down into it, and a result view of a useful height.
+TwipsSize LeastClientSize(const WindowLayout& layout);
+
 // Places every control for a window of outer width w and height h. Steps run
 // in order; a step that would make a width or height negative ends the
 // arrangement there, and the controls of the later steps keep their earlier
 // values. Returns false when it ended early.
 bool ArrangeControls(WindowLayout& layout, float w, float h);
 
-// The control pane against the right edge (at most 3151 wide) with the
+// The control pane against the right edge (at most MaxPaneWidth wide) with the
 // slider image touching it, or, when the pane is hidden, the slider 1.5
 // image widths from the right; then the result view up to the slider.
 void WebControlWindowSetWidth(WindowLayout& layout, float w, int width);

@@ -20,6 +20,8 @@
 #include "startup/startup.h"
 #include "voice/playback.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -85,6 +87,7 @@ MainWindow::MainWindow(Reader& reader, QWidget* parent)
     setCentralWidget(new QWidget(this));
     createViews();
     createMenus();
+    keepToLeastSize();
     // Esc anywhere in the window, a web view included, reaches the filter.
     qApp->installEventFilter(this);
 }
@@ -291,12 +294,36 @@ void MainWindow::arrange()
     applyLayout();
 }
 
+void MainWindow::keepToLeastSize()
+{
+    // Below this size controls would cover one another: the layout's own
+    // least size, widened until the transport bar (with its sound notice)
+    // fits beside the control pane.
+    const double perTwip = pixelsPerTwip();
+    const TwipsSize least = LeastClientSize(m_layout);
+    const int barWidth = m_playerBar->leastWidth();
+    int width = static_cast<int>(std::ceil(least.width * perTwip));
+    const int height = static_cast<int>(std::ceil(least.height * perTwip));
+    for (; width < 4000; width += 2) {
+        WindowLayout probe;
+        if (ArrangeControls(probe, static_cast<float>(width / perTwip), static_cast<float>(height / perTwip + 680))
+            && probe.mediaPlayer.width * perTwip >= barWidth)
+            break;
+    }
+    centralWidget()->setMinimumSize(width, height);
+}
+
 void MainWindow::applyLayout()
 {
     const double perTwip = pixelsPerTwip();
-    const auto place = [perTwip](QWidget* widget, const TwipsRect& r) {
-        widget->setGeometry(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
+    // The pane and the slider image reach down to the window's outer edge in
+    // the layout's terms; here they end at the client area's, so that nothing
+    // of the pane lies out of sight below it.
+    const QRect client = centralWidget()->rect();
+    const auto place = [perTwip, client](QWidget* widget, const TwipsRect& r) {
+        const QRect at(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
             static_cast<int>(std::lround(r.width * perTwip)), static_cast<int>(std::lround(r.height * perTwip)));
+        widget->setGeometry(at.bottom() > client.bottom() ? at.adjusted(0, 0, 0, client.bottom() - at.bottom()) : at);
     };
     place(m_lblSearch, m_layout.lblSearch);
     place(view(View::Search), m_layout.webSearch);

@@ -118,6 +118,7 @@ private:
     void createMenus();
     void arrange();
     void applyLayout();
+    void keepToLeastSize();
     void onNavigationCommand(View view, const QString& address);
     // Runs the handler of an event from the event loop; what it lets through
     // is reported to the screen.

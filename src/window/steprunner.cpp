@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -133,6 +134,13 @@ void StepRunner::perform(const QString& step)
         if (!ok)
             throw Error(Error::Kind::BadCommand, QStringLiteral("the scroll %1 is not a number").arg(step.mid(7)));
         main->callScript(QStringLiteral("scrollTo"), {QString::number(percent / 100)});
+    } else if (step.startsWith(QLatin1String("resize:"))) {
+        // WIDTHxHEIGHT; the window keeps to its least size when asked for less.
+        static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+        const QRegularExpressionMatch m = size.match(step.mid(7));
+        if (!m.hasMatch())
+            throw Error(Error::Kind::BadCommand, QStringLiteral("the size %1 is not WIDTHxHEIGHT").arg(step.mid(7)));
+        m_window.resize(m.captured(1).toInt(), m.captured(2).toInt());
     } else if (step.startsWith(QLatin1String("screenshot:"))) {
         settle();
         if (!m_window.grab().save(step.mid(11)))

@@ -45,7 +45,8 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setStyleSheet(
-        QStringLiteral("#WinMediaPlayer { background: #dcf3dc; border-top: 1px solid #9fbf9f; } QLabel, QCheckBox { color: #2f4f4f; }"));
+        QStringLiteral("#WinMediaPlayer { background: #dcf3dc; border-top: 1px solid #9fbf9f; } QLabel, QCheckBox { color: #2f4f4f; }"
+                       "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }"));
 
     QMediaPlayer* engine = m_player.engine();
     m_play = button(this, "Play", QStyle::SP_MediaPlay, QStringLiteral("Play / pause (Space)"));
@@ -53,9 +54,10 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setObjectName(QStringLiteral("Seek"));
     m_seek->setToolTip(QStringLiteral("Position"));
+    m_seek->setMinimumWidth(80);
     m_time = new QLabel(QStringLiteral("0:00 / 0:00"), this);
     m_time->setObjectName(QStringLiteral("Time"));
-    m_noSound = new QLabel(QStringLiteral("⚠ No sound device: nothing is heard"), this);
+    m_noSound = new QLabel(QStringLiteral("⚠ No sound device"), this);
     m_noSound->setObjectName(QStringLiteral("NoSound"));
     m_noSound->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; font-weight: bold; }"));
     m_noSound->setToolTip(QStringLiteral("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
@@ -83,9 +85,12 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_pause->setToolTip(QStringLiteral("A pause after each ayah, to recite it after the reciter"));
     m_pause->addItem(QStringLiteral("No pause"), false);
     m_pause->addItem(QStringLiteral("Pause to repeat"), true);
-    // The buttons leave the focus with the bar, so that Space stays play/pause.
-    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue})
-        w->setFocusPolicy(Qt::NoFocus);
+    // Every control is reached with Tab and shows that it has the focus; a
+    // click leaves the focus where it was. The bar hands its own focus to the
+    // play button, so that focus on the bar is never focus nobody sees.
+    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_pause})
+        w->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(m_play);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
@@ -127,6 +132,12 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
         if (m_player.canBeHeard())
             m_noSound->hide();
     });
+}
+
+int TransportBar::leastWidth() const
+{
+    const int notice = m_noSound->isVisibleTo(this) ? 0 : m_noSound->sizeHint().width() + layout()->spacing();
+    return minimumSizeHint().width() + notice;
 }
 
 void TransportBar::showSoundNotice()

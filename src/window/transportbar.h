@@ -37,6 +37,9 @@ public:
     QComboBox* pauseBox() const { return m_pause; }
 
     void togglePlay();
+    // The least width at which none of the bar's controls is cut, its sound
+    // notice included.
+    int leastWidth() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,9 @@
 #include "window/layout.h"
 
+#include "qtprinters.h"
+
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace nurivox::window;
@@ -49,19 +53,68 @@ TEST(Layout, HidingThePaneWidensTheResultViewUpToTheSlider)
     EXPECT_FLOAT_EQ(l.webMain.width, 8580);
 }
 
-TEST(Layout, ThePaneIsAtMost3151Wide)
+TEST(Layout, ThePaneIsAQuarterOfTheWidthUpToItsWidest)
 {
     struct Case {
         float w;
         float pane;
     };
-    for (const Case c : {Case {12117, 3150}, Case {12118, 3151}, Case {20000, 3151}, Case {10000, 2600}}) {
+    for (const Case c : {Case {19610, 5099}, Case {19616, 5100}, Case {30000, 5100}, Case {10000, 2600}}) {
         WindowLayout l;
         ASSERT_TRUE(ArrangeControls(l, c.w, 9000));
         EXPECT_FLOAT_EQ(l.webControl.width, c.pane) << c.w;
         EXPECT_FLOAT_EQ(l.webControl.left, c.w - c.pane) << c.w;
         EXPECT_FLOAT_EQ(l.imgMain.left, c.w - c.pane - 300) << c.w;
     }
+}
+
+// The controls on show whose places the layout sets, by name (a hidden pane
+// keeps its place out of sight).
+QList<std::pair<const char*, TwipsRect>> placed(const WindowLayout& l)
+{
+    QList<std::pair<const char*, TwipsRect>> controls {{"LblSearch", l.lblSearch}, {"WebSearch", l.webSearch}, {"PicSearch", l.picSearch},
+        {"WebSubject", l.webSubject}, {"WebWord", l.webWord}, {"WebSurah", l.webSurah}, {"WinMediaPlayer", l.mediaPlayer},
+        {"ImgBanner", l.imgBanner}, {"Image1", l.image1}, {"WebMain", l.webMain}, {"ImgMain", l.imgMain}};
+    if (l.paneVisible)
+        controls.append({"WebControl", l.webControl});
+    return controls;
+}
+
+bool overlap(const TwipsRect& a, const TwipsRect& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+QStringList overlaps(const WindowLayout& l)
+{
+    QStringList found;
+    const auto controls = placed(l);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (overlap(controls[i].second, controls[j].second))
+                found << QStringLiteral("%1/%2").arg(QLatin1String(controls[i].first), QLatin1String(controls[j].first));
+    return found;
+}
+
+TEST(Layout, AtItsLeastSizeNoControlCoversAnotherAndJustBelowItOneDoes)
+{
+    const TwipsSize least = LeastClientSize(WindowLayout {});
+    for (const bool pane : {true, false}) {
+        SCOPED_TRACE(pane);
+        for (const TwipsSize size : {least, TwipsSize {least.width + 9000, least.height + 6000}}) {
+            WindowLayout l;
+            l.paneVisible = pane;
+            ASSERT_TRUE(ArrangeControls(l, size.width, size.height + 680));
+            EXPECT_EQ(overlaps(l), QStringList()) << size.width << "x" << size.height;
+            EXPECT_GE(l.webMain.height, 2700) << "a few rows of text";
+        }
+    }
+    WindowLayout narrower;
+    ASSERT_TRUE(ArrangeControls(narrower, least.width - 120, least.height + 680));
+    EXPECT_NE(overlaps(narrower), QStringList());
+    WindowLayout lower;
+    ArrangeControls(lower, least.width, least.height + 680 - 2000);
+    EXPECT_LT(lower.webMain.height, 2700);
 }
 
 TEST(Layout, TooLowAWindowStopsAtTheStepThatWouldGoNegative)

@@ -3,6 +3,7 @@
 #include "readerwindow.h"
 
 #include "window/findbar.h"
+#include "window/transportbar.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QToolButton>
 
 namespace {
 
@@ -381,6 +383,90 @@ TEST_F(ReaderWindow, HidingAndShowingThePaneMovesTheViews)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(main->width(), shownWidth);
     EXPECT_NEAR(slider->geometry().right() + 1, pane->geometry().left(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The visible widgets of parent's own, as they stand on screen.
+QList<QWidget*> shownChildren(QWidget* parent)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+TEST_F(ReaderWindow, MadeSmallTheWindowStopsWhereNothingOverlapsOrIsCut)
+{
+    window->resize(300, 200);
+    window::TransportBar* bar = window->transportBar();
+    for (const bool notice : {false, true}) {
+        SCOPED_TRACE(notice);
+        bar->soundNotice()->setVisible(notice);
+        QApplication::processEvents();
+        ASSERT_TRUE(waitUntil([&] { return window->centralWidget()->size() == window->centralWidget()->minimumSize(); }, 5000));
+        const QList<QWidget*> controls = shownChildren(window->centralWidget());
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(window->centralWidget()->rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                if (controls[i] == window->findBar() || controls[j] == window->findBar())
+                    continue; // it stands over the result view on purpose
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " / " << controls[j]->objectName().toStdString();
+            }
+        }
+        // Every control of the transport bar is whole.
+        for (QWidget* w : shownChildren(bar)) {
+            EXPECT_TRUE(bar->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+    bar->soundNotice()->hide();
+}
+
+// How many controls show the focus: the Qt widget with it, unless it is a web
+// view, and each web view whose page shows a focused element.
+int controlsShowingFocus(MainWindow& window, const QList<web::WebView*>& views)
+{
+    int showing = 0;
+    QWidget* focus = QApplication::focusWidget();
+    bool inAView = false;
+    for (web::WebView* v : views) {
+        if (focus && (focus == v || v->isAncestorOf(focus)))
+            inAView = true;
+        if (js(v, QStringLiteral("document.querySelectorAll(':focus').length")).toInt() > 0)
+            ++showing;
+    }
+    if (focus && !inAView && window.isAncestorOf(focus))
+        ++showing;
+    return showing;
+}
+
+TEST_F(ReaderWindow, FocusShowsOnExactlyOneControlTheTransportButtonsIncluded)
+{
+    const QList<web::WebView*> views {
+        view(View::Main), view(View::Search), view(View::Surah), view(View::Word), view(View::Subject), view(View::Control)};
+    // Into the search box with a click.
+    const QPoint box = centreOf(view(View::Search), QStringLiteral("document.getElementById('T1')"));
+    ASSERT_FALSE(box.isNull());
+    QTest::mouseClick(view(View::Search)->focusProxy(), Qt::LeftButton, {}, box);
+    ASSERT_TRUE(waitUntil([&] { return js(view(View::Search), QStringLiteral("document.activeElement.id")).toString() == "T1"; }, 5000));
+    EXPECT_EQ(controlsShowingFocus(*window, views), 1);
+
+    // On to the play button, as Tab would take it there: it shows the focus, the search box no longer.
+    QToolButton* play = window->transportBar()->playButton();
+    const QImage unfocused = play->grab().toImage();
+    play->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == play; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return controlsShowingFocus(*window, views) == 1; }, 5000)) << controlsShowingFocus(*window, views);
+    EXPECT_NE(play->grab().toImage(), unfocused) << "the focus is drawn on the button";
+
+    // The bar itself hands its focus on to a control that shows it.
+    window->transportBar()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), play);
 }
 
 } // namespace

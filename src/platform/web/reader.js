@@ -79,10 +79,24 @@
         document.addEventListener('selectstart', function (e) { e.preventDefault(); }, true);
     }
 
+    // A list too narrow for its choice still names it in full when pointed at.
+    function nameChoice(select) {
+        var chosen = select.options[select.selectedIndex];
+        if (chosen) select.title = chosen.text;
+    }
+    document.addEventListener('change', function (e) {
+        if (e.target && e.target.tagName === 'SELECT') nameChoice(e.target);
+    }, true);
+    document.addEventListener('DOMContentLoaded', function () {
+        Array.prototype.forEach.call(document.querySelectorAll('select'), nameChoice);
+    });
+
     // The DOM writes the reader makes in its pages; a missing element is no error.
     nurivox.resetList = function (id) {
         var list = document.getElementById(id);
-        if (list) list.selectedIndex = 0;
+        if (!list) return;
+        list.selectedIndex = 0;
+        nameChoice(list);
     };
     nurivox.setInputText = function (id, text) {
         var box = document.getElementById(id);
