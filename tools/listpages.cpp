@@ -54,8 +54,10 @@ html, body { margin: 0; padding: 0; height: 100%; overflow: hidden; background: 
 body { font: 13px "DejaVu Sans", sans-serif; color: #2f4f4f; }
 .bar { display: flex; gap: 6px; align-items: center; height: 100%; padding: 0 6px; box-sizing: border-box; }
 select, input, button { height: 26px; font: inherit; box-sizing: border-box; border: 1px solid #9fbf9f; border-radius: 3px; background: white; }
-select { flex: 1 1 0; min-width: 0; }
+select { flex: 1 1 0; min-width: 0; padding: 0 2px; }
 select.arabic { font: 16px Amiri, serif; }
+/* Three lists share the surah strip, each by the width of its longest caption. */
+#cmbSurah { flex-grow: 4; } #cmbParah { flex-grow: 3; } #cmbRoot { flex-grow: 2.4; }
 input { flex: 3 1 0; min-width: 0; padding: 0 6px; }
 button { flex: 0 0 auto; padding: 0 12px; background: #dcf3dc; cursor: pointer; }
 </style>

@@ -7,6 +7,9 @@ namespace nurivox::window {
 
 namespace {
 
+// Twips kept free between controls side by side.
+constexpr float ListGap = 60;
+
 // A negative size is refused, as the window refuses it, and ends the arrangement.
 struct Refused { };
 
@@ -46,11 +49,12 @@ TwipsSize LeastClientSize(const WindowLayout& l)
 {
     // Twips between neighbours that must not touch, and the least height of
     // the result view (a few rows of text).
-    constexpr float gap = 60;
+    constexpr float gap = ListGap;
     constexpr float leastResultHeight = 2700;
     const float bannerAndGear = l.image1.width + l.imgBanner.width + 150;
     const float topRow = l.lblSearch.width + l.webSearch.width + l.picSearch.width + gap + bannerAndGear;
-    const float listRow = l.webSubject.width + l.webWord.width + l.webSurah.width + gap + l.imgBanner.width + 150;
+    const float listRow
+        = l.webSubject.width + l.webWord.width + WindowLayout {}.webSurah.width + gap + l.image1.width + l.imgBanner.width + 150;
     // The result view's height is the client height less the rows above it
     // and the player with its 680 twips below.
     const float above = l.webSearch.height + l.webSubject.height;
@@ -86,6 +90,11 @@ bool ArrangeControls(WindowLayout& l, float w, float h)
         l.imgBanner.left = w - l.imgBanner.width - 150;
         l.image1.top = l.imgBanner.top + l.image1.height / 2;
         l.image1.left = l.imgBanner.left - l.image1.width;
+
+        // The surah, para and root lists take the row up to the gear and the
+        // banner above it, so that a surah's names show whole where the
+        // window has the room.
+        l.webSurah.width = std::max(WindowLayout {}.webSurah.width, l.image1.left - ListGap - l.webSurah.left);
 
         l.webMain.top = l.webControl.top;
         l.webMain.left = 0;

@@ -27,7 +27,7 @@ TEST(Layout, AWindowOf12000By9000WithThePaneShown)
     expectRect(l.picSearch, 9115, 60, 240, 240, "PicSearch");
     expectRect(l.webSubject, 0, 700, 3500, 600, "WebSubject");
     expectRect(l.webWord, 3500, 700, 1550, 600, "WebWord");
-    expectRect(l.webSurah, 5050, 700, 3750, 600, "WebSurah");
+    expectRect(l.webSurah, 5050, 700, 4010, 600, "WebSurah"); // up to the gear, 60 short of it
     expectRect(l.webControl, 8880, 1300, 3120, 7290, "WebControl");
     expectRect(l.imgMain, 8580, 1300, 300, 7290, "ImgMain");
     expectRect(l.webMain, 0, 1300, 8580, 6345, "WebMain");
@@ -143,7 +143,7 @@ TEST(Layout, TooLowAWindowStopsAtTheStepThatWouldGoNegative)
     EXPECT_FLOAT_EQ(l.webMain.width, 8580);
 }
 
-TEST(Layout, EnlargingMovesOnlyTheBannerThePaneTheResultViewAndThePlayer)
+TEST(Layout, EnlargingMovesOnlyTheBannerThePaneTheResultViewAndThePlayerAndWidensTheSurahLists)
 {
     WindowLayout small;
     WindowLayout large;
@@ -156,6 +156,10 @@ TEST(Layout, EnlargingMovesOnlyTheBannerThePaneTheResultViewAndThePlayer)
         EXPECT_FLOAT_EQ(a.top, b.top);
     }
     EXPECT_FLOAT_EQ(large.imgBanner.left, 15000 - 2400);
+    EXPECT_FLOAT_EQ(large.webSurah.width, 15000 - 2400 - 480 - 60 - 5050);
+    WindowLayout shrunk = large;
+    ASSERT_TRUE(ArrangeControls(shrunk, 12000, 9000));
+    EXPECT_FLOAT_EQ(shrunk.webSurah.width, small.webSurah.width) << "made smaller again, the lists narrow again";
     EXPECT_FLOAT_EQ(large.mediaPlayer.top, 11000 - 675 - 680);
     EXPECT_FLOAT_EQ(large.webControl.height, 11000 - 1300 - 410);
 }

@@ -470,3 +470,29 @@ TEST_F(ReaderWindow, FocusShowsOnExactlyOneControlTheTransportButtonsIncluded)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReaderWindow, TheListsShowTheirLongestChoicesWhole)
+{
+    // The widest caption of a list, in the list's own font, against the room
+    // its closed box gives a choice (its width less the arrow and padding).
+    const QString room = QStringLiteral(
+        "(function(id){var l=document.getElementById(id)||document.querySelector(id);var "
+        "c=document.createElement('canvas').getContext('2d');"
+        "var s=getComputedStyle(l);c.font=s.fontSize+' '+s.fontFamily;var widest=0,name='';"
+        "Array.from(l.options).forEach(function(o){var w=c.measureText(o.text).width;if(w>widest){widest=w;name=o.text;}});"
+        "return [widest,l.clientWidth-20,name];})('%1')");
+    struct Case {
+        View view;
+        const char* list;
+    };
+    for (const Case c : {Case {View::Surah, "cmbSurah"}, Case {View::Surah, "cmbParah"}, Case {View::Surah, "cmbRoot"},
+             Case {View::Control, "select.Row0"}, Case {View::Control, "select.Row1"}}) {
+        const QVariantList r = js(view(c.view), room.arg(QLatin1String(c.list))).toList();
+        ASSERT_EQ(r.size(), 3) << c.list;
+        EXPECT_LE(r[0].toDouble(), r[1].toDouble()) << c.list << ": " << r[2].toString().toStdString();
+    }
+}
+
+} // namespace
