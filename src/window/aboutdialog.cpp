@@ -21,19 +21,24 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>A reader of the Quran, version %1</p>"
-                                           "<p>The content below is openly licensed; each source is credited as its licence asks.</p>")
+    auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>Version %1</p>"
+                                           "<p>A reader of the Quran: the Arabic text with up to three translations or "
+                                           "commentaries beside it, read by surah, para, word, root or subject, searched, "
+                                           "and recited ayah by ayah with a right-click.</p>")
                                 .arg(QLatin1String(VersionText)),
         this);
+    name->setObjectName(QStringLiteral("About"));
     name->setWordWrap(true);
 
-    // The attributions are the repository's own list of sources, shipped inside the program.
+    // Where the texts, the letters and the program come from, and under what
+    // licences, in words for readers; how the demo folder is built from them
+    // is for its builders, in the repository.
     auto* sources = new QTextBrowser(this);
     sources->setObjectName(QStringLiteral("Sources"));
     sources->setOpenExternalLinks(false);
-    QFile file(QStringLiteral(":/window/DATA-SOURCES.md"));
+    QFile file(QStringLiteral(":/window/about.html"));
     if (file.open(QIODevice::ReadOnly))
-        sources->setMarkdown(QString::fromUtf8(file.readAll()));
+        sources->setHtml(QString::fromUtf8(file.readAll()));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

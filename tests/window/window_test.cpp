@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -493,6 +494,37 @@ TEST_F(ReaderWindow, TheListsShowTheirLongestChoicesWhole)
         ASSERT_EQ(r.size(), 3) << c.list;
         EXPECT_LE(r[0].toDouble(), r[1].toDouble()) << c.list << ": " << r[2].toString().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReaderWindow, AboutTellsAReaderWhatTheProgramIsAndWhereEachTextComesFrom)
+{
+    window->showAbout(false);
+    QWidget* about = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("FrmAbout") && w->isVisible())
+                    about = w;
+            return about != nullptr;
+        },
+        5000));
+    const QString heading = about->findChild<QLabel*>(QStringLiteral("About"))->text();
+    EXPECT_TRUE(heading.contains(QStringLiteral("Version 2.09.08A"))) << heading.toStdString();
+    EXPECT_TRUE(heading.contains(QStringLiteral("A reader of the Quran")));
+    const QString sources = about->findChild<QTextBrowser*>(QStringLiteral("Sources"))->toPlainText();
+    // Each source with its licence, in the order a reader meets them.
+    for (const char* said : {"Tanzil Quran Text", "Creative Commons Attribution-NoDerivs 3.0", "quran-json", "CC BY-SA 4.0",
+             "Saheeh International", "Quranic Arabic Corpus", "GNU GPL", "quran-meta", "MIT licence", "espeak-ng", "Noto Nastaliq Urdu",
+             "SIL Open Font License 1.1"})
+        EXPECT_TRUE(sources.contains(QLatin1String(said))) << said;
+    // How the demo folder is built stays with its builders.
+    for (const char* kept : {"npm", "package-lock", "--ignore-scripts", "|---|"})
+        EXPECT_FALSE(sources.contains(QLatin1String(kept))) << kept;
+    about->close();
 }
 
 } // namespace
