@@ -2,6 +2,7 @@
 
 #include "arabictext.h"
 #include "corpus.h"
+#include "errata.h"
 #include "fail.h"
 #include "npmtext.h"
 #include "subjects.h"
@@ -200,7 +201,9 @@ private:
         int id = FirstTranslationId;
         for (const TranslationSource& t : Translations) {
             const QString file = QDir(dist).filePath(QLatin1String(t.file));
-            const QStringList texts = verseField(readChapters(file), QLatin1String(t.field), file);
+            const QJsonArray chapters = readChapters(file);
+            QStringList texts = verseField(chapters, QLatin1String(t.field), file);
+            MendErrata(QLatin1String(t.file), chapters, texts);
             int slot = 0;
             if (id == FirstTranslationId)
                 slot = 1;

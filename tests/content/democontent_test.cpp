@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace nurivox::db;
@@ -187,6 +189,40 @@ TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
         last = at;
     }
     EXPECT_LT(last, duration(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(surahFolder + QStringLiteral("/001.wma"))));
+}
+
+TEST_F(DemoFolder, NoTextHoldsALetterLostToAQuestionMarkOrAReplacementCharacter)
+{
+    // A "?" right before a letter, a character reference that lost its "&#",
+    // or U+FFFD: letters the sources lost on their way.
+    static const QRegularExpression lost(QStringLiteral("\\?(?=\\p{L})|\\?\\d+;|\\x{FFFD}"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT d.MasterID, a.SurahNo, a.AyahNo, d.Data FROM AP_Detail_TAB d JOIN AP_Master_TAB m ON m.MasterID = "
+                           "d.MasterID JOIN AP_TypesMaster_TAB t ON t.MasterTypeID = m.MasterTypeID JOIN MD_Ayah_TAB a ON a.AyahRef = "
+                           "d.AyahRef WHERE t.SysTerm <> 'VOICE'"),
+        *s_db);
+    QStringList found;
+    int rows = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++rows) {
+        const QString text = rs.Field(3).toString();
+        const QRegularExpressionMatch m = lost.match(text);
+        if (m.hasMatch())
+            found << QStringLiteral("master %1 %2:%3 \"%4\"")
+                         .arg(rs.Field(0).toString(), rs.Field(1).toString(), rs.Field(2).toString(),
+                             text.mid(std::max<qsizetype>(0, m.capturedStart() - 12), 24));
+    }
+    EXPECT_GT(rows, 6236 * 10);
+    EXPECT_EQ(found, QStringList());
+    // The mended rows read as the translations write those words elsewhere.
+    for (const auto& [surah, ayah, master, words] : {std::tuple {3, 97, 5, "সামর্থ্য র\u09DFেছে"}, std::tuple {6, 151, 5, "দারিদ্রের কারণে"},
+             std::tuple {4, 11, 5, "দু’জন"}, std::tuple {9, 71, 7, "accomplissent la Salât"}, std::tuple {5, 106, 7, "après la Salât"}}) {
+        const QString text = scalar(QStringLiteral("SELECT d.Data FROM AP_Detail_TAB d JOIN MD_Ayah_TAB a ON a.AyahRef = d.AyahRef "
+                                                   "WHERE d.MasterID = %1 AND a.SurahNo = %2 AND a.AyahNo = %3")
+                                        .arg(master)
+                                        .arg(surah)
+                                        .arg(ayah));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << surah << ":" << ayah << " " << text.toStdString();
+    }
 }
 
 TEST(DemoWithoutCorpus, StillReadableAndSaysWhatIsMissing)
