@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -525,6 +526,24 @@ TEST_F(ReaderWindow, AboutTellsAReaderWhatTheProgramIsAndWhereEachTextComesFrom)
     for (const char* kept : {"npm", "package-lock", "--ignore-scripts", "|---|"})
         EXPECT_FALSE(sources.contains(QLatin1String(kept))) << kept;
     about->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReaderWindow, UrduRowsAreDrawnInNastaliqWithTheRoomItNeeds)
+{
+    web::WebView* main = view(View::Main);
+    const QString urdu = QStringLiteral("document.querySelector('td.CSS2')");
+    ASSERT_TRUE(js(main, urdu + QStringLiteral(".style !== undefined")).toBool());
+    EXPECT_TRUE(js(main, QStringLiteral("getComputedStyle(%1).fontFamily").arg(urdu)).toString().contains(QStringLiteral("Nastaleeq")));
+    // The page's Nastaliq name is drawn by the Nastaliq face of the system.
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Noto Nastaliq Urdu")));
+    EXPECT_EQ(js(main, QStringLiteral("getComputedStyle(%1).lineHeight").arg(urdu)).toString(), QStringLiteral("55px"));
+    EXPECT_EQ(
+        js(main, QStringLiteral("getComputedStyle(document.querySelector('td.CSS1')).lineHeight")).toString(), QStringLiteral("normal"))
+        << "other rows keep their own";
 }
 
 } // namespace

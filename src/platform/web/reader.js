@@ -332,12 +332,26 @@
     }
     nurivox.page = resultPage ? resultPageModel() : null;
 
+    // Nastaliq words climb and fall along a sloping line: rows set in it get
+    // the height they need (what its Noto face asks for itself), whichever
+    // Nastaliq face draws them, so that no mark reaches into the line above.
+    function roomForNastaliq() {
+        Array.prototype.forEach.call(document.styleSheets, function (sheet) {
+            var rules;
+            try { rules = sheet.cssRules; } catch (e) { return; }
+            Array.prototype.forEach.call(rules || [], function (rule) {
+                if (rule.style && /nasta(?:l|')[iey]+q/i.test(rule.style.fontFamily || '')) rule.style.lineHeight = '2.5';
+            });
+        });
+    }
+
     // Style rules of the older browser, rendered by their meaning.
     function applyStyle() {
         var style = document.createElement('style');
         style.textContent = __nurivoxStyle;
         (document.head || document.documentElement).appendChild(style);
         if (controlPage) document.documentElement.classList.add('nurivox-control');
+        if (resultPage) roomForNastaliq();
         var body = document.body;
         if (!body) return;
         if ((body.getAttribute('scroll') || '').trim().toLowerCase() === 'no') {
