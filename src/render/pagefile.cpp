@@ -1,9 +1,15 @@
 #include "pagefile.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <QSysInfo>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 #include "platform/error/error.h"
 
@@ -11,43 +17,84 @@ namespace nurivox {
 
 namespace {
 
-bool writeUtf16Le(QSaveFile& file, QStringView text)
+// Pieces are gathered up to this size and then written in one go.
+constexpr qsizetype WriteChunk = 64 * 1024;
+
+QString systemError(int code)
 {
-    // On a little-endian machine the string's own storage is written.
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        const qint64 size = text.size() * qint64(sizeof(char16_t));
-        return file.write(reinterpret_cast<const char*>(text.utf16()), size) == size;
-    } else {
-        QByteArray bytes(text.size() * qsizetype(sizeof(char16_t)), Qt::Uninitialized);
-        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
-        return file.write(bytes) == bytes.size();
-    }
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 } // namespace
 
 PageFileWriter::PageFileWriter(const QString& folder, const QString& name)
-    : m_file(std::make_unique<QSaveFile>(folder + QDir::separator() + name)), m_path(folder + QDir::separator() + name)
+    : m_file(std::make_unique<QTemporaryFile>(folder + QDir::separator() + QStringLiteral(".") + name + QStringLiteral(".XXXXXX")))
+    , m_path(folder + QDir::separator() + name)
 {
+    if (!m_file->open()) {
+        m_error = m_file->errorString();
+        return;
+    }
     // UTF-16LE with its byte order mark.
-    m_failed = !m_file->open(QIODevice::WriteOnly) || m_file->write("\xFF\xFE", 2) != 2;
+    m_pending.reserve(WriteChunk + 2);
+    m_pending.append("\xFF\xFE", 2);
 }
 
-// Without a commit, the temporary file is removed with the QSaveFile.
+// Without a commit, the temporary file is removed with the QTemporaryFile.
 PageFileWriter::~PageFileWriter() = default;
 
 void PageFileWriter::Write(QStringView text)
 {
-    if (!m_failed && !text.isEmpty())
-        m_failed = !writeUtf16Le(*m_file, text);
+    if (!m_error.isEmpty() || text.isEmpty())
+        return;
+    const qsizetype at = m_pending.size();
+    m_pending.resize(at + text.size() * qsizetype(sizeof(char16_t)));
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), m_pending.data() + at);
+    if (m_pending.size() >= WriteChunk)
+        writePending();
+}
+
+// The bytes go straight to the file descriptor so that the system's own
+// reason for a failed write (a full disk, a quota) is the one reported.
+void PageFileWriter::writePending()
+{
+    const int fd = m_file->handle();
+    const char* data = m_pending.constData();
+    qsizetype left = m_pending.size();
+    while (left > 0 && m_error.isEmpty()) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno != EINTR)
+                m_error = systemError(errno);
+            continue;
+        }
+        data += written;
+        left -= written;
+    }
+    m_pending.clear();
 }
 
 QString PageFileWriter::Commit()
 {
-    if (m_failed || !m_file->commit())
-        throw Error(
-            Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(m_path), m_file->errorString()));
-    return m_path;
+    if (m_error.isEmpty())
+        writePending();
+    // Some file systems report a full disk only when the data is synced.
+    if (m_error.isEmpty() && ::fsync(m_file->handle()) != 0)
+        m_error = systemError(errno);
+    if (m_error.isEmpty()) {
+        m_file->setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QByteArray from = QFile::encodeName(m_file->fileName());
+        m_file->close();
+        // rename() replaces whatever has the page's name, a symbolic link
+        // included, and never writes through it to the link's target.
+        if (std::rename(from.constData(), QFile::encodeName(m_path).constData()) == 0) {
+            m_file->setAutoRemove(false);
+            return m_path;
+        }
+        m_error = systemError(errno);
+    }
+    throw Error(Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(m_path), m_error));
 }
 
 QString PageFilePath(const QString& folder, const QString& content, const QString& name)

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-class QSaveFile;
+class QTemporaryFile;
 
 namespace nurivox {
 
 // Writes content as name in the program folder, as UTF-16 little-endian text
 // with its byte-order mark, and returns the file's path. The file is replaced
 // whole: the text goes to a temporary file in the same folder that is then
-// renamed over the old one, so a reader never sees half a page. Throws
-// Error(File) when the file cannot be written.
+// renamed over the old one, so a reader never sees half a page, a failed write
+// (a full disk) leaves the old page as it was, and a link in the page's place
+// is replaced, never written through. Throws Error(File) when the file cannot
+// be written.
 QString PageFilePath(const QString& folder, const QString& content, const QString& name);
 
 // The same file written piece by piece while the page is made, so that a long
@@ -31,9 +34,12 @@ public:
     QString Commit();
 
 private:
-    std::unique_ptr<QSaveFile> m_file;
+    void writePending();
+
+    std::unique_ptr<QTemporaryFile> m_file;
+    QByteArray m_pending;
     QString m_path;
-    bool m_failed = false;
+    QString m_error; // the first failure, reported by Commit
 };
 
 } // namespace nurivox
