@@ -28,8 +28,8 @@ QString systemError(int code)
 } // namespace
 
 PageFileWriter::PageFileWriter(const QString& folder, const QString& name)
-    : m_file(std::make_unique<QTemporaryFile>(folder + QDir::separator() + QStringLiteral(".") + name + QStringLiteral(".XXXXXX")))
-    , m_path(folder + QDir::separator() + name)
+    : m_file(std::make_unique<QTemporaryFile>(folder + QDir::separator() + QStringLiteral(".") + name + QStringLiteral(".XXXXXX"))),
+      m_path(folder + QDir::separator() + name)
 {
     if (!m_file->open()) {
         m_error = m_file->errorString();
@@ -82,8 +82,7 @@ QString PageFileWriter::Commit()
     if (m_error.isEmpty() && ::fsync(m_file->handle()) != 0)
         m_error = systemError(errno);
     if (m_error.isEmpty()) {
-        m_file->setPermissions(
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QByteArray from = QFile::encodeName(m_file->fileName());
         m_file->close();
         // rename() replaces whatever has the page's name, a symbolic link
