@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -20,9 +21,38 @@ void ensureSodium()
 
 } // namespace
 
+void RequireRegularFile(const QString& path, const QString& what)
+{
+    // A pipe or a device would be read for ever; a folder cannot be read at all.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw Error(Error::Kind::File, QStringLiteral("the %1 %2 is not a regular file").arg(what, QDir::toNativeSeparators(path)));
+}
+
+std::optional<QString> PasswordHashBeyondBounds(const QString& hash)
+{
+    // $argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>: the cost is
+    // read before the hash is checked, because checking it spends that cost.
+    static const QRegularExpression costs(QStringLiteral("^\\$argon2id?\\$v=\\d+\\$m=(\\d{1,10}),t=(\\d{1,10}),p=(\\d{1,10})\\$"));
+    const QRegularExpressionMatch match = costs.match(hash);
+    if (!match.hasMatch())
+        return std::nullopt; // not a hash this library reads: the check simply fails
+    const quint64 kibibytes = match.captured(1).toULongLong();
+    const quint64 passes = match.captured(2).toULongLong();
+    const quint64 lanes = match.captured(3).toULongLong();
+    if (kibibytes > MaxHashKibibytes)
+        return QStringLiteral("it asks for %1 MiB of memory, more than %2 MiB").arg(kibibytes / 1024).arg(MaxHashKibibytes / 1024);
+    if (passes > MaxHashPasses)
+        return QStringLiteral("it asks for %1 passes, more than %2").arg(passes).arg(MaxHashPasses);
+    if (lanes != 1)
+        return QStringLiteral("it asks for %1 lanes; this reader checks hashes of one").arg(lanes);
+    return std::nullopt;
+}
+
 DatabaseSettings readDatabaseSettings(const QString& settingsPath)
 {
     const QFileInfo info(settingsPath);
+    RequireRegularFile(settingsPath, QStringLiteral("settings file"));
     if (!info.isFile())
         throw Error(Error::Kind::File, QStringLiteral("the settings file %1 is missing").arg(QDir::toNativeSeparators(settingsPath)));
     if (!info.isReadable())
@@ -76,6 +106,7 @@ bool verifyPassword(const QString& hash, const QString& password)
 
 std::optional<QString> readWorkgroupHash(const QString& workgroupPath, const QString& userId)
 {
+    RequireRegularFile(workgroupPath, QStringLiteral("workgroup file"));
     QFile file(workgroupPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Error(Error::Kind::File,

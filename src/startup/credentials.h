@@ -27,6 +27,17 @@ DatabaseSettings readDatabaseSettings(const QString& settingsPath);
 // ("WinDir" + "/Fonts" + "/790625.rla", nothing before it when WinDir is unset).
 QString workgroupFilePath(const DatabaseSettings& settings, const QString& programFolder);
 
+// Throws Error(File) naming `what` when path is there but is not a regular
+// file (a folder, a pipe, a device).
+void RequireRegularFile(const QString& path, const QString& what);
+
+// A stored hash sets the cost of checking it. Hashes that would take the
+// start-up more than a few seconds are refused before they are checked: the
+// reason, or nothing when the hash is within these bounds.
+inline constexpr quint64 MaxHashKibibytes = 1024 * 1024; // 1 GiB
+inline constexpr quint64 MaxHashPasses = 8;
+std::optional<QString> PasswordHashBeyondBounds(const QString& hash);
+
 // Salted, slow password hashes (Argon2id).
 QString hashPassword(const QString& password);
 bool verifyPassword(const QString& hash, const QString& password);

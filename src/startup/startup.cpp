@@ -34,6 +34,51 @@ void requireWritable(const QString& folder, const QString& databasePath)
             QStringLiteral("the reader needs to write to the database %1, which is read-only").arg(native(databasePath)));
 }
 
+Error notOurs(const QString& databasePath)
+{
+    return Error(Error::Kind::Database, QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
+}
+
+Error damagedDatabase(const QString& databasePath, const QString& why)
+{
+    return Error(Error::Kind::Damaged, QStringLiteral("the database %1 is damaged (%2)").arg(native(databasePath), why));
+}
+
+// The engine reads the pages a cut-off file no longer has as zeros and may
+// not notice at once, so the size the file's header gives is compared with
+// the file's own before anything is read. A file whose header is blank is
+// damaged too: a file that was never a database does not start with zeros.
+void requireWholeFile(const QString& databasePath)
+{
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return; // the engine names what is wrong
+    const QByteArray header = file.read(100);
+    if (header.isEmpty())
+        throw damagedDatabase(databasePath, QStringLiteral("it is empty"));
+    if (header.count('\0') == header.size())
+        throw damagedDatabase(databasePath, QStringLiteral("its first page is blank"));
+    if (!header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        throw notOurs(databasePath);
+    if (header.size() < 100)
+        throw damagedDatabase(databasePath, QStringLiteral("it is cut off: %1 bytes").arg(header.size()));
+    const auto at = [&header](int offset, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | quint8(header[offset + i]);
+        return value;
+    };
+    const quint32 pageSize = at(16, 2) == 1 ? 65536 : at(16, 2);
+    const quint32 pages = at(28, 4);
+    // The page count in the header is kept only while the change counter and
+    // the version-valid-for number agree.
+    if (pages == 0 || at(24, 4) != at(92, 4))
+        return;
+    if (quint64(pages) * pageSize > quint64(file.size()))
+        throw damagedDatabase(
+            databasePath, QStringLiteral("it is cut off: %1 bytes of %2").arg(file.size()).arg(quint64(pages) * pageSize));
+}
+
 } // namespace
 
 std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
@@ -49,6 +94,7 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
     const DatabaseSettings settings = readDatabaseSettings(folder.filePath(QLatin1String(schema::SettingsFileName)));
 
     const QString databasePath = folder.filePath(QLatin1String(schema::DatabaseFileName));
+    RequireRegularFile(databasePath, QStringLiteral("database"));
     if (!QFileInfo(databasePath).isFile())
         throw Error(Error::Kind::File, QStringLiteral("the database %1 is missing").arg(native(databasePath)));
 
@@ -70,9 +116,14 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
         checking += checks.nsecsElapsed();
         return ok;
     };
+    if (const std::optional<QString> why = PasswordHashBeyondBounds(*userHash))
+        throw Error(Error::Kind::Credentials,
+            QStringLiteral("the password hash of user %1 in the workgroup file %2 is refused: %3")
+                .arg(settings.userId, native(workgroupPath), *why));
     if (!timed(*userHash, settings.password))
         throw Error(Error::Kind::Credentials, QStringLiteral("the password of user %1 is wrong").arg(settings.userId));
 
+    requireWholeFile(databasePath);
     auto connection = std::make_unique<db::Connection>(databasePath);
     db::Recordset lock;
     try {
@@ -80,9 +131,16 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
     } catch (const Error& e) {
         if (e.kind() == Error::Kind::Busy)
             throw;
-        throw Error(Error::Kind::Database, QStringLiteral("%1 is not a Nurivox database").arg(native(databasePath)));
+        // The engine's own words come after the file it names.
+        if (e.kind() == Error::Kind::Damaged)
+            throw damagedDatabase(databasePath, e.message().mid(e.message().lastIndexOf(QLatin1String(": ")) + 2));
+        throw notOurs(databasePath);
     }
-    if (lock.Eof() || !timed(lock.Field(0).toString(), settings.databasePassword))
+    const QString databaseHash = lock.Eof() ? QString() : lock.Field(0).toString();
+    if (const std::optional<QString> why = PasswordHashBeyondBounds(databaseHash))
+        throw Error(
+            Error::Kind::Credentials, QStringLiteral("the database password hash in %1 is refused: %2").arg(native(databasePath), *why));
+    if (lock.Eof() || !timed(databaseHash, settings.databasePassword))
         throw Error(Error::Kind::Credentials, QStringLiteral("the database password of %1 is wrong").arg(native(databasePath)));
     qCInfo(lcStartup, "credential checks: %.3f ms", checking / 1e6);
     return connection;

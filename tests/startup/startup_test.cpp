@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace nurivox;
@@ -31,6 +32,15 @@ QString writtenFile(const QTemporaryDir& folder, const char* name, const QByteAr
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name;
     f.write(content);
     return path;
+}
+
+// Zeros over `length` bytes of the file from `offset`, as a failing disk leaves them.
+void overwrite(const QString& path, qint64 offset, qint64 length)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    f.write(QByteArray(length, '\0'));
 }
 
 QByteArray settings(const QByteArray& user, const QByteArray& password, const QByteArray& dbPassword)
@@ -161,7 +171,39 @@ INSTANTIATE_TEST_SUITE_P(Each, CredentialFailure,
                 db::Connection c(f.file("DIC.DAT"));
                 c.Execute(QStringLiteral("DROP TABLE SY_Security_TAB"));
             },
-            "is not a Nurivox database"}));
+            "is not a Nurivox database"},
+        // A damaged database is named as damaged, with what is wrong with it.
+        CredentialCase {"CutOffDatabase", [](const TestFolder& f) { QFile(f.file("DIC.DAT")).resize(40000); },
+            "DIC.DAT is damaged (it is cut off: 40000 bytes of "},
+        CredentialCase {"EmptyDatabase", [](const TestFolder& f) { f.write("DIC.DAT", QByteArray()); }, "DIC.DAT is damaged (it is empty)"},
+        CredentialCase {"BlankFirstPage", [](const TestFolder& f) { overwrite(f.file("DIC.DAT"), 0, 4096); },
+            "DIC.DAT is damaged (its first page is blank)"},
+        CredentialCase {"BlankPagesInside", [](const TestFolder& f) { overwrite(f.file("DIC.DAT"), 3 * 4096, 10 * 4096); },
+            "DIC.DAT is damaged (database disk image is malformed)"},
+        // Files that are not regular files would be waited on for ever.
+        CredentialCase {"WorkgroupFileIsAPipe",
+            [](const TestFolder& f) {
+                QFile::remove(f.file("Fonts/790625.rla"));
+                ASSERT_EQ(mkfifo(f.file("Fonts/790625.rla").toUtf8().constData(), 0600), 0);
+            },
+            "790625.rla is not a regular file"},
+        CredentialCase {"SettingsFileIsAFolder",
+            [](const TestFolder& f) {
+                QFile::remove(f.file("Nurivox.ini"));
+                QDir(f.path()).mkdir("Nurivox.ini");
+            },
+            "Nurivox.ini is not a regular file"},
+        // A stored hash that would take for ever to check is refused unchecked.
+        CredentialCase {"WorkgroupHashOfEndlessPasses",
+            [](const TestFolder& f) { f.write("Fonts/790625.rla", f.read("Fonts/790625.rla").replace(",t=2,", ",t=4294967295,")); },
+            "is refused: it asks for 4294967295 passes, more than 8"},
+        CredentialCase {"DatabaseHashOfEndlessMemory",
+            [](const TestFolder& f) {
+                db::Connection c(f.file("DIC.DAT"));
+                c.Execute(QStringLiteral("UPDATE SY_Security_TAB SET DatabasePasswordHash = "
+                                         "replace(DatabasePasswordHash, 'm=65536,', 'm=4294967295,')"));
+            },
+            "DIC.DAT is refused: it asks for 4194303 MiB of memory, more than 1024 MiB"}));
 
 TEST(Credentials, WorkgroupFileDefaultsToTheWindowsFolder)
 {
