@@ -9,11 +9,13 @@
 #include "platform/error/error.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
+#include "startup/switchover.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -22,6 +24,9 @@
 namespace nurivox::tools {
 
 namespace {
+
+// The lock a build holds in its staging folder while it runs.
+constexpr auto StagingLockName = "builder.lock";
 
 QByteArray readFile(const QString& path, const char* what)
 {
@@ -104,6 +109,27 @@ void buildDatabase(
     }
 }
 
+// Staging folders of builds that were killed are removed; one whose build
+// still runs holds its lock and is left alone.
+void removeStaleStaging(const QFileInfo& outInfo)
+{
+    const QDir parent(outInfo.absolutePath());
+    // Compared as text: the folder's name may hold wildcard characters.
+    const QString prefix = StagingPrefix(outInfo);
+    for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!name.startsWith(prefix))
+            continue;
+        QDir dir(parent.filePath(name));
+        {
+            QLockFile lock(dir.filePath(QLatin1String(StagingLockName)));
+            lock.setStaleLockTime(0);
+            if (!lock.tryLock(0))
+                continue;
+        }
+        dir.removeRecursively();
+    }
+}
+
 } // namespace
 
 QString ContentScriptText(const QByteArray& bytes, const QString& path)
@@ -141,31 +167,78 @@ void buildProgramFolder(const BuildOptions& options)
     const QFileInfo outInfo(outPath);
     if (!QDir().mkpath(outInfo.absolutePath()))
         fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outInfo.absolutePath())));
-    QTemporaryDir staging(
-        QDir(outInfo.absolutePath()).filePath(QStringLiteral(".") + outInfo.fileName() + QStringLiteral(".staging-XXXXXX")));
+    const auto step = [&options](const QString& name) {
+        if (options.beforeSwitchStep)
+            options.beforeSwitchStep(name);
+    };
+    // What an earlier refresh left: finished if it had committed, else thrown away.
+    if (outInfo.isDir())
+        FinishSwitchOver(outPath, true, options.beforeSwitchStep);
+    removeStaleStaging(outInfo);
+    const QString databaseTarget = QDir(outPath).filePath(QLatin1String(schema::DatabaseFileName));
+    const QString settingsTarget = QDir(outPath).filePath(QLatin1String(schema::SettingsFileName));
+    const QString workgroup = workgroupFilePath(settings, outPath);
+    for (const QString& target : {databaseTarget, settingsTarget, workgroup})
+        QFile::remove(target + QLatin1String(PendingSuffix));
+
+    QTemporaryDir staging(QDir(outInfo.absolutePath()).filePath(StagingPrefix(outInfo) + QStringLiteral("XXXXXX")));
     if (!staging.isValid())
         fail(QStringLiteral("cannot make a staging folder beside %1: %2").arg(QDir::toNativeSeparators(outPath), staging.errorString()));
     const QDir stage(staging.path());
+    // Held while this build lives, so that another build knows the folder is in use.
+    QLockFile building(stage.filePath(QLatin1String(StagingLockName)));
+    building.setStaleLockTime(0);
+    if (!building.tryLock(0))
+        fail(QStringLiteral("cannot lock the staging folder %1").arg(QDir::toNativeSeparators(stage.path())));
 
-    buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), QDir(outPath).filePath(QLatin1String(schema::DatabaseFileName)),
-        options, settings);
+    buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), databaseTarget, options, settings);
     writePrivateFile(stage.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
     // The workgroup file lies in the folder unless the settings put it elsewhere.
-    const QString workgroup = workgroupFilePath(settings, outPath);
     const QString inFolder = QDir(outPath).relativeFilePath(workgroup);
     const bool workgroupInside = !inFolder.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inFolder);
-    writeWorkgroupFile(workgroupInside ? stage.filePath(inFolder) : workgroup, settings.userId, hashPassword(settings.password));
+    const QString stagedWorkgroup = workgroupInside ? stage.filePath(inFolder) : workgroup + QLatin1String(PendingSuffix);
+    writeWorkgroupFile(stagedWorkgroup, settings.userId, hashPassword(settings.password));
 
     if (!QDir().mkpath(outPath))
         fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outPath)));
-    QDirIterator files(stage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(outPath).filePath(stage.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
-            fail(QStringLiteral("cannot move %1 into place").arg(QDir::toNativeSeparators(target)));
+    const auto move = [](const QString& from, const QString& to) {
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            fail(QStringLiteral("cannot move %1 into place").arg(QDir::toNativeSeparators(to)));
+    };
+    // The set of database, settings and workgroup file goes in under pending
+    // names and is committed at once; the rest (list pages, sample voices)
+    // matches any set and goes straight into place.
+    const QStringList set {stage.filePath(QLatin1String(schema::DatabaseFileName)), stage.filePath(QLatin1String(schema::SettingsFileName)),
+        workgroupInside ? stage.filePath(inFolder) : QString()};
+    QStringList staged;
+    for (QDirIterator files(stage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        staged << files.next();
+    staged.sort();
+    for (const QString& file : std::as_const(staged)) {
+        const QString relative = stage.relativeFilePath(file);
+        if (set.contains(file) || relative == QLatin1String(StagingLockName))
+            continue;
+        step(QStringLiteral("move ") + relative);
+        move(file, QDir(outPath).filePath(relative));
     }
+    step(QStringLiteral("pending database"));
+    move(set[0], databaseTarget + QLatin1String(PendingSuffix));
+    step(QStringLiteral("pending settings"));
+    move(set[1], settingsTarget + QLatin1String(PendingSuffix));
+    if (workgroupInside) {
+        step(QStringLiteral("pending workgroup"));
+        move(set[2], workgroup + QLatin1String(PendingSuffix));
+    }
+    step(QStringLiteral("commit"));
+    writePrivateFile(
+        QDir(outPath).filePath(QLatin1String(SwitchOverMarker)), QByteArrayLiteral("a refresh of this folder is being put in place\n"));
+    FinishSwitchOver(outPath, true, options.beforeSwitchStep);
+}
+
+QString StagingPrefix(const QFileInfo& outInfo)
+{
+    return QStringLiteral(".") + outInfo.fileName() + QStringLiteral(".staging-");
 }
 
 } // namespace nurivox::tools

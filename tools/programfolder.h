@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+
+#include <functional>
 
 namespace nurivox::tools {
 
@@ -11,7 +14,13 @@ struct BuildOptions {
     QString corpusDir; // word index, roots, glosses
     QString settingsFile; // empty: the demo settings built into the tool
     bool voices = false;
+    // Called with the name of each step that puts the new files in place,
+    // before it is taken: tests stop a build there as a kill would.
+    std::function<void(const QString&)> beforeSwitchStep;
 };
+
+// The start of the names of the staging folders beside outInfo's folder.
+QString StagingPrefix(const QFileInfo& outInfo);
 
 // The text of a content script read from path: UTF-8 without NUL bytes, or
 // Error naming the script and the first line that is not.

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "schema.h"
+#include "switchover.h"
 
 #include "platform/error/error.h"
 #include "platform/error/log.h"
@@ -90,6 +91,9 @@ std::unique_ptr<db::Connection> OpenDatabase(const QString& appFolder)
         throw Error(Error::Kind::File, QStringLiteral("the program folder %1 does not exist").arg(native(appFolder)));
     if (!folderInfo.isDir())
         throw Error(Error::Kind::File, QStringLiteral("the program folder %1 is a file, not a folder").arg(native(appFolder)));
+    // A refresh of the folder that was stopped after it committed is finished first.
+    if (FinishSwitchOver(appFolder))
+        qCInfo(lcStartup, "finished the refresh of %s", qPrintable(native(appFolder)));
     const QDir folder(appFolder);
     const DatabaseSettings settings = readDatabaseSettings(folder.filePath(QLatin1String(schema::SettingsFileName)));
 
