@@ -112,6 +112,28 @@ void BM_ClickIn20000Folders(benchmark::State& bench)
 // Arg 0: every click walks (the baseline); arg 1: the second click.
 BENCHMARK(BM_ClickIn20000Folders)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Whole-Quran searches for the costliest keywords the bounds let through
+// (200 characters, 10 wildcards), as whole commands; each must stay under a
+// second. The last matches every ayah, so its page is the whole Quran, as
+// the page of "*the" is.
+const QString BoundKeywords[] = {
+    QString(200, u'a'), QStringLiteral("the ").repeated(50), QString(10, u'_') + QString(190, u'a'),
+    QStringLiteral("%e").repeated(10) + QString(180, u'e'), QStringLiteral("e%").repeated(10) + QStringLiteral("qx").repeated(90),
+    QString(200, QChar(0x0627)), // alif
+    QString(200, QChar(0x00E9)), // a letter the index does not fold: every row is read
+    QStringLiteral("_a").repeated(10) + QStringLiteral("é").repeated(180),
+    QString(10, u'%') + QStringLiteral("e"), // every row: the page of the whole Quran
+};
+
+void BM_SearchAtTheKeywordBounds(benchmark::State& bench)
+{
+    Demo reader;
+    const QString address = QStringLiteral("__Search_EN = *") + BoundKeywords[bench.range(0)];
+    for (auto _ : bench)
+        reader.reader->HandleCommand(address);
+}
+BENCHMARK(BM_SearchAtTheKeywordBounds)->DenseRange(0, 8)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -63,6 +63,17 @@ Command MakeCommand(const QString& name, const QString& value, bool fromControlP
     return command;
 }
 
+std::optional<QString> CommandAddressOf(const QString& ownPage, const QString& target)
+{
+    if (target == ownPage)
+        return std::nullopt;
+    const QString folder = ownPage.left(ownPage.lastIndexOf(u'/') + 1);
+    const QString address = !folder.isEmpty() && target.startsWith(folder) ? target.mid(folder.size()) : target;
+    if (!address.contains(QLatin1String("__")))
+        return std::nullopt;
+    return address;
+}
+
 std::optional<Command> DecodeCommand(const QString& address)
 {
     const qsizetype p = address.indexOf(QLatin1String("__"));

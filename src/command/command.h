@@ -52,6 +52,15 @@ std::optional<Command> DecodeCommand(const QString& address);
 // only at its first "__" (the surah page's list resets look at it so).
 bool AddressNames(const QString& address, CommandKind kind);
 
+// What a navigation from one of the reader's own pages asks for. ownPage is the
+// path of the page on show as the window loaded it, target the address of the
+// navigation (WebPage::addressOf). The page's own load is never a command;
+// any other target is one when it holds "__" once the page's folder is taken
+// off its front, and the command's address is what is left. So the folder's
+// own name, whatever it holds ("__", "_Control.htm"), never makes or changes
+// a command. nullopt when the navigation is no command.
+std::optional<QString> CommandAddressOf(const QString& ownPage, const QString& target);
+
 // The command a name and value make, as DecodeCommand gives it.
 Command MakeCommand(const QString& name, const QString& value, bool fromControlPage = false);
 

@@ -75,7 +75,22 @@ void Reader::HandleCommand(const QString& address)
                 QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
             return;
         }
+        // A keyword is matched against every row of the Quran: its length and
+        // its wildcards are bounded so that no search can hold the reader up.
+        if (keyword.size() > MaxKeywordLength || keyword.count(u'%') + keyword.count(u'_') > MaxKeywordWildcards) {
+            busy->release();
+            m_ui->ShowMessage(QStringLiteral("A search keyword can have at most %1 characters, and at most %2 of them can be the "
+                                             "wildcards % and _.")
+                                  .arg(MaxKeywordLength)
+                                  .arg(MaxKeywordWildcards),
+                QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
+            return;
+        }
     }
+    // A name the reader does not know has no condition: it would show every
+    // row of every master. It is refused and the page on show stays.
+    if (command->kind == CommandKind::Other)
+        throw Error(Error::Kind::BadCommand, QStringLiteral("the address %1 names no command the reader knows").arg(address));
 
     if (command->fromControlPage) {
         // Only the choices the control page offers change the master table.

@@ -17,6 +17,10 @@
 
 namespace nurivox {
 
+// The bounds of a search keyword (its stars left out).
+inline constexpr int MaxKeywordLength = 200;
+inline constexpr int MaxKeywordWildcards = 10;
+
 // The reader's core: what both the window and nurivox-cli run. It owns the
 // parts of the reader's state, each with one owner (the options, the master
 // catalogue with its one writer, the control page's groups, the recitation

@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "startup/schema.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -37,24 +38,31 @@ void openMatches(SelectionContext& context, const QString& statement, qint64& co
     count = matches.RecordCount();
 }
 
-// Keywords the index can stand in for: three characters or more, no LIKE
-// wildcard, and only characters whose letter case the index folds as the
-// reader's LIKE does (ASCII) or that have no case at all (the Arabic script
-// and its presentation forms, digits, blanks and punctuation of ASCII).
-bool indexable(const QString& keyword)
+// The pieces of a keyword the index can look up: the runs between its LIKE
+// wildcards (% and _) that are three characters or more, hold a letter or a
+// digit (blanks and punctuation alone have no trigram worth looking up), and
+// have only characters whose letter case the index folds as the reader's LIKE
+// does (ASCII) or that have no case at all (the Arabic script and its
+// presentation forms, digits, blanks and punctuation of ASCII). A row the
+// keyword matches holds every such run, so the index may stand in for them;
+// a keyword without one is searched plainly.
+QStringList indexablePieces(const QString& keyword)
 {
-    if (keyword.size() < 3 || keyword.contains(u'%') || keyword.contains(u'_'))
-        return false;
-    for (const QChar c : keyword) {
-        const char16_t u = c.unicode();
-        const bool ascii = u >= 0x20 && u < 0x7F;
-        const bool arabic = (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
-            || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
-        if (!ascii && !arabic)
-            return false;
+    QStringList pieces;
+    for (const QString& piece : keyword.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts)) {
+        if (piece.size() < 3 || !std::any_of(piece.begin(), piece.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            continue;
+        for (const QChar c : piece) {
+            const char16_t u = c.unicode();
+            const bool ascii = u >= 0x20 && u < 0x7F;
+            const bool arabic = (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
+                || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+            if (!ascii && !arabic)
+                return {}; // a piece the index folds otherwise: the keyword is searched plainly
+        }
+        pieces << piece;
     }
-    // A keyword of blanks and punctuation alone has no trigram worth looking up.
-    return std::any_of(keyword.begin(), keyword.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    return pieces;
 }
 
 bool hasSearchIndex(db::Connection& connection)
@@ -68,12 +76,16 @@ bool hasSearchIndex(db::Connection& connection)
 // The rows worth testing for a keyword: those whose text holds its trigrams.
 QString searchPrefilter(db::Connection& connection, bool useIndex, const QString& keyword)
 {
-    if (!useIndex || !indexable(keyword) || !hasSearchIndex(connection))
+    if (!useIndex)
         return {};
-    QString phrase = keyword;
-    phrase.replace(u'"', QStringLiteral("\"\""));
-    return QStringLiteral(" AND (AP_Detail_TAB.DetailID IN (SELECT rowid FROM %1 WHERE %1 MATCH '\"%2\"'))")
-        .arg(QLatin1String(schema::SearchIndexTable), db::escapeQuotes(phrase));
+    const QStringList pieces = indexablePieces(keyword);
+    if (pieces.isEmpty() || !hasSearchIndex(connection))
+        return {};
+    QStringList phrases;
+    for (QString phrase : pieces)
+        phrases << QStringLiteral("\"") + phrase.replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\"");
+    return QStringLiteral(" AND (AP_Detail_TAB.DetailID IN (SELECT rowid FROM %1 WHERE %1 MATCH '%2'))")
+        .arg(QLatin1String(schema::SearchIndexTable), db::escapeQuotes(phrases.join(QStringLiteral(" AND "))));
 }
 
 // The fixed pieces of every result statement around its condition.

@@ -63,8 +63,8 @@ bool FinishSwitchOver(const QString& programFolder, bool outsideToo, const std::
     if (beforeStep)
         beforeStep(QStringLiteral("finish marker"));
     if (!QFile::remove(marker))
-        throw Error(Error::Kind::File,
-            QStringLiteral("cannot finish the refresh of the program folder: %1 cannot be removed").arg(native(marker)));
+        throw Error(
+            Error::Kind::File, QStringLiteral("cannot finish the refresh of the program folder: %1 cannot be removed").arg(native(marker)));
     return true;
 }
 

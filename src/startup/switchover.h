@@ -25,7 +25,6 @@ inline constexpr auto SwitchOverMarker = "Nurivox.switch-over";
 // each move before it is made (for tests that stop the work there).
 // Returns true when there was one to finish. Throws Error(File) when a move
 // fails.
-bool FinishSwitchOver(
-    const QString& programFolder, bool outsideToo = false, const std::function<void(const QString&)>& beforeStep = {});
+bool FinishSwitchOver(const QString& programFolder, bool outsideToo = false, const std::function<void(const QString&)>& beforeStep = {});
 
 } // namespace nurivox

@@ -129,7 +129,7 @@ void MainWindow::createViews()
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
-        view->webPage()->setCommandTest([](const QString& address) { return address.contains(QLatin1String("__")); });
+        view->webPage()->setCommandTest([this, which](const QString& address) { return CommandAddressOf(m_ownPages[which], address); });
         connect(view->webPage(), &web::WebPage::navigationCommand, this,
             [this, which](const QString& address) { onNavigationCommand(which, address); });
     }
@@ -432,16 +432,19 @@ void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
 
 void MainWindow::ShowControlPage(const QString& path)
 {
+    m_ownPages[View::Control] = path;
     view(View::Control)->load(QUrl::fromLocalFile(path));
 }
 
 void MainWindow::ShowListPages(const QString& programFolder)
 {
     const QDir folder(programFolder);
-    view(View::Search)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSearch.Htm"))));
-    view(View::Surah)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSurah.Htm"))));
-    view(View::Word)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebWord.Htm"))));
-    view(View::Subject)->load(QUrl::fromLocalFile(folder.filePath(QStringLiteral("WebSubject.Htm"))));
+    const std::pair<View, const char*> pages[]
+        = {{View::Search, "WebSearch.Htm"}, {View::Surah, "WebSurah.Htm"}, {View::Word, "WebWord.Htm"}, {View::Subject, "WebSubject.Htm"}};
+    for (const auto& [which, name] : pages) {
+        m_ownPages[which] = folder.filePath(QLatin1String(name));
+        view(which)->load(QUrl::fromLocalFile(m_ownPages[which]));
+    }
 }
 
 void MainWindow::ShowVoiceMenu(const VoiceMenu& menu)

@@ -5,6 +5,7 @@
 #include "navigation/reader.h"
 #include "ui/ui.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -149,6 +150,8 @@ private:
     int m_busyDepth = 0;
     int m_handledEvents = 0;
     QString m_lastCommandAddress;
+    // The path each list and control view loaded itself: its own loads are never commands.
+    QHash<View, QString> m_ownPages;
     bool m_firstPageShown = false;
 };
 

@@ -75,6 +75,9 @@ QStringList keywords(db::Connection& c)
     // Words that occur thousands of times, and ones that occur nowhere.
     words << QStringLiteral("the") << QStringLiteral("THE") << QStringLiteral("الله") << QStringLiteral("and") << QStringLiteral("qxzv")
           << QStringLiteral("\"quoted\"") << QStringLiteral("it's") << QStringLiteral("مِن");
+    // Wildcards between pieces the index can look up, and around them.
+    words << QStringLiteral("mercy%ful") << QStringLiteral("the%merci") << QStringLiteral("mer_y") << QStringLiteral("%_lord_%")
+          << QStringLiteral("الل_ه") << QStringLiteral("ab%qxz");
     words.removeDuplicates();
     return words;
 }

@@ -126,12 +126,49 @@ TEST_F(Handle, VoiceAndSetVFromAListPageRenderNothing)
     EXPECT_EQ(ui.busyChanges, (QList<bool> {true, false, true, false}));
 }
 
-TEST_F(Handle, ALowerCaseSearchNameRendersAsAnUnknownKind)
+TEST_F(Handle, ANameTheReaderDoesNotKnowIsRefusedAndThePageOnShowStays)
 {
-    HandleCommand(QStringLiteral("__search = *God"));
-    ASSERT_EQ(ui.pages.size(), 1);
-    // Every detail row of every master: the unknown kind has no condition.
-    EXPECT_EQ(ui.captions.last(), QStringLiteral("  Search Result(s): \r\n   0/6"));
+    reader->LoadReader();
+    const QByteArray shown = folder.read(QStringLiteral("Main.htm"));
+    ui.pages.clear();
+    ui.captions.clear();
+    // A lower-case search name, a name of no kind, a name cut short by a
+    // missing blank before "=", a name of another kind's letters.
+    for (const char* address : {"__search = *God", "__X = 1", "__Surah= 2", "__search_en = mercy"}) {
+        try {
+            HandleCommand(QString::fromUtf8(address));
+            ADD_FAILURE() << address << " was taken";
+        } catch (const nurivox::Error& e) {
+            EXPECT_EQ(e.kind(), nurivox::Error::Kind::BadCommand);
+            EXPECT_EQ(e.message(), QStringLiteral("the address %1 names no command the reader knows").arg(QString::fromUtf8(address)));
+        }
+    }
+    EXPECT_TRUE(ui.pages.isEmpty());
+    EXPECT_TRUE(ui.captions.isEmpty()) << "not even Please wait";
+    EXPECT_EQ(folder.read(QStringLiteral("Main.htm")), shown);
+    EXPECT_EQ(ui.busyChanges.last(), false);
+}
+
+TEST_F(Handle, KeywordsBeyondTheirBoundsAreRefusedWithAMessage)
+{
+    const QString refusal = QStringLiteral("64 | .:: Nurivox ::. Search criteria not valid! | A search keyword can have at most 200 "
+                                           "characters, and at most 10 of them can be the wildcards % and _.");
+    struct Case {
+        QString keyword;
+        bool refused;
+    };
+    for (const Case& c : {Case {QString(200, u'a'), false}, Case {QString(201, u'a'), true},
+             // Stars say "whole Quran" and do not count; blanks do.
+             Case {QStringLiteral("*") + QString(200, u'a') + QStringLiteral("**"), false},
+             Case {QString(100, u'a') + QStringLiteral(" ") + QString(100, u'a'), true},
+             Case {QStringLiteral("a%b_c%d_e%f_g%h_i%j_k"), false}, Case {QStringLiteral("a%b_c%d_e%f_g%h_i%j_k%"), true},
+             Case {QString(100000, u'%'), true}}) {
+        ui.messages.clear();
+        ui.pages.clear();
+        HandleCommand(QStringLiteral("__Search_EN = ") + c.keyword);
+        EXPECT_EQ(ui.messages, c.refused ? QStringList {refusal} : QStringList()) << c.keyword.left(40).toStdString();
+        EXPECT_EQ(ui.pages.size(), c.refused ? 0 : 1);
+    }
 }
 
 TEST(Cli, PrintsEveryEventOnItsOwnLine)

@@ -73,8 +73,7 @@ protected:
             return QStringLiteral("fails: ") + e.message();
         }
         QFile settings(QDir(folder()).filePath(QStringLiteral("Nurivox.ini")));
-        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("Reader2") ? QStringLiteral("new")
-                                                                                                : QStringLiteral("old");
+        return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("Reader2") ? QStringLiteral("new") : QStringLiteral("old");
     }
 
     QStringList leftovers() const

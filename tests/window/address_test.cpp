@@ -1,3 +1,4 @@
+#include "command/command.h"
 #include "platform/web/webpage.h"
 #include "qtprinters.h"
 
@@ -35,6 +36,28 @@ TEST(NavigationAddress, ReachesTheReaderAsThePageWroteIt)
          }) {
         EXPECT_EQ(navigated(QString::fromUtf8(c.href)), QString::fromUtf8(c.address)) << c.href;
     }
+}
+
+TEST(NavigationAddress, OnlyNavigationsThatLeaveThePageAreCommandsWhateverTheFolderHolds)
+{
+    using nurivox::CommandAddressOf;
+    for (const char* folder : {"/app", "/a__b", "/x/_Control.htm", "/__Surah = 9/__", "/p/q__Row1 = 2"}) {
+        SCOPED_TRACE(folder);
+        const QString base = QString::fromUtf8(folder);
+        for (const char* page : {"/WebSearch.Htm", "/Control.htm"}) {
+            const QString own = base + QString::fromUtf8(page);
+            EXPECT_EQ(CommandAddressOf(own, own), std::nullopt) << "the page's own load";
+            EXPECT_EQ(CommandAddressOf(own, base + QStringLiteral("/WebSurah.Htm")), std::nullopt);
+            EXPECT_EQ(CommandAddressOf(own, base + QStringLiteral("/__Surah = 2")), QStringLiteral("__Surah = 2"));
+            EXPECT_EQ(CommandAddressOf(own, base + QStringLiteral("/_Control.htm__Row1 = 7")), QStringLiteral("_Control.htm__Row1 = 7"));
+            // A value may hold a slash: the address is cut at the page's folder only.
+            EXPECT_EQ(CommandAddressOf(own, base + QStringLiteral("/__Search = a/b__c")), QStringLiteral("__Search = a/b__c"));
+        }
+    }
+    // A navigation to somewhere else is a command only by what it holds itself.
+    EXPECT_EQ(CommandAddressOf(QStringLiteral("/app/WebSearch.Htm"), QStringLiteral("https://example.org/x")), std::nullopt);
+    EXPECT_EQ(
+        CommandAddressOf(QStringLiteral("/app/WebSearch.Htm"), QStringLiteral("/other/__Surah = 3")), QStringLiteral("/other/__Surah = 3"));
 }
 
 } // namespace

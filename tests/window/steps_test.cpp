@@ -28,9 +28,9 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Outcome runProgram(const char* program, const QStringList& args)
+Outcome runProgram(const char* program, const QStringList& args, const char* folderName = nullptr)
 {
-    ProgramCopy folder;
+    ProgramCopy folder(folderName ? QString::fromUtf8(folderName) : QString());
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
@@ -52,6 +52,7 @@ Outcome runProgram(const char* program, const QStringList& args)
 struct StepList {
     const char* name;
     QStringList args;
+    const char* folderName = nullptr; // the program folder's own name, when it matters
 };
 
 void PrintTo(const StepList& s, std::ostream* os)
@@ -65,8 +66,8 @@ TEST_P(SameLines, InTheWindowAsInTheCli)
 {
     // The folder the chooser is answered with exists, so the real dialog can open it.
     QDir().mkpath(QStringLiteral("/tmp/nurivox-voices"));
-    const Outcome cli = runProgram(NURIVOX_CLI, GetParam().args);
-    const Outcome window = runProgram(NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().args);
+    const Outcome cli = runProgram(NURIVOX_CLI, GetParam().args, GetParam().folderName);
+    const Outcome window = runProgram(NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().args, GetParam().folderName);
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     ASSERT_EQ(window.exitCode, 0) << window.err.constData();
     // The window adds what its real player did with each file it was handed.
@@ -100,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         // The Voice menu and the control page's folder link, answered and cancelled; a step that is not known.
         StepList {"VoiceFolders",
             {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
-                QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}}),
+                QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}},
+        // A folder whose name looks like commands: the pages' own loads are
+        // none, and the commands are read from what the pages send alone.
+        StepList {"FolderNamedLikeCommands",
+            {QStringLiteral("__Surah = 2"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("__X = 1"),
+                QStringLiteral("__Search_EN = *mercy")},
+            "a__b_Control.htm__Surah = 9"}),
     [](const ::testing::TestParamInfo<StepList>& info) { return std::string(info.param.name); });
 
 TEST(PlayerLines, TellWhereTheRealPlayerStarted)

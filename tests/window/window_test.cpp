@@ -104,8 +104,7 @@ TEST_F(ReaderWindow, AKeywordReachesTheCoreExactlyAsTypedWithTheScopeItWasSearch
             QStringLiteral("document.getElementById('cmbScope').value='%1';document.getElementById('T1').value=%2;search();")
                 .arg(QLatin1String(c.scope), web::jsString(c.typed)));
         ASSERT_TRUE(waitHandled(before));
-        EXPECT_TRUE(window->lastCommandAddress().endsWith(QStringLiteral("/__Search = ") + c.sent))
-            << window->lastCommandAddress().toStdString();
+        EXPECT_EQ(window->lastCommandAddress(), QStringLiteral("__Search = ") + c.sent);
     }
 }
 

@@ -23,16 +23,16 @@ QString WebPage::addressOf(const QUrl& url)
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (!m_isCommand)
+    if (!m_commandOf)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    const QString address = addressOf(url);
-    if (!m_isCommand(address))
+    const std::optional<QString> command = m_commandOf(addressOf(url));
+    if (!command)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     // The command runs after this request has been answered: it may render,
     // load other views and open message boxes, none of which belongs inside
     // the engine's navigation callback.
     QMetaObject::invokeMethod(
-        this, [this, address] { emit navigationCommand(address); }, Qt::QueuedConnection);
+        this, [this, address = *command] { emit navigationCommand(address); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QWebEnginePage>
 
 #include <functional>
+#include <optional>
 
 namespace nurivox::web {
 
@@ -15,8 +16,10 @@ public:
     explicit WebPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
     // Decides, from the address as the page wrote it, whether a navigation is
-    // a command (true: cancel it and emit navigationCommand).
-    void setCommandTest(std::function<bool(const QString& address)> test) { m_isCommand = std::move(test); }
+    // a command: the command's address cancels the navigation and is emitted
+    // with navigationCommand; nullopt lets it go on.
+    using CommandTest = std::function<std::optional<QString>(const QString& address)>;
+    void setCommandTest(CommandTest test) { m_commandOf = std::move(test); }
 
     // The address of a navigation as the page wrote it: the target resolved
     // against the page's folder, as a local path when it is a file, with every
@@ -31,7 +34,7 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line, const QString& source) override;
 
 private:
-    std::function<bool(const QString&)> m_isCommand;
+    CommandTest m_commandOf;
 };
 
 } // namespace nurivox::web
