@@ -4,6 +4,7 @@
 #include "navigation/reader.h"
 #include "platform/error/log.h"
 #include "platform/web/pagescheme.h"
+#include "startup/folderlock.h"
 #include "ui/eventlines.h"
 #include "window/mainwindow.h"
 #include "window/scriptedui.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -52,15 +52,21 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nurivox"));
 
-    // One reader per program folder: a second would reset the first one's
-    // choices and write over its pages. A folder where no lock can be made
-    // is left to the start-up's own check, which names it.
-    QLockFile lock(QDir(options.folder).filePath(QStringLiteral("Nurivox.lock")));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
+    // One reader per program folder. A folder where no lock can be made is
+    // left to the start-up's own check, which names it.
+    nurivox::FolderLock lock(options.folder);
+    switch (lock.Take()) {
+    case nurivox::FolderLock::Outcome::Held:
         return startupFailed(
             QStringLiteral("Nurivox is already running on the program folder %1").arg(QDir::toNativeSeparators(options.folder)),
             options.steps);
+    case nurivox::FolderLock::Outcome::TakenOver:
+        std::fprintf(stderr, "nurivox: %s\n", qPrintable(nurivox::EscapedEventText(lock.note())));
+        break;
+    case nurivox::FolderLock::Outcome::Taken:
+    case nurivox::FolderLock::Outcome::Unavailable:
+        break;
+    }
 
     nurivox::Reader reader;
     try {
