@@ -77,9 +77,10 @@ bool FolderLock::clearStale()
     // same moment finds it held rather than removing a lock made meanwhile.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return false;
-    struct stat opened {};
-    struct stat named {};
-    if (::fstat(fd, &opened) != 0 || ::lstat(file.constData(), &named) != 0 || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
+    struct stat opened { };
+    struct stat named { };
+    if (::fstat(fd, &opened) != 0 || ::lstat(file.constData(), &named) != 0 || opened.st_ino != named.st_ino
+        || opened.st_dev != named.st_dev)
         return false;
     qint64 pid = 0;
     QString hostname;

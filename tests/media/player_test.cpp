@@ -98,18 +98,42 @@ TEST_F(Player, FilesItCannotPlayAreReported)
     // Missing: refused at once.
     EXPECT_FALSE(player.play(dir.filePath(QStringLiteral("none.mp3")), 0).isEmpty());
 
-    // Not audio at all: found out once the engine tries it.
-    const QString corrupt = dir.filePath(QStringLiteral("corrupt.mp3"));
-    QFile f(corrupt);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, '\x5a'));
-    f.close();
-    ASSERT_EQ(player.play(corrupt, 0), QString());
-    EXPECT_TRUE(waitUntil([&] { return !failures.isEmpty(); }, 20000)) << "a file that does not decode must be reported";
+    // Files that are not whole audio: found out once the engine tries them,
+    // and reported once each, however many ways the engine reports them.
+    const QString tone = makeAudio(dir, QStringLiteral("whole.mp3"), QStringLiteral("libmp3lame"));
+    QFile whole(tone);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray audio = whole.readAll();
+    QByteArray random(8192, '\0');
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const std::pair<const char*, QByteArray> bad[] = {
+        {"empty.mp3", QByteArray()},
+        {"cut.mp3", audio.left(20)}, // cut off inside its first header
+        {"random.mp3", random},
+        {"text.wma", QByteArray("this is a note, not a recitation\n").repeated(100)},
+        {"zeros.mp3", QByteArray(4096, '\x5a')},
+    };
+    for (const auto& [name, content] : bad) {
+        SCOPED_TRACE(name);
+        failures.clear();
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        ASSERT_EQ(player.play(path, 0), QString());
+        EXPECT_TRUE(waitUntil([&] { return !failures.isEmpty(); }, 20000)) << "a file that does not decode must be reported";
+        // Whatever else the engine says of this file comes in this time.
+        QEventLoop settle;
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
+        EXPECT_EQ(failures.size(), 1) << failures.join(u'\n').toStdString();
+        EXPECT_NE(player.engine()->playbackState(), QMediaPlayer::PlayingState);
+    }
 
     // A position past the end of a 30-second file.
     failures.clear();
-    const QString tone = makeAudio(dir, QStringLiteral("short.mp3"), QStringLiteral("libmp3lame"));
     ASSERT_EQ(player.play(tone, 95), QString());
     EXPECT_TRUE(waitUntil([&] { return !failures.isEmpty(); }, 20000)) << "a position past the end must be reported";
     EXPECT_NE(player.engine()->playbackState(), QMediaPlayer::PlayingState);

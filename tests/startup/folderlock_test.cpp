@@ -38,10 +38,7 @@ TEST(FolderLock, ALockNoRunningReaderHoldsIsTakenOverAndSaidOnce)
         {"ended process of this host",
             [](const QString& lock) { write(lock, "2147483646\nnurivox\n" + QSysInfo::machineHostName().toUtf8() + "\n"); },
             "was left by a reader that no longer runs"},
-        {"folder",
-            [](const QString& lock) {
-                ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside")));
-            },
+        {"folder", [](const QString& lock) { ASSERT_TRUE(QDir().mkpath(lock + QStringLiteral("/inside"))); },
             "was a folder; it was moved to"},
         {"link", [](const QString& lock) { ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/elsewhere"), lock)); }, "was a link"},
     };

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <utility>
 
 namespace nurivox::media {
 
@@ -24,12 +25,11 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), m_player(new QMedia
         if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
             onLoaded();
         else if (status == QMediaPlayer::InvalidMedia)
-            emit failed(m_path, m_player->errorString().isEmpty() ? QStringLiteral("the file cannot be decoded") : m_player->errorString());
+            fail(m_player->errorString().isEmpty() ? QStringLiteral("the file cannot be decoded") : m_player->errorString());
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& message) {
         if (error != QMediaPlayer::NoError) {
-            m_pendingPositionMs = -1;
-            emit failed(m_path, message.isEmpty() ? QStringLiteral("the file cannot be played") : message);
+            fail(message.isEmpty() ? QStringLiteral("the file cannot be played") : message);
         }
     });
     // Some engines make a file seekable only once it has prerolled, paused.
@@ -61,6 +61,7 @@ QString MediaPlayer::play(const QString& path, double seconds)
         return QStringLiteral("the position %1 is not a time in the file").arg(seconds);
     m_player->stop();
     m_announceStart = false;
+    m_failed = false;
     m_path = path;
     // The engine ignores a position set before the media has loaded, so it
     // is kept until then and set before playing starts.
@@ -69,6 +70,17 @@ QString MediaPlayer::play(const QString& path, double seconds)
     if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
         onLoaded();
     return {};
+}
+
+// The engine reports one bad file in several ways (an invalid medium, then
+// one error or more); the reader hears of it once per file handed over.
+void MediaPlayer::fail(const QString& reason)
+{
+    m_pendingPositionMs = -1;
+    m_announceStart = false;
+    if (std::exchange(m_failed, true))
+        return;
+    emit failed(m_path, reason);
 }
 
 void MediaPlayer::stop()
@@ -82,8 +94,7 @@ void MediaPlayer::onLoaded()
     if (m_pendingPositionMs < 0)
         return;
     if (m_player->duration() > 0 && m_pendingPositionMs > m_player->duration()) {
-        m_pendingPositionMs = -1;
-        emit failed(m_path, QStringLiteral("the position lies past the end of the file"));
+        fail(QStringLiteral("the position lies past the end of the file"));
         return;
     }
     if (m_player->isSeekable())

@@ -47,12 +47,14 @@ signals:
 private:
     void onLoaded();
     void seekAndPlay();
+    void fail(const QString& reason);
 
     QMediaPlayer* m_player;
     QAudioOutput* m_output;
     QString m_path;
     qint64 m_pendingPositionMs = -1; // applied once the media has loaded
     bool m_announceStart = false;
+    bool m_failed = false; // the file handed over was reported as failed
     std::function<bool()> m_deviceCheck;
 };
 
