@@ -2,7 +2,9 @@
 
 #include "platform/db/value.h"
 #include "ui/eventlines.h"
+#include "voice/voicemenu.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace nurivox {
@@ -46,11 +48,18 @@ QString CliUi::Play(const QString& path, double seconds)
 
 std::optional<QString> CliUi::ChooseFolder(const QString& masterId)
 {
-    const QString answer = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
-    PrintEvent(QStringLiteral("chooser"), masterId + QStringLiteral(" -> ") + answer);
+    const QString given = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
+    std::optional<QString> answer;
     // The option's word for a chooser closed without a folder.
-    if (answer == QLatin1String("CANCEL"))
-        return std::nullopt;
+    if (given != QLatin1String("CANCEL")) {
+        // As the window's chooser: a folder it cannot open is refused with
+        // its message, and the chooser is closed without an answer.
+        if (const std::optional<QString> fault = FolderAnswerFault(given))
+            ShowMappingPathMessage(*this, *fault);
+        else
+            answer = QDir::cleanPath(given);
+    }
+    PrintEvent(QStringLiteral("chooser"), ChooserEventText(masterId, answer));
     return answer;
 }
 

@@ -1,5 +1,8 @@
 #include "voicemenu.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "detailrows.h"
 #include "platform/db/criteria.h"
 #include "platform/db/quoting.h"
@@ -55,6 +58,26 @@ void SaveVoiceFolder(Catalogue& catalogue, RecitationState& recitation, const QS
             + QStringLiteral("'    WHERE     (MasterID = ") + id + QStringLiteral(")"));
     LoadDetailRecordset(*catalogue.MainConnection, recitation, masterId);
     LoadSelectedMasters(catalogue);
+}
+
+std::optional<QString> FolderAnswerFault(const QString& answer)
+{
+    if (answer.trimmed().isEmpty())
+        return QStringLiteral("No folder was given");
+    if (!QDir::isAbsolutePath(answer))
+        return QStringLiteral("Path not given in full: %1").arg(answer);
+    const QFileInfo info(answer);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Path is a file, not a folder: %1").arg(answer);
+    if (!info.isDir())
+        return QStringLiteral("Path not found: %1").arg(answer);
+    return std::nullopt;
+}
+
+void ShowMappingPathMessage(Ui& ui, const QString& description)
+{
+    ui.ShowMessage(description + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),
+        QStringLiteral(".:: Nurivox ::. Mapping Path exception"), MessageStyle::Critical);
 }
 
 } // namespace nurivox

@@ -25,4 +25,14 @@ void MnuDPVoice_Click(Catalogue& catalogue, RecitationState& recitation, Ui& ui,
 // switched-on masters again.
 void SaveVoiceFolder(Catalogue& catalogue, RecitationState& recitation, const QString& masterId, const std::optional<QString>& folder);
 
+// What is wrong with a folder given as a chooser's answer: nothing (nullopt)
+// for a folder that exists, given as a full path; else the first line of the
+// message that refuses it.
+std::optional<QString> FolderAnswerFault(const QString& answer);
+
+// The chooser's message for a folder that cannot be opened or stored:
+// description, CR LF, "Specified path is invalid and cannot be mapped
+// properly...", titled ".:: Nurivox ::. Mapping Path exception" (style 16).
+void ShowMappingPathMessage(Ui& ui, const QString& description);
+
 } // namespace nurivox

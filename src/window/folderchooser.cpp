@@ -1,5 +1,7 @@
 #include "folderchooser.h"
 
+#include "voice/voicemenu.h"
+
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "startup/startup.h"
@@ -99,7 +101,12 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
     m_accept->setDefault(true);
     m_accept->setAutoDefault(true);
     connect(m_accept, &QPushButton::clicked, this, [this] {
-        m_answer = m_path.isEmpty() ? std::nullopt : std::optional<QString>(m_path);
+        // A folder removed while the dialog was open is refused, and the user chooses again.
+        if (const std::optional<QString> fault = FolderAnswerFault(m_path)) {
+            ShowMappingPathMessage(m_ui, *fault);
+            return;
+        }
+        m_answer = m_path;
         done(Accepted);
     });
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);

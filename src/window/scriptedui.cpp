@@ -7,6 +7,7 @@
 #include "platform/error/edge.h"
 #include "platform/media/mediaplayer.h"
 #include "ui/eventlines.h"
+#include "voice/voicemenu.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -129,11 +130,18 @@ std::optional<QString> ScriptedUi::ChooseFolder(const QString& masterId)
 {
     // The script's answer is given in the real dialog once it has opened.
     const QString wanted = m_folderAnswers.isEmpty() ? QStringLiteral("CANCEL") : m_folderAnswers.takeFirst();
-    const QMetaObject::Connection answering = connect(&m_window, &MainWindow::chooserShown, this, [wanted](FolderChooser* chooser) {
+    const QMetaObject::Connection answering = connect(&m_window, &MainWindow::chooserShown, this, [this, wanted](FolderChooser* chooser) {
         connect(
             chooser, &FolderChooser::activated, chooser,
-            [chooser, wanted] {
+            [this, chooser, wanted] {
                 if (wanted == QLatin1String("CANCEL")) {
+                    chooser->cancelButton()->click();
+                    return;
+                }
+                // A folder the chooser cannot open is refused as it refuses
+                // a stored one, and the chooser is closed without an answer.
+                if (const std::optional<QString> fault = FolderAnswerFault(wanted)) {
+                    ShowMappingPathMessage(*this, *fault);
                     chooser->cancelButton()->click();
                     return;
                 }

@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         StepList {"VoiceFolders",
             {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
                 QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}},
+        // Chooser answers that are no folder to store: each is refused with
+        // the chooser's message and nothing is stored; a folder given with a
+        // trailing slash is stored without it.
+        StepList {"ChooserAnswersThatAreNoFolders",
+            {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-no-such-folder"), QStringLiteral("--choose"),
+                QStringLiteral("relative/folder"), QStringLiteral("--choose"), QStringLiteral("/etc/passwd"), QStringLiteral("--choose"),
+                QString(), QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices/"), QStringLiteral("voice-menu:2"),
+                QStringLiteral("voice-menu:2"), QStringLiteral("voice-menu:2"), QStringLiteral("voice-menu:2"),
+                QStringLiteral("voice-menu:2")}},
         // A folder whose name looks like commands: the pages' own loads are
         // none, and the commands are read from what the pages send alone.
         StepList {"FolderNamedLikeCommands",
