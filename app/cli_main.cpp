@@ -5,10 +5,12 @@
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
+#include "render/pagefile.h"
 #include "ui/eventlines.h"
 #include "ui/taskrunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -68,9 +70,18 @@ int main(int argc, char* argv[])
                     reader.BeforeNavigate(sourceView(address), address);
                     reader.SetFirstRowHook({});
                 } else if (step.startsWith(QLatin1String("right-click:"))) {
-                    reader.ResultPageContextMenu(step.mid(12));
+                    // Without an ayah table of that id the click lands on the
+                    // page's body, outside every ayah, and does nothing.
+                    if (reader.PageHasAyahTable(step.mid(12)))
+                        reader.ResultPageContextMenu(step.mid(12));
                 } else if (step.startsWith(QLatin1String("dblclick:"))) {
-                    reader.ResultPageDoubleClick(step.mid(9));
+                    const QString text = step.mid(9);
+                    // Text that is not on the page cannot be selected; an empty
+                    // text is a double-click that selects nothing.
+                    if (!text.isEmpty()
+                        && !nurivox::PageFileShowsText(QDir(reader.options().AppFolder).filePath(QStringLiteral("Main.htm")), text))
+                        throw nurivox::Error(nurivox::Error::Kind::BadCommand, nurivox::TextNotOnPageMessage(text));
+                    reader.ResultPageDoubleClick(text);
                 } else if (step.startsWith(QLatin1String("voice-menu:"))) {
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
                 } else if (step.contains(QLatin1String("__"))) {

@@ -10,6 +10,9 @@
 #include "startup/startup.h"
 #include "voice/voicemenu.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace nurivox {
 
 // The busy pointer while a command runs, whichever way it ends; a command
@@ -120,8 +123,10 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
     m_pages->Make(std::move(request), [this, busy](const PageOutcome& outcome) {
+        // A page stopped early holds its first ayahs only.
         if (outcome.pageOnShowChanged)
-            m_recitation.AyahsOnPage = outcome.ayahs;
+            m_recitation.AyahsOnPage
+                = outcome.stopped ? outcome.ayahs.first(std::min<qsizetype>(outcome.ayahsShown, outcome.ayahs.size())) : outcome.ayahs;
         switch (outcome.result) {
         case PageOutcome::Result::Written:
             m_ui->ShowResultPage(outcome.path);
@@ -203,6 +208,15 @@ void Reader::ResultPageContextMenu(const QString& tableId)
         return;
     }
     m_playback->PlayVoice(m_catalogue, m_recitation, m_recitation.CurrentAyahRef);
+}
+
+bool Reader::PageHasAyahTable(const QString& tableId) const
+{
+    // The pages write an ayah table's id as its AyahRef's plain digits.
+    bool number = false;
+    const int ref = tableId.toInt(&number);
+    return number && QString::number(ref) == tableId && m_recitation.AyahsOnPage.contains(static_cast<qint16>(ref))
+        && ref <= std::numeric_limits<qint16>::max();
 }
 
 void Reader::ResultPageDoubleClick(const QString& selectedText)

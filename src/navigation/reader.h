@@ -61,6 +61,8 @@ public:
     // table, the ayah's AyahRef. Anything that cannot be read ends it silently.
     void ResultPageContextMenu(const QString& tableId);
     // The double-click in the result page with selectedText selected.
+    // The page on show has an ayah table whose id is exactly tableId.
+    bool PageHasAyahTable(const QString& tableId) const;
     void ResultPageDoubleClick(const QString& selectedText);
     // A click on item index of the Voice menu.
     void VoiceMenuClicked(int index);

@@ -42,4 +42,12 @@ private:
     QString m_error; // the first failure, reported by Commit
 };
 
+// Whether a page file, as a browser shows it, holds text within one of its
+// runs of text: the text between the tags of its body, outside its scripts
+// and style sheets, with the character references the pages use decoded.
+// This is where a person can select text; a file that cannot be read holds none.
+bool PageFileShowsText(const QString& path, const QString& text);
+// What a scripted double-click on text the page does not show says.
+QString TextNotOnPageMessage(const QString& text);
+
 } // namespace nurivox

@@ -7,6 +7,7 @@
 #include "platform/error/error.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/web/webview.h"
+#include "render/pagefile.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -36,6 +37,20 @@ void settle()
 View sourceView(const QString& address)
 {
     return address.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
+}
+
+// What a script run in the view's page gives back, waited for.
+QVariant scriptAnswer(web::WebView& view, const QString& script)
+{
+    QEventLoop loop;
+    QVariant answer;
+    view.page()->runJavaScript(script, [&](const QVariant& value) {
+        answer = value;
+        loop.quit();
+    });
+    QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return answer;
 }
 
 } // namespace
@@ -117,7 +132,12 @@ void StepRunner::perform(const QString& step)
         main->callScript(QStringLiteral("rightClick"), {web::jsString(step.mid(12))});
         waitForHandling(before);
     } else if (step.startsWith(QLatin1String("dblclick:"))) {
-        main->callScript(QStringLiteral("doubleClick"), {web::jsString(step.mid(9))});
+        // Text that is not on the page cannot be selected; an empty text is a
+        // double-click that selects nothing.
+        const QString text = step.mid(9);
+        if (!text.isEmpty() && !scriptAnswer(*main, QStringLiteral("nurivox.pageShows(%1)").arg(web::jsString(text))).toBool())
+            throw Error(Error::Kind::BadCommand, TextNotOnPageMessage(text));
+        main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
         waitForHandling(before);
     } else if (step.startsWith(QLatin1String("voice-menu:"))) {
         bool ok = false;

@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         StepList {"VoiceFolders",
             {QStringLiteral("--choose"), QStringLiteral("/tmp/nurivox-voices"), QStringLiteral("voice-menu:2"),
                 QStringLiteral("_Control.htm__SetV = 17"), QStringLiteral("voice-menu:25"), QStringLiteral("bogus")}},
+        // Clicks that miss: table ids the page does not write (the page
+        // writes plain digits, and surah 1 has no ayah 200) click outside
+        // every ayah; text the page does not show cannot be selected, not
+        // even text of its scripts or its tags; an empty text selects nothing.
+        StepList {"ClicksThatMissThePage",
+            {QStringLiteral("right-click:01"), QStringLiteral("right-click: 1"), QStringLiteral("right-click:1.5"),
+                QStringLiteral("right-click:200"), QStringLiteral("right-click:"), QStringLiteral("dblclick:zzqx"),
+                QStringLiteral("dblclick:keyascii2"), QStringLiteral("dblclick:TABLE"), QStringLiteral("dblclick:"),
+                QStringLiteral("dblclick:Lord of the worlds"), QStringLiteral("right-click:2")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.

@@ -187,9 +187,29 @@
         root.scrollTop = Math.round((root.scrollHeight - root.clientHeight) * share);
     };
     // The first occurrence of a text is selected and double-clicked.
+    // The text nodes a person can select: a script's, a style sheet's or the
+    // title's text is never shown.
+    function shownTextWalker() {
+        return document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+            acceptNode: function (node) {
+                var parent = node.parentElement;
+                var hidden = parent && /^(SCRIPT|STYLE|TITLE)$/.test(parent.tagName);
+                return hidden ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT;
+            }
+        });
+    }
+    // Whether one run of the page's shown text holds text.
+    nurivox.pageShows = function (text) {
+        if (nurivox.page) nurivox.page.revealText(text);
+        var walker = shownTextWalker(), node;
+        while ((node = walker.nextNode())) {
+            if (node.data.indexOf(text) >= 0) return true;
+        }
+        return false;
+    };
     nurivox.doubleClick = function (text) {
         if (nurivox.page) nurivox.page.revealText(text);
-        var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        var walker = shownTextWalker();
         var node, at = -1;
         while ((node = walker.nextNode())) {
             at = node.data.indexOf(text);
