@@ -1,6 +1,7 @@
 #include "readeroptions.h"
 
 #include "platform/version/version.h"
+#include "ui/eventlines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,7 +27,9 @@ const char* const StepForms
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {
     const QString usage = parser.helpText().section(u'\n', 0, 0);
-    std::fprintf(stderr, "error: %s; %s\n", qPrintable(message), qPrintable(usage));
+    // The values in the message come from the command line: escaped as the
+    // event lines are, so that none can make a line of its own.
+    std::fprintf(stderr, "error: %s; %s\n", qPrintable(nurivox::EscapedEventText(message)), qPrintable(usage));
     std::exit(2);
 }
 

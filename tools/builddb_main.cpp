@@ -4,6 +4,7 @@
 
 #include "platform/error/log.h"
 #include "platform/version/version.h"
+#include "ui/eventlines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,7 +18,9 @@ namespace {
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {
-    std::fprintf(stderr, "nurivox-builddb: %s; %s\n", qPrintable(message), qPrintable(parser.helpText().section(u'\n', 0, 0)));
+    // Values from the command line are escaped as the reader's event lines are: one line, whatever they hold.
+    std::fprintf(stderr, "nurivox-builddb: %s; %s\n", qPrintable(nurivox::EscapedEventText(message)),
+        qPrintable(parser.helpText().section(u'\n', 0, 0)));
     std::exit(2);
 }
 
@@ -82,7 +85,7 @@ int main(int argc, char* argv[])
     try {
         nurivox::tools::buildProgramFolder(options);
     } catch (...) {
-        std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::describeCurrentException()));
+        std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
         return 1;
     }
     return 0;

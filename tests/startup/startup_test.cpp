@@ -309,6 +309,13 @@ TEST(CommandLine, HelpVersionAndUsageErrorsOfEveryProgram)
                  {QStringLiteral("--out"), missing, QStringLiteral("--content"), QStringLiteral("a.sql"), QStringLiteral("--npm"),
                      QStringLiteral("data")},
                  2, "", "--content and --npm exclude each other"},
+             // Values from the command line are escaped: none can forge a line of its own.
+             Case {NURIVOX_CLI, {QStringLiteral("--answer"), QStringLiteral("yes\nlabel: forged")}, 2, "",
+                 "error: --answer takes yes or no, not yes\\nlabel: forged; Usage: "},
+             Case {NURIVOX_READER, {QStringLiteral("--answer"), QStringLiteral("no\r\nmessage: forged")}, 2, "",
+                 "error: --answer takes yes or no, not no\\r\\nmessage: forged; Usage: "},
+             Case {NURIVOX_BUILDDB, {QStringLiteral("--out"), missing, QStringLiteral("--bo\ngus")}, 2, "",
+                 "nurivox-builddb: unknown argument --bo\\ngus; Usage: "},
          }) {
         std::unique_ptr<QProcess> p(run(c.program, c.args));
         const QByteArray out = p->readAllStandardOutput();
