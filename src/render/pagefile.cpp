@@ -20,7 +20,7 @@ namespace nurivox {
 namespace {
 
 // Pieces are gathered up to this size and then written in one go.
-constexpr qsizetype WriteChunk = 64 * 1024;
+constexpr qsizetype WriteChunk = qsizetype(64) * 1024;
 
 QString systemError(int code)
 {

@@ -34,7 +34,7 @@ void RequireRegularFile(const QString& path, const QString& what);
 // A stored hash sets the cost of checking it. Hashes that would take the
 // start-up more than a few seconds are refused before they are checked: the
 // reason, or nothing when the hash is within these bounds.
-inline constexpr quint64 MaxHashKibibytes = 1024 * 1024; // 1 GiB
+inline constexpr quint64 MaxHashKibibytes = quint64(1024) * 1024; // 1 GiB
 inline constexpr quint64 MaxHashPasses = 8;
 std::optional<QString> PasswordHashBeyondBounds(const QString& hash);
 
