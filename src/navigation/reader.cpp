@@ -91,8 +91,9 @@ void Reader::HandleCommand(const QString& address)
         }
     }
     // A name the reader does not know has no condition: it would show every
-    // row of every master. It is refused and the page on show stays.
-    if (command->kind == CommandKind::Other)
+    // row of every master. It is refused and the page on show stays (the
+    // control page refuses the names it does not offer with its own message).
+    if (command->kind == CommandKind::Other && !command->fromControlPage)
         throw Error(Error::Kind::BadCommand, QStringLiteral("the address %1 names no command the reader knows").arg(address));
 
     if (command->fromControlPage) {

@@ -116,7 +116,8 @@ TEST(CliVoices, DemoFolderRecitesAndStoresFolders)
     EXPECT_FALSE(out.contains(("001.wma @ 0\nplay: " + surahFolder + "/001.wma @ 0\n").toUtf8())) << "the second ayah starts later";
     EXPECT_TRUE(out.contains(("chooser: 17 -> " + copy.path() + "\n").toUtf8()));
     EXPECT_TRUE(out.contains(("menu: 2 | Your recitation folder (one file per ayah) [" + copy.path() + "] | 17\n").toUtf8()));
-    EXPECT_TRUE(out.endsWith("search-box: a\\\\b\nclipboard: a\\\\b\n"));
+    // Text the page does not show cannot be selected; the line names it escaped.
+    EXPECT_TRUE(out.endsWith("error: the page on show has no text \"a\\\\b\" to select\n")) << out.constData();
 }
 
 } // namespace

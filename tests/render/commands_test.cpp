@@ -226,13 +226,15 @@ TEST(Cli, NoValueCanEndItsLineAndPrefixedStepsComeFirst)
     const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(),
         QStringLiteral("dblclick:a\\b\u2028label: forged\u2029\u000B\u0085\u0007\u007F\r\nc"), QStringLiteral("dblclick:a__Surah = 2")});
     const QList<QByteArray> lines = out.split('\n');
-    ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[lines.size() - 5], "search-box: a\\\\b\\u2028label: forged\\u2029\\u000B\\u0085\\u0007\\u007F\\r\\nc");
-    EXPECT_EQ(lines[lines.size() - 3], "search-box: a__Surah = 2") << "a double-click, not a command";
+    ASSERT_GE(lines.size(), 3);
+    // Neither text is on the page: each is one error line, its text escaped.
+    EXPECT_EQ(lines[lines.size() - 3],
+        "error: the page on show has no text \"a\\\\b\\u2028label: forged\\u2029\\u000B\\u0085\\u0007\\u007F\\r\\nc\" to select");
+    EXPECT_EQ(lines[lines.size() - 2], "error: the page on show has no text \"a__Surah = 2\" to select") << "a double-click, not a command";
     EXPECT_EQ(out.count("page: Main.htm"), 1) << "only the start-up rendered";
     for (const QByteArray& line : lines) {
         if (line.contains("label: forged"))
-            EXPECT_TRUE(line.startsWith("search-box: ") || line.startsWith("clipboard: ")) << line.constData();
+            EXPECT_TRUE(line.startsWith("error: ")) << line.constData();
     }
 }
 
