@@ -113,6 +113,11 @@ clicks=$(NURIVOX_DEMO=$folder build/bench/nurivox_bench --benchmark_filter=BM_Cl
 click_walk=$(echo "$clicks" | sed -n 1p)
 click_second=$(echo "$clicks" | sed -n 2p)
 
+echo "Measuring searches at the keyword bounds ..." >&2
+bounds=$(NURIVOX_DEMO=$folder build/bench/nurivox_bench --benchmark_filter=BM_SearchAtTheKeywordBounds \
+  --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /KeywordBounds/ { print $3 }')
+bound_slowest=$(echo "$bounds" | sort -g | tail -n 1)
+
 echo "Measuring memory ..." >&2
 /usr/bin/time -v "$cli" --folder "$folder" "__Search_EN = *the" >/dev/null 2>"$work/time.txt"
 peak_process=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
@@ -160,6 +165,10 @@ echo
 echo "Recitation: a right-click on an ayah whose file lies in the last of 20,000 folders (ms)"
 printf '%-46s %10s %10s %7s   %s\n' figure now baseline ratio goal
 row "second click, against a walk on every click" "$click_second" "$click_walk" "<= 5 ms"
+echo
+echo "Whole-Quran searches at the keyword bounds (200 characters, 10 wildcards): the slowest of nine keywords (ms)"
+printf '%-46s %10s %10s %7s   %s\n' figure now limit ratio goal
+row "slowest search at the bounds" "$bound_slowest" 1000 "<= 1.0 of 1 s"
 echo
 echo "Memory of nurivox-cli for the whole-Quran search of \"the\" (kB), against the page it writes ($page_kb kB)"
 printf '%-46s %10s %10s %7s   %s\n' figure now page ratio goal
