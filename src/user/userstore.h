@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace nurivox {
+
+// What the user keeps between runs: the file User.db in the program folder,
+// an SQLite database of our own beside DIC.DAT. The builder makes and
+// refreshes DIC.DAT and never touches it, so a content rebuild keeps it. A
+// folder without it is a fresh folder: nothing is kept and the reader starts
+// as it always did. Everything here names an ayah by surah and ayah number,
+// which a rebuilt DIC.DAT keeps, never by a row id of DIC.DAT.
+class UserStore {
+public:
+    // Where the reader was: the command of the page on show and the ayah at
+    // the top of the view.
+    struct Position {
+        QString command; // "__Surah = 18"
+        int surah = 0;
+        int ayah = 0;
+    };
+    struct Bookmark {
+        int surah = 0;
+        int ayah = 0;
+        QString note;
+    };
+
+    // Opens folder/User.db, made with its tables when it is not there yet.
+    // Throws Error(File) naming the file when it cannot be opened or made,
+    // and Error(Damaged) when it is not a store of ours.
+    explicit UserStore(const QString& folder);
+    ~UserStore();
+    UserStore(const UserStore&) = delete;
+    UserStore& operator=(const UserStore&) = delete;
+
+    QString path() const { return m_path; }
+
+    // The reader's options, by name; nullopt when never set.
+    std::optional<QString> Option(const QString& name);
+    void SetOption(const QString& name, const QString& value);
+
+    std::optional<Position> LastPosition();
+    void SavePosition(const Position& position);
+
+    // Bookmarks in Quran order; adding one that is there replaces its note.
+    QList<Bookmark> Bookmarks();
+    void AddBookmark(const Bookmark& bookmark);
+    // False when there was none on that ayah.
+    bool RemoveBookmark(int surah, int ayah);
+
+    // The bookmarks as a JSON document: {"bookmarks": [{"surah": 2, "ayah": 255, "note": ""}, ...]}.
+    QByteArray ExportBookmarks();
+    // Adds the bookmarks of such a document (a note replaces the note of a
+    // bookmark already there) and returns how many it held. A document that is
+    // not one, or holds an entry that names no ayah, adds nothing and throws
+    // Error(BadValue) saying what is wrong.
+    int ImportBookmarks(const QByteArray& json);
+
+private:
+    QString m_path;
+    std::unique_ptr<db::Connection> m_connection;
+};
+
+} // namespace nurivox

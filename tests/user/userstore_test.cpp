@@ -1,0 +1,135 @@
+// What the user keeps between runs: kept across runs and content rebuilds,
+// never half taken from a bad file, and never mistaken for another file.
+#include "testfolder.h"
+
+#include "platform/db/connection.h"
+#include "platform/error/error.h"
+#include "user/userstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using nurivox::Error;
+using nurivox::UserStore;
+
+namespace {
+
+QStringList listed(UserStore& store)
+{
+    QStringList out;
+    for (const UserStore::Bookmark& b : store.Bookmarks())
+        out << QStringLiteral("%1:%2 %3").arg(b.surah).arg(b.ayah).arg(b.note);
+    return out;
+}
+
+TEST(UserStore, AFreshFolderKeepsNothingAndWhatIsSetIsKeptAcrossRuns)
+{
+    QTemporaryDir folder;
+    {
+        UserStore store(folder.path());
+        EXPECT_EQ(store.LastPosition(), std::nullopt);
+        EXPECT_EQ(store.Option(QStringLiteral("resume")), std::nullopt);
+        EXPECT_TRUE(store.Bookmarks().isEmpty());
+        store.SavePosition({QStringLiteral("__Surah = 18"), 18, 10});
+        store.SetOption(QStringLiteral("zoom"), QStringLiteral("1.25"));
+        store.AddBookmark({2, 255, QStringLiteral("Ayat al-Kursi")});
+        store.AddBookmark({1, 1, QString()});
+    }
+    UserStore again(folder.path());
+    const std::optional<UserStore::Position> position = again.LastPosition();
+    ASSERT_TRUE(position.has_value());
+    EXPECT_EQ(position->command, QStringLiteral("__Surah = 18"));
+    EXPECT_EQ(position->surah, 18);
+    EXPECT_EQ(position->ayah, 10);
+    EXPECT_EQ(again.Option(QStringLiteral("zoom")), QStringLiteral("1.25"));
+    EXPECT_EQ(listed(again), (QStringList {QStringLiteral("1:1 "), QStringLiteral("2:255 Ayat al-Kursi")})) << "in Quran order";
+
+    again.AddBookmark({2, 255, QStringLiteral("throne")});
+    EXPECT_EQ(listed(again).last(), QStringLiteral("2:255 throne")) << "a second add replaces the note";
+    EXPECT_TRUE(again.RemoveBookmark(1, 1));
+    EXPECT_FALSE(again.RemoveBookmark(1, 1));
+    EXPECT_EQ(listed(again), QStringList {QStringLiteral("2:255 throne")});
+    EXPECT_THROW(again.AddBookmark({115, 1, QString()}), Error);
+    EXPECT_THROW(again.SavePosition({QStringLiteral("__Surah = 1"), 1, 0}), Error);
+}
+
+TEST(UserStore, BookmarksSurviveAContentRebuild)
+{
+    TestFolder folder;
+    UserStore(folder.path()).AddBookmark({18, 10, QStringLiteral("the cave")});
+    nurivox::tools::BuildOptions options;
+    options.outDir = folder.path();
+    options.contentSql = QStringLiteral(NURIVOX_FIXTURES "/mini.sql");
+    nurivox::tools::buildProgramFolder(options);
+    UserStore after(folder.path());
+    EXPECT_EQ(listed(after), QStringList {QStringLiteral("18:10 the cave")});
+}
+
+TEST(UserStore, ExportedBookmarksImportIntoAnotherStoreAndABadFileAddsNothing)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    UserStore from(first.path());
+    from.AddBookmark({2, 255, QStringLiteral("a \"quoted\" note, ٱللَّهُ")});
+    from.AddBookmark({36, 1, QString()});
+    UserStore to(second.path());
+    to.AddBookmark({1, 1, QStringLiteral("kept")});
+    EXPECT_EQ(to.ImportBookmarks(from.ExportBookmarks()), 2);
+    EXPECT_EQ(
+        listed(to), (QStringList {QStringLiteral("1:1 kept"), QStringLiteral("2:255 a \"quoted\" note, ٱللَّهُ"), QStringLiteral("36:1 ")}));
+
+    const char* bad[] = {
+        "not json",
+        "[1, 2]",
+        R"({"marks": []})",
+        R"({"bookmarks": [{"surah": 3, "ayah": 7}, {"surah": 115, "ayah": 1}]})",
+        R"({"bookmarks": [{"surah": 3, "ayah": 0}]})",
+        R"({"bookmarks": [{"surah": 3, "ayah": 2.5}]})",
+        R"({"bookmarks": [{"surah": "3", "ayah": 7}]})",
+        R"({"bookmarks": [{"surah": 3, "ayah": 7, "note": 9}]})",
+        R"({"bookmarks": [7]})",
+    };
+    for (const char* document : bad) {
+        SCOPED_TRACE(document);
+        try {
+            to.ImportBookmarks(QByteArray(document));
+            ADD_FAILURE() << "taken";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadValue);
+        }
+        EXPECT_EQ(to.Bookmarks().size(), 3) << "nothing was added";
+    }
+}
+
+TEST(UserStore, AFileThatIsNotOursIsNeverTakenForIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("User.db"));
+    {
+        nurivox::db::Connection other(path, nurivox::db::Connection::Mode::ReadWriteCreate);
+        other.Execute(QStringLiteral("CREATE TABLE Store (Mark TEXT, Version INTEGER); INSERT INTO Store VALUES ('another program', 1);"));
+    }
+    try {
+        UserStore store(folder.path());
+        ADD_FAILURE() << "another program's database was taken";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Damaged);
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+    }
+
+    QFile text(path);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    try {
+        UserStore store(folder.path());
+        ADD_FAILURE() << "a text file was taken";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::File);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("the user store %1 cannot be used: ").arg(path))) << e.message().toStdString();
+    }
+}
+
+} // namespace
