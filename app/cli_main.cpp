@@ -84,6 +84,8 @@ int main(int argc, char* argv[])
                     reader.ResultPageDoubleClick(text);
                 } else if (step.startsWith(QLatin1String("voice-menu:"))) {
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
+                } else if (step.startsWith(QLatin1String("goto:"))) {
+                    reader.GoTo(step.mid(5));
                 } else if (step.contains(QLatin1String("__"))) {
                     reader.BeforeNavigate(sourceView(step), step);
                 } else {

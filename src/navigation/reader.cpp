@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace nurivox {
 
@@ -123,7 +124,8 @@ void Reader::HandleCommand(const QString& address)
 void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
-    m_pages->Make(std::move(request), [this, busy](const PageOutcome& outcome) {
+    const qint16 ayahAtTop = std::exchange(m_nextAyahAtTop, qint16(0));
+    m_pages->Make(std::move(request), [this, busy, ayahAtTop](const PageOutcome& outcome) {
         // A page stopped early holds its first ayahs only.
         if (outcome.pageOnShowChanged)
             m_recitation.AyahsOnPage
@@ -131,6 +133,8 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
         switch (outcome.result) {
         case PageOutcome::Result::Written:
             m_ui->ShowResultPage(outcome.path);
+            if (ayahAtTop && outcome.ayahs.contains(ayahAtTop))
+                m_ui->ShowAyah(ayahAtTop);
             if (outcome.nothingFoundFor)
                 m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
             if (outcome.stopped)
@@ -145,6 +149,36 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
         }
         busy->release();
     });
+}
+
+void Reader::resetEveryList()
+{
+    const auto reset = [this](View v, const char* id) { m_ui->ResetList(v, QLatin1String(id)); };
+    reset(View::Word, "cmbWord");
+    reset(View::Subject, "cmbSubject");
+    reset(View::Surah, "cmbSurah");
+    reset(View::Surah, "cmbParah");
+    reset(View::Surah, "cmbRoot");
+}
+
+void Reader::GoTo(const QString& text)
+{
+    if (m_surahNames.isEmpty()) {
+        db::Recordset rows;
+        rows.Open(QStringLiteral("SELECT SurahNo, Surah, TotalAyahs FROM MD_Surah_TAB ORDER BY SurahNo"), *m_catalogue.MainConnection);
+        for (; !rows.Eof(); rows.MoveNext())
+            m_surahNames.append(
+                {static_cast<int>(rows.Field(0).toDouble()), rows.Field(1).toString(), static_cast<int>(rows.Field(2).toDouble())});
+    }
+    const GoToPlace place = ParseGoTo(text, m_surahNames);
+    db::Recordset ayah;
+    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
+        *m_catalogue.MainConnection);
+    // A folder whose catalogue lacks the ayah opens the surah at its top.
+    m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
+    HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
+    m_nextAyahAtTop = 0;
+    resetEveryList();
 }
 
 bool Reader::BeforeNavigate(View view, const QString& url)
@@ -185,13 +219,8 @@ bool Reader::BeforeNavigate(View view, const QString& url)
         }
         break;
     case View::Search:
-        if (url.section(QLatin1String("__"), 1).contains(u'*')) {
-            reset(View::Word, "cmbWord");
-            reset(View::Subject, "cmbSubject");
-            reset(View::Surah, "cmbSurah");
-            reset(View::Surah, "cmbParah");
-            reset(View::Surah, "cmbRoot");
-        }
+        if (url.section(QLatin1String("__"), 1).contains(u'*'))
+            resetEveryList();
         break;
     case View::Control:
     case View::Main:

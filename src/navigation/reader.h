@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command/goto.h"
 #include "control/controlgroups.h"
 #include "render/pagemaker.h"
 #include "startup/catalogue.h"
@@ -69,6 +70,11 @@ public:
     // Recites ayahRef as a right-click on it would (a recitation going on).
     void PlayAyah(qint16 ayahRef);
 
+    // The Go-to box: the surah of the place text names (ParseGoTo), opened
+    // with that ayah at its top; every list is set back, as none describes
+    // the page. Error(BadValue) says why a text names no place.
+    void GoTo(const QString& text);
+
     // Esc: stops what is running (a page being made asks first; a media
     // search stops quietly). False when nothing runs: Esc then means nothing.
     bool RequestStop();
@@ -94,6 +100,11 @@ public:
 private:
     class Busy;
     void makePage(const Command& command, const std::shared_ptr<Busy>& busy);
+    void resetEveryList();
+
+    // The ayah the next page made opens at (set by a Go-to, taken by makePage).
+    qint16 m_nextAyahAtTop = 0;
+    QList<SurahName> m_surahNames; // read once, for the Go-to box
 
     Options m_options;
     Catalogue m_catalogue;

@@ -58,6 +58,8 @@ public:
         Q_UNUSED(ayahsShown);
         Q_UNUSED(ayahsInAll);
     }
+    // The page just shown is to open with this ayah at its top (a Go-to).
+    virtual void ShowAyah(qint16 ayahRef) { Q_UNUSED(ayahRef); }
     // The control view is sent to the control page (it may load later).
     virtual void ShowControlPage(const QString& path) = 0;
     // The four list pages of the program folder are loaded into their views.

@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,10 @@ void MainWindow::createMenus()
 {
     QMenu* controls = menuBar()->addMenu(QStringLiteral("&Controls"));
     controls->setObjectName(QStringLiteral("MnuControls"));
+    QAction* goTo = controls->addAction(QStringLiteral("&Go to..."));
+    goTo->setObjectName(QStringLiteral("MnuGoTo"));
+    goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(goTo, &QAction::triggered, this, [this] { guarded("go to", [&] { askGoTo(); }); });
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
@@ -428,6 +433,25 @@ void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
 {
     m_resultView->note(wholeQuran ? QStringLiteral("No ayah of the Quran holds “%1”.").arg(keyword)
                                   : QStringLiteral("No ayah of the page that was on show holds “%1”.").arg(keyword));
+}
+
+void MainWindow::ShowAyah(qint16 ayahRef)
+{
+    m_resultView->showAyah(ayahRef);
+}
+
+void MainWindow::goTo(const QString& text)
+{
+    handleEvent("go to", [&] { m_reader.GoTo(text); });
+}
+
+void MainWindow::askGoTo()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral(".:: Nurivox ::. Go to"),
+        QStringLiteral("Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):"), QLineEdit::Normal, QString(), &ok);
+    if (ok && !text.trimmed().isEmpty())
+        goTo(text);
 }
 
 void MainWindow::ShowControlPage(const QString& path)

@@ -78,6 +78,8 @@ public:
 
     void toggleControlPane(); // MnuHidePane_Click and the slider image
     void showAbout(bool modal = true);
+    // The Go-to box's place shown: the surah, with the ayah at the top.
+    void goTo(const QString& text);
     void voiceMenuClicked(int index);
 
     // Ui
@@ -90,6 +92,7 @@ public:
     void ResultPageWithdrawn() override;
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
+    void ShowAyah(qint16 ayahRef) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;
@@ -120,6 +123,7 @@ private:
     void arrange();
     void applyLayout();
     void keepToLeastSize();
+    void askGoTo();
     void onNavigationCommand(View view, const QString& address);
     // Runs the handler of an event from the event loop; what it lets through
     // is reported to the screen.

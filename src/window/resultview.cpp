@@ -167,6 +167,15 @@ void ResultView::highlightAyah(qint16 ayahRef)
     m_view.callScript(QStringLiteral("highlightAyah"), {QString::number(ayahRef)});
 }
 
+void ResultView::showAyah(qint16 ayahRef)
+{
+    if (m_loading) {
+        m_ayahAtTop = ayahRef;
+        return;
+    }
+    m_view.callScript(QStringLiteral("showAyah"), {QString::number(ayahRef)});
+}
+
 void ResultView::load(int generation)
 {
     m_showing = generation;
@@ -186,6 +195,8 @@ void ResultView::onReady(int generation)
     if (!m_loading)
         return;
     m_loading = false;
+    if (const qint16 ayah = std::exchange(m_ayahAtTop, qint16(0)))
+        m_view.callScript(QStringLiteral("showAyah"), {QString::number(ayah)});
     emit pageReady();
 }
 

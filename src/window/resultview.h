@@ -44,6 +44,9 @@ public:
     void note(const QString& text);
     // The ayah being recited, brought into the page and into view (0: none).
     void highlightAyah(qint16 ayahRef);
+    // The page on show, or the page being loaded once it is ready, opens with
+    // the ayah at its top.
+    void showAyah(qint16 ayahRef);
 
     // A page is on its way: its start or its rest is not in place yet.
     bool isLoading() const { return m_loading; }
@@ -82,6 +85,7 @@ private:
     int m_committed = 0; // the last generation whose page file is written
     bool m_startOpen = false; // the start on show waits for its page file
     bool m_loading = false;
+    qint16 m_ayahAtTop = 0; // shown once the page being loaded is ready
     QString m_note;
 };
 

@@ -36,6 +36,7 @@ public:
     void ResultPageWithdrawn() override;
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
+    void ShowAyah(qint16 ayahRef) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;

@@ -146,6 +146,9 @@ void StepRunner::perform(const QString& step)
             throw Error(Error::Kind::BadCommand, QStringLiteral("the Voice menu index %1 is not a number").arg(step.mid(11)));
         m_window.voiceMenuClicked(index);
         waitForHandling(before);
+    } else if (step.startsWith(QLatin1String("goto:"))) {
+        m_window.goTo(step.mid(5));
+        waitForHandling(before);
     } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
         m_window.toggleControlPane();
     } else if (step.startsWith(QLatin1String("scroll:"))) {

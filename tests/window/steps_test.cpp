@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
                 QStringLiteral("right-click:200"), QStringLiteral("right-click:"), QStringLiteral("dblclick:zzqx"),
                 QStringLiteral("dblclick:keyascii2"), QStringLiteral("dblclick:TABLE"), QStringLiteral("dblclick:"),
                 QStringLiteral("dblclick:Lord of the worlds"), QStringLiteral("right-click:2")}},
+        // The Go-to box: a name spelt loosely with an ayah, digits of another
+        // script, and places that are none.
+        StepList {"GoTo",
+            {QStringLiteral("goto:Kahf 10"), QStringLiteral("goto:2:300"), QStringLiteral("goto:qqq"),
+                QStringLiteral("goto:\u0661\u0668:\u0661\u0660"), QStringLiteral("goto:ikhlas")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.

@@ -108,6 +108,22 @@ TEST_F(ReaderWindow, AKeywordReachesTheCoreExactlyAsTypedWithTheScopeItWasSearch
     }
 }
 
+TEST_F(ReaderWindow, GoToOpensTheSurahWithTheAyahAtTheTopOfTheView)
+{
+    // Ctrl+G asks for the place; the menu item carries the shortcut.
+    const auto* action = window->findChild<QAction*>(QStringLiteral("MnuGoTo"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    const int before = window->handledEvents();
+    window->goTo(QStringLiteral("Kahf 10"));
+    ASSERT_TRUE(waitHandled(before));
+    // 18:10 is AyahRef 2150: its table's top is the top of the view.
+    const QString top = QStringLiteral("Math.round(document.getElementById('2150').getBoundingClientRect().top)");
+    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 5000)) << js(view(View::Main), top).toInt();
+    EXPECT_GT(js(view(View::Main), QStringLiteral("window.scrollY")).toInt(), 0);
+}
+
 TEST_F(ReaderWindow, ASearchThatFindsNothingSaysSoInTheViewAndANewResultOpensAtItsTop)
 {
     js(view(View::Main), QStringLiteral("nurivox.scrollTo(1)"));

@@ -108,6 +108,11 @@
         });
     };
     // The ayah being recited stands out and comes into view; the page's bytes stay as written.
+    // The ayah with the id at the top of the view (a Go-to).
+    nurivox.showAyah = function (id) {
+        var table = ayahTable(String(id));
+        if (table) table.scrollIntoView({block: 'start'});
+    };
     nurivox.highlightAyah = function (id) {
         var old = document.querySelector('table[data-nurivox-reciting]');
         if (old) {
@@ -186,7 +191,6 @@
         var root = document.scrollingElement || document.documentElement;
         root.scrollTop = Math.round((root.scrollHeight - root.clientHeight) * share);
     };
-    // The first occurrence of a text is selected and double-clicked.
     // The text nodes a person can select: a script's, a style sheet's or the
     // title's text is never shown.
     function shownTextWalker() {
@@ -207,6 +211,7 @@
         }
         return false;
     };
+    // The first occurrence of a text is selected and double-clicked.
     nurivox.doubleClick = function (text) {
         if (nurivox.page) nurivox.page.revealText(text);
         var walker = shownTextWalker();
