@@ -86,6 +86,10 @@ int main(int argc, char* argv[])
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
                 } else if (step.startsWith(QLatin1String("goto:"))) {
                     reader.GoTo(step.mid(5));
+                } else if (step == QLatin1String("back")) {
+                    reader.Back();
+                } else if (step == QLatin1String("forward")) {
+                    reader.Forward();
                 } else if (step.contains(QLatin1String("__"))) {
                     reader.BeforeNavigate(sourceView(step), step);
                 } else {

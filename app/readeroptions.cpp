@@ -22,6 +22,7 @@ const char* const StepForms
       "  dblclick:TEXT        a double-click with TEXT selected in the result page\n"
       "  voice-menu:INDEX     item INDEX (0 to 19) of the Voice menu\n"
       "  goto:REF             the Go-to box: \"2:255\", \"2\", \"Al-Kahf 10\"\n"
+      "  back, forward        back and forward through the pages shown\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
       "search-box:, clipboard: and error:.\n";
 

@@ -125,7 +125,10 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
     const qint16 ayahAtTop = std::exchange(m_nextAyahAtTop, qint16(0));
-    m_pages->Make(std::move(request), [this, busy, ayahAtTop](const PageOutcome& outcome) {
+    const qsizetype visit = std::exchange(m_nextVisit, qsizetype(-1));
+    // A row command redraws the page on show: no new place to come back to.
+    const QString address = command.kind == CommandKind::Row ? QString() : QStringLiteral("__%1 = %2").arg(command.name, command.value);
+    m_pages->Make(std::move(request), [this, busy, ayahAtTop, visit, address](const PageOutcome& outcome) {
         // A page stopped early holds its first ayahs only.
         if (outcome.pageOnShowChanged)
             m_recitation.AyahsOnPage
@@ -135,6 +138,18 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
             m_ui->ShowResultPage(outcome.path);
             if (ayahAtTop && outcome.ayahs.contains(ayahAtTop))
                 m_ui->ShowAyah(ayahAtTop);
+            if (visit >= 0) {
+                m_historyAt = visit;
+            } else if (!address.isEmpty()) {
+                const Visit here {address, ayahAtTop};
+                const bool same = m_historyAt >= 0 && m_history[m_historyAt].address == here.address
+                    && m_history[m_historyAt].ayahAtTop == here.ayahAtTop;
+                if (!same) {
+                    m_history.resize(m_historyAt + 1); // a new page ends the way forward
+                    m_history.append(here);
+                    m_historyAt = m_history.size() - 1;
+                }
+            }
             if (outcome.nothingFoundFor)
                 m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
             if (outcome.stopped)
@@ -178,6 +193,31 @@ void Reader::GoTo(const QString& text)
     m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
     HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
     m_nextAyahAtTop = 0;
+    resetEveryList();
+}
+
+void Reader::Back()
+{
+    if (!CanGoBack())
+        throw Error(Error::Kind::BadValue, QStringLiteral("there is no page to go back to"));
+    replay(m_historyAt - 1);
+}
+
+void Reader::Forward()
+{
+    if (!CanGoForward())
+        throw Error(Error::Kind::BadValue, QStringLiteral("there is no page to go forward to"));
+    replay(m_historyAt + 1);
+}
+
+void Reader::replay(qsizetype at)
+{
+    const Visit visit = m_history[at];
+    m_nextAyahAtTop = visit.ayahAtTop;
+    m_nextVisit = at;
+    HandleCommand(visit.address);
+    m_nextAyahAtTop = 0;
+    m_nextVisit = -1;
     resetEveryList();
 }
 

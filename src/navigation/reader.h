@@ -75,6 +75,15 @@ public:
     // the page. Error(BadValue) says why a text names no place.
     void GoTo(const QString& text);
 
+    // Back and forward through the pages shown (filters, searches, Go-to
+    // places; a row command redraws the page on show and is none of them).
+    // The page is made again, a Go-to place at its ayah. Error(BadValue) when
+    // there is no page that way.
+    void Back();
+    void Forward();
+    bool CanGoBack() const { return m_historyAt > 0; }
+    bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
+
     // Esc: stops what is running (a page being made asks first; a media
     // search stops quietly). False when nothing runs: Esc then means nothing.
     bool RequestStop();
@@ -102,8 +111,19 @@ private:
     void makePage(const Command& command, const std::shared_ptr<Busy>& busy);
     void resetEveryList();
 
+    void replay(qsizetype at);
+
     // The ayah the next page made opens at (set by a Go-to, taken by makePage).
     qint16 m_nextAyahAtTop = 0;
+    // The pages shown, by their command and the ayah they opened at.
+    struct Visit {
+        QString address;
+        qint16 ayahAtTop = 0;
+    };
+    QList<Visit> m_history;
+    qsizetype m_historyAt = -1;
+    // The history entry the next page made stands for (a page made again from it), or -1.
+    qsizetype m_nextVisit = -1;
     QList<SurahName> m_surahNames; // read once, for the Go-to box
 
     Options m_options;

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -166,6 +167,21 @@ void MainWindow::createMenus()
     goTo->setObjectName(QStringLiteral("MnuGoTo"));
     goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(goTo, &QAction::triggered, this, [this] { guarded("go to", [&] { askGoTo(); }); });
+    QAction* back = controls->addAction(QStringLiteral("&Back"));
+    back->setObjectName(QStringLiteral("MnuBack"));
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    connect(back, &QAction::triggered, this, [this] {
+        if (m_reader.CanGoBack())
+            goBack();
+    });
+    QAction* forward = controls->addAction(QStringLiteral("&Forward"));
+    forward->setObjectName(QStringLiteral("MnuForward"));
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    connect(forward, &QAction::triggered, this, [this] {
+        if (m_reader.CanGoForward())
+            goForward();
+    });
+    controls->addSeparator();
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
@@ -358,6 +374,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (m_reader.RequestStop())
             return true;
     }
+    // The mouse's back and forward buttons go through the reader's pages,
+    // never through a view's own history.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (button == Qt::BackButton ? m_reader.CanGoBack() : m_reader.CanGoForward())
+                button == Qt::BackButton ? goBack() : goForward();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -443,6 +469,16 @@ void MainWindow::ShowAyah(qint16 ayahRef)
 void MainWindow::goTo(const QString& text)
 {
     handleEvent("go to", [&] { m_reader.GoTo(text); });
+}
+
+void MainWindow::goBack()
+{
+    handleEvent("back", [&] { m_reader.Back(); });
+}
+
+void MainWindow::goForward()
+{
+    handleEvent("forward", [&] { m_reader.Forward(); });
 }
 
 void MainWindow::askGoTo()

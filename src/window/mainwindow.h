@@ -80,6 +80,9 @@ public:
     void showAbout(bool modal = true);
     // The Go-to box's place shown: the surah, with the ayah at the top.
     void goTo(const QString& text);
+    // Back and forward through the pages shown (Alt+Left, Alt+Right, the mouse's buttons).
+    void goBack();
+    void goForward();
     void voiceMenuClicked(int index);
 
     // Ui

@@ -149,6 +149,9 @@ void StepRunner::perform(const QString& step)
     } else if (step.startsWith(QLatin1String("goto:"))) {
         m_window.goTo(step.mid(5));
         waitForHandling(before);
+    } else if (step == QLatin1String("back") || step == QLatin1String("forward")) {
+        step == QLatin1String("back") ? m_window.goBack() : m_window.goForward();
+        waitForHandling(before);
     } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
         m_window.toggleControlPane();
     } else if (step.startsWith(QLatin1String("scroll:"))) {

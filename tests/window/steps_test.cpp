@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         StepList {"GoTo",
             {QStringLiteral("goto:Kahf 10"), QStringLiteral("goto:2:300"), QStringLiteral("goto:qqq"),
                 QStringLiteral("goto:\u0661\u0668:\u0661\u0660"), QStringLiteral("goto:ikhlas")}},
+        // Back and forward through the pages shown, past either end too.
+        StepList {"History",
+            {QStringLiteral("back"), QStringLiteral("__Surah = 2"), QStringLiteral("goto:Kahf 10"), QStringLiteral("__Parah = 30"),
+                QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("back"),
+                QStringLiteral("back"), QStringLiteral("forward"), QStringLiteral("__Surah = 112"), QStringLiteral("forward")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.

@@ -124,6 +124,33 @@ TEST_F(ReaderWindow, GoToOpensTheSurahWithTheAyahAtTheTopOfTheView)
     EXPECT_GT(js(view(View::Main), QStringLiteral("window.scrollY")).toInt(), 0);
 }
 
+TEST_F(ReaderWindow, TheMousesBackButtonReturnsToTheGoToPlaceAndForwardComesBack)
+{
+    int before = window->handledEvents();
+    window->goTo(QStringLiteral("18:10"));
+    ASSERT_TRUE(waitHandled(before));
+    before = window->handledEvents();
+    window->goTo(QStringLiteral("112"));
+    ASSERT_TRUE(waitHandled(before));
+    ASSERT_TRUE(waitUntil([&] { return tableIds().size() == 4; }, 5000));
+
+    // A real press of the mouse's back button over the result view.
+    const auto press = [&](Qt::MouseButton button) {
+        QWidget* target = view(View::Main)->focusProxy() ? view(View::Main)->focusProxy() : view(View::Main);
+        const QPoint at(target->width() / 2, target->height() / 2);
+        QMouseEvent event(QEvent::MouseButtonPress, at, target->mapToGlobal(at), button, button, Qt::NoModifier);
+        const int handled = window->handledEvents();
+        QApplication::sendEvent(target, &event);
+        return waitHandled(handled);
+    };
+    ASSERT_TRUE(press(Qt::BackButton));
+    const QString top = QStringLiteral(
+        "Math.round((document.getElementById('2150')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
+    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 5000)) << "18:10 at the top again";
+    ASSERT_TRUE(press(Qt::ForwardButton));
+    EXPECT_TRUE(waitUntil([&] { return tableIds().size() == 4; }, 5000)) << "surah 112 again";
+}
+
 TEST_F(ReaderWindow, ASearchThatFindsNothingSaysSoInTheViewAndANewResultOpensAtItsTop)
 {
     js(view(View::Main), QStringLiteral("nurivox.scrollTo(1)"));
