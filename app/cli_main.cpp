@@ -86,6 +86,12 @@ int main(int argc, char* argv[])
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
                 } else if (step.startsWith(QLatin1String("goto:"))) {
                     reader.GoTo(step.mid(5));
+                } else if (step.startsWith(QLatin1String("bookmark:"))) {
+                    reader.Bookmark(step.mid(9));
+                } else if (step.startsWith(QLatin1String("unbookmark:"))) {
+                    reader.Unbookmark(step.mid(11));
+                } else if (step == QLatin1String("bookmarks")) {
+                    reader.ListBookmarks();
                 } else if (step == QLatin1String("back")) {
                     reader.Back();
                 } else if (step == QLatin1String("forward")) {

@@ -63,6 +63,12 @@ std::optional<QString> CliUi::ChooseFolder(const QString& masterId)
     return answer;
 }
 
+void CliUi::ShowBookmarks(const QStringList& bookmarks)
+{
+    for (const QString& bookmark : bookmarks)
+        PrintEvent(QStringLiteral("bookmark"), bookmark);
+}
+
 void CliUi::SetSearchBoxText(const QString& text)
 {
     PrintEvent(QStringLiteral("search-box"), text);

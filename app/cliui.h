@@ -25,6 +25,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
+    void ShowBookmarks(const QStringList& bookmarks) override;
     void ReportFailure(const QString& message) override;
 
 private:

@@ -23,8 +23,10 @@ const char* const StepForms
       "  voice-menu:INDEX     item INDEX (0 to 19) of the Voice menu\n"
       "  goto:REF             the Go-to box: \"2:255\", \"2\", \"Al-Kahf 10\"\n"
       "  back, forward        back and forward through the pages shown\n"
+      "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
+      "  bookmarks            prints every bookmark\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
-      "search-box:, clipboard: and error:.\n";
+      "search-box:, clipboard:, bookmark: and error:.\n";
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {

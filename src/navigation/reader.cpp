@@ -196,6 +196,44 @@ void Reader::GoTo(const QString& text)
     resetEveryList();
 }
 
+UserStore& Reader::userStore()
+{
+    if (!m_userStore)
+        m_userStore = std::make_unique<UserStore>(m_options.AppFolder);
+    return *m_userStore;
+}
+
+std::pair<int, int> Reader::ayahOf(const QString& ayahRef)
+{
+    const QString number = runtime::WholeNumberText(ayahRef.trimmed(), "AyahRef");
+    db::Recordset ayah;
+    ayah.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE AyahRef = %1").arg(number), *m_catalogue.MainConnection);
+    if (ayah.Eof())
+        throw Error(Error::Kind::BadValue, QStringLiteral("the Quran has no ayah %1").arg(ayahRef));
+    return {static_cast<int>(ayah.Field(0).toDouble()), static_cast<int>(ayah.Field(1).toDouble())};
+}
+
+void Reader::Bookmark(const QString& ayahRef, const QString& note)
+{
+    const auto [surah, ayah] = ayahOf(ayahRef);
+    userStore().AddBookmark({surah, ayah, note});
+}
+
+void Reader::Unbookmark(const QString& ayahRef)
+{
+    const auto [surah, ayah] = ayahOf(ayahRef);
+    if (!userStore().RemoveBookmark(surah, ayah))
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1:%2 has no bookmark").arg(surah).arg(ayah));
+}
+
+void Reader::ListBookmarks()
+{
+    QStringList lines;
+    for (const UserStore::Bookmark& b : userStore().Bookmarks())
+        lines << QStringLiteral("%1:%2 | %3").arg(b.surah).arg(b.ayah).arg(b.note);
+    m_ui->ShowBookmarks(lines);
+}
+
 void Reader::Back()
 {
     if (!CanGoBack())

@@ -7,6 +7,7 @@
 #include "startup/options.h"
 #include "ui/taskrunner.h"
 #include "ui/ui.h"
+#include "user/userstore.h"
 #include "voice/playback.h"
 #include "voice/recitationstate.h"
 
@@ -81,6 +82,14 @@ public:
     // there is no page that way.
     void Back();
     void Forward();
+    // Bookmarks, kept in the user store (User.db, made on the first one):
+    // on the ayah whose table id (AyahRef) is ayahRef, with an optional note.
+    // Error(BadValue) for an ayah the Quran does not have, or, to remove, one
+    // without a bookmark.
+    void Bookmark(const QString& ayahRef, const QString& note = QString());
+    void Unbookmark(const QString& ayahRef);
+    void ListBookmarks();
+
     bool CanGoBack() const { return m_historyAt > 0; }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
 
@@ -112,6 +121,11 @@ private:
     void resetEveryList();
 
     void replay(qsizetype at);
+    UserStore& userStore();
+    // The surah and ayah of an AyahRef given as text.
+    std::pair<int, int> ayahOf(const QString& ayahRef);
+
+    std::unique_ptr<UserStore> m_userStore;
 
     // The ayah the next page made opens at (set by a Go-to, taken by makePage).
     qint16 m_nextAyahAtTop = 0;

@@ -4,6 +4,7 @@
 #include "voicemenu.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -58,6 +59,8 @@ public:
         Q_UNUSED(ayahsShown);
         Q_UNUSED(ayahsInAll);
     }
+    // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.
+    virtual void ShowBookmarks(const QStringList& bookmarks) { Q_UNUSED(bookmarks); }
     // The page just shown is to open with this ayah at its top (a Go-to).
     virtual void ShowAyah(qint16 ayahRef) { Q_UNUSED(ayahRef); }
     // The control view is sent to the control page (it may load later).

@@ -168,6 +168,12 @@ void ScriptedUi::SetSearchBoxText(const QString& text)
     m_window.SetSearchBoxText(text);
 }
 
+void ScriptedUi::ShowBookmarks(const QStringList& bookmarks)
+{
+    for (const QString& bookmark : bookmarks)
+        print(QStringLiteral("bookmark"), bookmark);
+}
+
 void ScriptedUi::SetClipboardText(const QString& text)
 {
     print(QStringLiteral("clipboard"), text);

@@ -1,5 +1,6 @@
 // What the user keeps between runs: kept across runs and content rebuilds,
 // never half taken from a bad file, and never mistaken for another file.
+#include "clirun.h"
 #include "testfolder.h"
 
 #include "platform/db/connection.h"
@@ -130,6 +131,28 @@ TEST(UserStore, AFileThatIsNotOursIsNeverTakenForIt)
         EXPECT_EQ(e.kind(), Error::Kind::File);
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("the user store %1 cannot be used: ").arg(path))) << e.message().toStdString();
     }
+}
+
+TEST(UserStore, BookmarkStepsKeepTheirAyahsAcrossRunsAndSayWhatCannotBeDone)
+{
+    TestFolder folder;
+    const auto bookmarkLines = [](const QByteArray& out) {
+        QList<QByteArray> lines;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("bookmark: ") || line.startsWith("error: "))
+                lines << line;
+        return lines;
+    };
+    EXPECT_EQ(bookmarkLines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmarks")})), QList<QByteArray>())
+        << "a fresh folder has none";
+    EXPECT_EQ(bookmarkLines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmark:5"), QStringLiteral("bookmark:2"),
+                  QStringLiteral("unbookmark:3"), QStringLiteral("bookmark:6"), QStringLiteral("bookmark:two")})),
+        (QList<QByteArray> {
+            "error: 1:3 has no bookmark", "error: the Quran has no ayah 6", "error: the AyahRef 'two' is not a whole number"}));
+    // The next run finds them, in Quran order.
+    EXPECT_EQ(bookmarkLines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2"),
+                  QStringLiteral("bookmarks")})),
+        (QList<QByteArray> {"bookmark: 1:2 | ", "bookmark: 2:2 | ", "bookmark: 2:2 | "}));
 }
 
 } // namespace

@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("back"), QStringLiteral("__Surah = 2"), QStringLiteral("goto:Kahf 10"), QStringLiteral("__Parah = 30"),
                 QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("back"),
                 QStringLiteral("back"), QStringLiteral("forward"), QStringLiteral("__Surah = 112"), QStringLiteral("forward")}},
+        // Bookmarks kept in the user store, and the steps that cannot be done.
+        StepList {"Bookmarks",
+            {QStringLiteral("bookmarks"), QStringLiteral("bookmark:2150"), QStringLiteral("bookmark:262"), QStringLiteral("bookmark:99999"),
+                QStringLiteral("unbookmark:1"), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2150"),
+                QStringLiteral("bookmarks")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.
