@@ -10,6 +10,7 @@
 #include "render/pagefile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
@@ -51,6 +52,22 @@ QVariant scriptAnswer(web::WebView& view, const QString& script)
     QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     return answer;
+}
+
+// The page an address belongs to sends it once that page has loaded with
+// its script: a view still loading its page (the control page comes in
+// beside the first result page) would let the navigation fall away.
+void navigateFrom(web::WebView& view, const QString& address)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!scriptAnswer(view, QStringLiteral("document.readyState === 'complete' && !!(window.nurivox && nurivox.navigate)")).toBool()
+        && waited.elapsed() < StepTimeoutMs) {
+        QEventLoop pause;
+        QTimer::singleShot(PollMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    view.callScript(QStringLiteral("navigate"), {web::jsString(address)});
 }
 
 } // namespace
@@ -126,7 +143,7 @@ void StepRunner::perform(const QString& step)
         // same step stops it in nurivox-cli.
         const QString address = step.mid(11);
         m_window.reader().SetFirstRowHook([this] { pressEsc(); });
-        m_window.view(sourceView(address))->callScript(QStringLiteral("navigate"), {web::jsString(address)});
+        navigateFrom(*m_window.view(sourceView(address)), address);
         waitForHandling(before);
     } else if (step.startsWith(QLatin1String("right-click:"))) {
         main->callScript(QStringLiteral("rightClick"), {web::jsString(step.mid(12))});
@@ -199,7 +216,7 @@ void StepRunner::perform(const QString& step)
     } else if (step.contains(QLatin1String("__"))) {
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
-        m_window.view(sourceView(step))->callScript(QStringLiteral("navigate"), {web::jsString(step)});
+        navigateFrom(*m_window.view(sourceView(step)), step);
         waitForHandling(before);
     } else {
         throw Error(Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
