@@ -92,6 +92,8 @@ int main(int argc, char* argv[])
                     reader.Unbookmark(step.mid(11));
                 } else if (step == QLatin1String("bookmarks")) {
                     reader.ListBookmarks();
+                } else if (step.startsWith(QLatin1String("copy:"))) {
+                    reader.CopyAyah(step.mid(5));
                 } else if (step == QLatin1String("back")) {
                     reader.Back();
                 } else if (step == QLatin1String("forward")) {

@@ -25,6 +25,7 @@ const char* const StepForms
       "  back, forward        back and forward through the pages shown\n"
       "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
       "  bookmarks            prints every bookmark\n"
+      "  copy:AYAHREF         the ayah copied with its reference\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
       "search-box:, clipboard:, bookmark: and error:.\n";
 

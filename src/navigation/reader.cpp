@@ -234,6 +234,37 @@ void Reader::ListBookmarks()
     m_ui->ShowBookmarks(lines);
 }
 
+void Reader::CopyAyah(const QString& ayahRef)
+{
+    const auto [surah, ayah] = ayahOf(ayahRef);
+    db::Recordset rows;
+    rows.Open(QStringLiteral("SELECT d.Data, m.TextDirection FROM AP_Detail_TAB d INNER JOIN AP_Master_TAB m ON m.MasterID = d.MasterID "
+                             "WHERE d.AyahRef = %1 AND d.MasterID IN (%2) ORDER BY m.SortOrderUser")
+                  .arg(runtime::WholeNumberText(ayahRef.trimmed(), "AyahRef"), m_catalogue.SelectedMasterIds),
+        *m_catalogue.MainConnection);
+    db::Recordset name;
+    name.Open(QStringLiteral("SELECT Surah FROM MD_Surah_TAB WHERE SurahNo = %1").arg(surah), *m_catalogue.MainConnection);
+    // The catalogue names a surah "البقرة - Al-Baqarah": the reference takes the latin name.
+    QString surahName = name.Eof() ? QString() : name.Field(0).toString();
+    if (const qsizetype dash = surahName.indexOf(QLatin1String(" - ")); dash >= 0)
+        surahName = surahName.mid(dash + 3);
+    const QString reference = QStringLiteral("%1 %2:%3").arg(surahName).arg(surah).arg(ayah).trimmed();
+
+    QStringList text;
+    QString html;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const QString data = rows.Field(0).toString();
+        if (data.trimmed().isEmpty())
+            continue;
+        text << data;
+        const bool rtl = rows.Field(1).toString().compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0;
+        html += QStringLiteral("<p dir=\"%1\">%2</p>").arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), data.toHtmlEscaped());
+    }
+    text << QStringLiteral("— ") + reference;
+    html += QStringLiteral("<p>— %1</p>").arg(reference.toHtmlEscaped());
+    m_ui->SetClipboardRichText(text.join(u'\n'), html);
+}
+
 void Reader::Back()
 {
     if (!CanGoBack())

@@ -90,6 +90,12 @@ public:
     void Unbookmark(const QString& ayahRef);
     void ListBookmarks();
 
+    // Copies the ayah whose table id (AyahRef) is ayahRef with its reference:
+    // the texts of the switched-on masters in their rows' order, then a line
+    // "Al-Baqarah 2:255", as plain text and as HTML. Error(BadValue) for an
+    // ayah the Quran does not have.
+    void CopyAyah(const QString& ayahRef);
+
     bool CanGoBack() const { return m_historyAt > 0; }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
 

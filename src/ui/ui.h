@@ -59,6 +59,13 @@ public:
         Q_UNUSED(ayahsShown);
         Q_UNUSED(ayahsInAll);
     }
+    // The clipboard holds text both plain and as HTML (a copied ayah); where
+    // only text can go, the plain text.
+    virtual void SetClipboardRichText(const QString& text, const QString& html)
+    {
+        Q_UNUSED(html);
+        SetClipboardText(text);
+    }
     // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.
     virtual void ShowBookmarks(const QStringList& bookmarks) { Q_UNUSED(bookmarks); }
     // The page just shown is to open with this ayah at its top (a Go-to).

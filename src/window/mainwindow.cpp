@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -181,6 +182,17 @@ void MainWindow::createMenus()
         if (m_reader.CanGoForward())
             goForward();
     });
+    controls->addSeparator();
+    QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
+    copy->setObjectName(QStringLiteral("MnuCopyAyah"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copy, &QAction::triggered, this,
+        [this] { withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); }); });
+    QAction* bookmark = controls->addAction(QStringLiteral("&Bookmark Ayah"));
+    bookmark->setObjectName(QStringLiteral("MnuBookmarkAyah"));
+    bookmark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(bookmark, &QAction::triggered, this,
+        [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.Bookmark(id); }); }); });
     controls->addSeparator();
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
@@ -471,6 +483,15 @@ void MainWindow::goTo(const QString& text)
     handleEvent("go to", [&] { m_reader.GoTo(text); });
 }
 
+void MainWindow::withTopAyah(const std::function<void(const QString&)>& then)
+{
+    // The ayah at the top of the result view is the one a reader has before them.
+    view(View::Main)->page()->runJavaScript(QStringLiteral("window.nurivox ? nurivox.topAyah() : ''"), [this, then](const QVariant& id) {
+        if (!id.toString().isEmpty())
+            then(id.toString());
+    });
+}
+
 void MainWindow::goBack()
 {
     handleEvent("back", [&] { m_reader.Back(); });
@@ -557,6 +578,14 @@ void MainWindow::SetSearchBoxText(const QString& text)
 void MainWindow::SetClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
+}
+
+void MainWindow::SetClipboardRichText(const QString& text, const QString& html)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace nurivox::window

@@ -80,6 +80,8 @@ public:
     void showAbout(bool modal = true);
     // The Go-to box's place shown: the surah, with the ayah at the top.
     void goTo(const QString& text);
+    // Calls then with the AyahRef of the ayah at the top of the result view, if it has one.
+    void withTopAyah(const std::function<void(const QString&)>& then);
     // Back and forward through the pages shown (Alt+Left, Alt+Right, the mouse's buttons).
     void goBack();
     void goForward();
@@ -104,6 +106,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
+    void SetClipboardRichText(const QString& text, const QString& html) override;
     // A failure that reached the window's edge: one message box.
     void ReportFailure(const QString& message) override;
 

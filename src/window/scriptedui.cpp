@@ -180,6 +180,12 @@ void ScriptedUi::SetClipboardText(const QString& text)
     m_window.SetClipboardText(text);
 }
 
+void ScriptedUi::SetClipboardRichText(const QString& text, const QString& html)
+{
+    print(QStringLiteral("clipboard"), text);
+    m_window.SetClipboardRichText(text, html);
+}
+
 void ScriptedUi::ReportFailure(const QString& message)
 {
     m_failures << message;

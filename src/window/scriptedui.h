@@ -45,6 +45,7 @@ public:
     std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
+    void SetClipboardRichText(const QString& text, const QString& html) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
     // In a scripted run a failure is a line, not a message box.
     void ReportFailure(const QString& message) override;

@@ -10,10 +10,10 @@
 #include "render/pagefile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -38,36 +38,6 @@ void settle()
 View sourceView(const QString& address)
 {
     return address.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
-}
-
-// What a script run in the view's page gives back, waited for.
-QVariant scriptAnswer(web::WebView& view, const QString& script)
-{
-    QEventLoop loop;
-    QVariant answer;
-    view.page()->runJavaScript(script, [&](const QVariant& value) {
-        answer = value;
-        loop.quit();
-    });
-    QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return answer;
-}
-
-// The page an address belongs to sends it once that page has loaded with
-// its script: a view still loading its page (the control page comes in
-// beside the first result page) would let the navigation fall away.
-void navigateFrom(web::WebView& view, const QString& address)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!scriptAnswer(view, QStringLiteral("document.readyState === 'complete' && !!(window.nurivox && nurivox.navigate)")).toBool()
-        && waited.elapsed() < StepTimeoutMs) {
-        QEventLoop pause;
-        QTimer::singleShot(PollMs, &pause, &QEventLoop::quit);
-        pause.exec();
-    }
-    view.callScript(QStringLiteral("navigate"), {web::jsString(address)});
 }
 
 } // namespace
@@ -131,6 +101,33 @@ void StepRunner::pressEsc()
     QApplication::sendEvent(target, &release);
 }
 
+void StepRunner::ask(web::WebView& view, const QString& script, const std::function<void(const QVariant&)>& then)
+{
+    // The answer comes back on the event loop, never inside a loop of ours;
+    // a runner gone by then hears nothing.
+    const QPointer<StepRunner> self(this);
+    view.page()->runJavaScript(script, [self, then](const QVariant& answer) {
+        if (self)
+            catchAtEdge(
+                "step answer", [&] { then(answer); }, [&self](const QString& message) { self->m_screen.ReportFailure(message); });
+    });
+}
+
+// The page an address belongs to sends it once that page has loaded with its
+// script: a view still loading its page (the control page comes in beside
+// the first result page) would let the navigation fall away.
+void StepRunner::navigateWhenReady(web::WebView* view, const QString& address, int attemptsLeft)
+{
+    ask(*view, QStringLiteral("document.readyState === 'complete' && !!(window.nurivox && nurivox.navigate)"),
+        [this, view, address, attemptsLeft](const QVariant& ready) {
+            if (ready.toBool() || attemptsLeft <= 0) {
+                view->callScript(QStringLiteral("navigate"), {web::jsString(address)});
+                return;
+            }
+            QTimer::singleShot(PollMs, this, [this, view, address, attemptsLeft] { navigateWhenReady(view, address, attemptsLeft - 1); });
+        });
+}
+
 void StepRunner::perform(const QString& step)
 {
     const int before = m_window.handledEvents();
@@ -143,8 +140,8 @@ void StepRunner::perform(const QString& step)
         // same step stops it in nurivox-cli.
         const QString address = step.mid(11);
         m_window.reader().SetFirstRowHook([this] { pressEsc(); });
-        navigateFrom(*m_window.view(sourceView(address)), address);
         waitForHandling(before);
+        navigateWhenReady(m_window.view(sourceView(address)), address, StepTimeoutMs / PollMs);
     } else if (step.startsWith(QLatin1String("right-click:"))) {
         main->callScript(QStringLiteral("rightClick"), {web::jsString(step.mid(12))});
         waitForHandling(before);
@@ -152,10 +149,19 @@ void StepRunner::perform(const QString& step)
         // Text that is not on the page cannot be selected; an empty text is a
         // double-click that selects nothing.
         const QString text = step.mid(9);
-        if (!text.isEmpty() && !scriptAnswer(*main, QStringLiteral("nurivox.pageShows(%1)").arg(web::jsString(text))).toBool())
-            throw Error(Error::Kind::BadCommand, TextNotOnPageMessage(text));
-        main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
         waitForHandling(before);
+        if (text.isEmpty()) {
+            main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
+        } else {
+            ask(*main, QStringLiteral("nurivox.pageShows(%1)").arg(web::jsString(text)), [this, main, text](const QVariant& shows) {
+                if (shows.toBool()) {
+                    main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
+                    return;
+                }
+                m_screen.ReportFailure(TextNotOnPageMessage(text));
+                m_waitFor = m_window.handledEvents(); // nothing more will come of this step
+            });
+        }
     } else if (step.startsWith(QLatin1String("voice-menu:"))) {
         bool ok = false;
         const int index = step.mid(11).toInt(&ok);
@@ -172,6 +178,8 @@ void StepRunner::perform(const QString& step)
         m_window.reader().Unbookmark(step.mid(11));
     } else if (step == QLatin1String("bookmarks")) {
         m_window.reader().ListBookmarks();
+    } else if (step.startsWith(QLatin1String("copy:"))) {
+        m_window.reader().CopyAyah(step.mid(5));
     } else if (step == QLatin1String("back") || step == QLatin1String("forward")) {
         step == QLatin1String("back") ? m_window.goBack() : m_window.goForward();
         waitForHandling(before);
@@ -216,8 +224,8 @@ void StepRunner::perform(const QString& step)
     } else if (step.contains(QLatin1String("__"))) {
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
-        navigateFrom(*m_window.view(sourceView(step)), step);
         waitForHandling(before);
+        navigateWhenReady(m_window.view(sourceView(step)), step, StepTimeoutMs / PollMs);
     } else {
         throw Error(Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
     }

@@ -5,7 +5,14 @@
 
 #include "ui/ui.h"
 
+#include <functional>
+
 class QTimer;
+class QVariant;
+
+namespace nurivox::web {
+class WebView;
+}
 
 namespace nurivox::window {
 
@@ -27,6 +34,9 @@ private:
     void next();
     void perform(const QString& step);
     void waitForHandling(int handledBefore);
+    // Runs script in the view's page and hands its answer to then, later, on the event loop.
+    void ask(web::WebView& view, const QString& script, const std::function<void(const QVariant&)>& then);
+    void navigateWhenReady(web::WebView* view, const QString& address, int attemptsLeft);
     void poll();
     void pressEsc();
 

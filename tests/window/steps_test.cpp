@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("bookmarks"), QStringLiteral("bookmark:2150"), QStringLiteral("bookmark:262"), QStringLiteral("bookmark:99999"),
                 QStringLiteral("unbookmark:1"), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2150"),
                 QStringLiteral("bookmarks")}},
+        // An ayah copied with its reference, before and after a row changes its texts.
+        StepList {"CopyWithReference",
+            {QStringLiteral("copy:262"), QStringLiteral("copy:0"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("copy:1")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.

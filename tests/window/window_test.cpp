@@ -2,14 +2,17 @@
 // real clicks and keys, on a copy of the demo program folder.
 #include "readerwindow.h"
 
+#include "user/userstore.h"
 #include "window/findbar.h"
 #include "window/transportbar.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -149,6 +152,39 @@ TEST_F(ReaderWindow, TheMousesBackButtonReturnsToTheGoToPlaceAndForwardComesBack
     EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 5000)) << "18:10 at the top again";
     ASSERT_TRUE(press(Qt::ForwardButton));
     EXPECT_TRUE(waitUntil([&] { return tableIds().size() == 4; }, 5000)) << "surah 112 again";
+}
+
+TEST_F(ReaderWindow, TheAyahAtTheTopIsCopiedWithItsReferenceAndBookmarked)
+{
+    const int before = window->handledEvents();
+    window->goTo(QStringLiteral("2:255"));
+    ASSERT_TRUE(waitHandled(before));
+    const QString top = QStringLiteral("Math.round(document.getElementById('262').getBoundingClientRect().top)");
+    ASSERT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 5000));
+
+    QGuiApplication::clipboard()->clear();
+    int handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuCopyAyah"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    // The four rows on show (Uthmani first, in Arabic letters), then the reference.
+    const QStringList lines = copied->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 5) << copied->text().toStdString();
+    EXPECT_EQ(lines.first().at(0), QChar(0x0671)) << "the Uthmani row begins with alif wasla";
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Allah - there is no deity except Him"))) << lines[1].toStdString();
+    EXPECT_EQ(lines.last(), QStringLiteral("— Al-Baqarah 2:255"));
+    EXPECT_TRUE(copied->html().startsWith(QStringLiteral("<p dir=\"rtl\">") + lines.first().toHtmlEscaped()))
+        << copied->html().toStdString();
+    EXPECT_TRUE(copied->html().endsWith(QStringLiteral("<p>— Al-Baqarah 2:255</p>")));
+
+    handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuBookmarkAyah"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    nurivox::UserStore store(window->reader().options().AppFolder);
+    ASSERT_EQ(store.Bookmarks().size(), 1);
+    EXPECT_EQ(store.Bookmarks().first().surah, 2);
+    EXPECT_EQ(store.Bookmarks().first().ayah, 255);
 }
 
 TEST_F(ReaderWindow, ASearchThatFindsNothingSaysSoInTheViewAndANewResultOpensAtItsTop)

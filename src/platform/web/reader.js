@@ -108,6 +108,15 @@
         });
     };
     // The ayah being recited stands out and comes into view; the page's bytes stay as written.
+    // The id of the ayah at the top of the view: the first ayah table whose
+    // bottom is below the view's top edge; '' when the page has none.
+    nurivox.topAyah = function () {
+        var tables = document.querySelectorAll('table[id]');
+        for (var i = 0; i < tables.length; ++i) {
+            if (/^\d+$/.test(tables[i].id) && tables[i].getBoundingClientRect().bottom > 1) return tables[i].id;
+        }
+        return '';
+    };
     // The ayah with the id at the top of the view (a Go-to).
     nurivox.showAyah = function (id) {
         var table = ayahTable(String(id));
