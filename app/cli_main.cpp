@@ -94,6 +94,8 @@ int main(int argc, char* argv[])
                     reader.ListBookmarks();
                 } else if (step.startsWith(QLatin1String("copy:"))) {
                     reader.CopyAyah(step.mid(5));
+                } else if (step.startsWith(QLatin1String("zoom:"))) {
+                    reader.Zoom(step.mid(5));
                 } else if (step == QLatin1String("back")) {
                     reader.Back();
                 } else if (step == QLatin1String("forward")) {

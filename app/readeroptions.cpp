@@ -26,6 +26,7 @@ const char* const StepForms
       "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
       "  bookmarks            prints every bookmark\n"
       "  copy:AYAHREF         the ayah copied with its reference\n"
+      "  zoom:in|out|reset    the result page's zoom\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
       "search-box:, clipboard:, bookmark: and error:.\n";
 

@@ -23,6 +23,7 @@ public:
     void SetLabelCaption(const QString& caption) override { captions << caption; }
     void SetBusy(bool busy) override { busyChanges << busy; }
     void ShowResultPage(const QString& path) override { pages << path; }
+    void SetZoom(double factor) override { zooms << factor; }
     void ShowControlPage(const QString& path) override { controlPages << path; }
     void ShowVoiceMenu(const nurivox::VoiceMenu& menu) override
     {
@@ -70,5 +71,6 @@ public:
     QString searchBox;
     QString clipboard;
     QStringList failures;
+    QList<double> zooms;
     QStringList stopped;
 };

@@ -11,6 +11,7 @@
 #include "voice/voicemenu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -61,6 +62,19 @@ void Reader::LoadReader()
     LoadSelectedMasters(m_catalogue);
     m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
     m_ui->ShowListPages(m_options.AppFolder);
+    // What the user keeps comes back only where they kept something: a fresh
+    // folder starts as it always did, and gets no store of its own.
+    if (UserStore::ExistsIn(m_options.AppFolder)) {
+        // A store that cannot be read keeps nothing from coming back, and nothing else from working.
+        try {
+            bool number = false;
+            const double zoom = userStore().Option(QStringLiteral("zoom")).value_or(QString()).toDouble(&number);
+            if (number && zoom >= MinZoom && zoom <= MaxZoom)
+                m_ui->SetZoom(zoom);
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
+        }
+    }
     HandleCommand(QStringLiteral("__Surah = 1"));
 }
 
@@ -263,6 +277,26 @@ void Reader::CopyAyah(const QString& ayahRef)
     text << QStringLiteral("— ") + reference;
     html += QStringLiteral("<p>— %1</p>").arg(reference.toHtmlEscaped());
     m_ui->SetClipboardRichText(text.join(u'\n'), html);
+}
+
+void Reader::Zoom(const QString& how)
+{
+    bool number = false;
+    double zoom = UserStore::ExistsIn(m_options.AppFolder)
+        ? userStore().Option(QStringLiteral("zoom")).value_or(QStringLiteral("1")).toDouble(&number)
+        : 1.0;
+    if (!number || zoom < MinZoom || zoom > MaxZoom)
+        zoom = 1.0;
+    if (how == QLatin1String("in"))
+        zoom = std::min(MaxZoom, std::round(zoom * 11) / 10);
+    else if (how == QLatin1String("out"))
+        zoom = std::max(MinZoom, std::round(zoom * 10 / 1.1) / 10);
+    else if (how == QLatin1String("reset"))
+        zoom = 1.0;
+    else
+        throw Error(Error::Kind::BadValue, QStringLiteral("zoom takes in, out or reset, not %1").arg(how));
+    userStore().SetOption(QStringLiteral("zoom"), QString::number(zoom));
+    m_ui->SetZoom(zoom);
 }
 
 void Reader::Back()

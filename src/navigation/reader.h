@@ -19,6 +19,10 @@
 
 namespace nurivox {
 
+// How far the result page zooms out and in.
+inline constexpr double MinZoom = 0.5;
+inline constexpr double MaxZoom = 3.0;
+
 // The bounds of a search keyword (its stars left out).
 inline constexpr int MaxKeywordLength = 200;
 inline constexpr int MaxKeywordWildcards = 10;
@@ -95,6 +99,11 @@ public:
     // "Al-Baqarah 2:255", as plain text and as HTML. Error(BadValue) for an
     // ayah the Quran does not have.
     void CopyAyah(const QString& ayahRef);
+
+    // The result page's zoom: "in" and "out" by a tenth (from half to three
+    // times its size), "reset" to its own size; kept in the user store and
+    // given again at the next start. Error(BadValue) for another word.
+    void Zoom(const QString& how);
 
     bool CanGoBack() const { return m_historyAt > 0; }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }

@@ -66,6 +66,8 @@ public:
         Q_UNUSED(html);
         SetClipboardText(text);
     }
+    // The result page is drawn at this zoom (1 is its own size).
+    virtual void SetZoom(double factor) { Q_UNUSED(factor); }
     // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.
     virtual void ShowBookmarks(const QStringList& bookmarks) { Q_UNUSED(bookmarks); }
     // The page just shown is to open with this ayah at its top (a Go-to).

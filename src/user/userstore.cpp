@@ -62,6 +62,11 @@ UserStore::UserStore(const QString& folder) : m_path(QDir(folder).filePath(QStri
 
 UserStore::~UserStore() = default;
 
+bool UserStore::ExistsIn(const QString& folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("User.db")));
+}
+
 std::optional<QString> UserStore::Option(const QString& name)
 {
     db::Statement read(m_connection->handle(), QStringLiteral("SELECT Value FROM Option WHERE Name = ?"));

@@ -36,6 +36,8 @@ public:
     // Throws Error(File) naming the file when it cannot be opened or made,
     // and Error(Damaged) when it is not a store of ours.
     explicit UserStore(const QString& folder);
+    // The folder has a user store (a fresh folder has none until the user keeps something).
+    static bool ExistsIn(const QString& folder);
     ~UserStore();
     UserStore(const UserStore&) = delete;
     UserStore& operator=(const UserStore&) = delete;

@@ -194,6 +194,19 @@ void MainWindow::createMenus()
     connect(bookmark, &QAction::triggered, this,
         [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.Bookmark(id); }); }); });
     controls->addSeparator();
+    const std::pair<const char*, std::pair<const char*, QKeySequence>> zooms[] = {
+        {"in", {"Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"out", {"Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"reset", {"&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)}},
+    };
+    for (const auto& [how, item] : zooms) {
+        QAction* zoom = controls->addAction(QLatin1String(item.first));
+        zoom->setObjectName(QStringLiteral("MnuZoom_") + QLatin1String(how));
+        zoom->setShortcut(item.second);
+        const QString word = QLatin1String(how);
+        connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.Zoom(word); }); });
+    }
+    controls->addSeparator();
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
@@ -471,6 +484,12 @@ void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
 {
     m_resultView->note(wholeQuran ? QStringLiteral("No ayah of the Quran holds “%1”.").arg(keyword)
                                   : QStringLiteral("No ayah of the page that was on show holds “%1”.").arg(keyword));
+}
+
+void MainWindow::SetZoom(double factor)
+{
+    // The view draws the page larger; the page file stays as it is.
+    view(View::Main)->setZoomFactor(factor);
 }
 
 void MainWindow::ShowAyah(qint16 ayahRef)

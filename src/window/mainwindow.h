@@ -98,6 +98,7 @@ public:
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
     void ShowAyah(qint16 ayahRef) override;
+    void SetZoom(double factor) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;

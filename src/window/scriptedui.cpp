@@ -87,6 +87,11 @@ void ScriptedUi::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
     m_window.ShowPageStopped(ayahsShown, ayahsInAll);
 }
 
+void ScriptedUi::SetZoom(double factor)
+{
+    m_window.SetZoom(factor);
+}
+
 void ScriptedUi::ShowAyah(qint16 ayahRef)
 {
     m_window.ShowAyah(ayahRef);

@@ -180,6 +180,8 @@ void StepRunner::perform(const QString& step)
         m_window.reader().ListBookmarks();
     } else if (step.startsWith(QLatin1String("copy:"))) {
         m_window.reader().CopyAyah(step.mid(5));
+    } else if (step.startsWith(QLatin1String("zoom:"))) {
+        m_window.reader().Zoom(step.mid(5));
     } else if (step == QLatin1String("back") || step == QLatin1String("forward")) {
         step == QLatin1String("back") ? m_window.goBack() : m_window.goForward();
         waitForHandling(before);

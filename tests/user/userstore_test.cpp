@@ -1,7 +1,9 @@
 // What the user keeps between runs: kept across runs and content rebuilds,
 // never half taken from a bad file, and never mistaken for another file.
 #include "clirun.h"
+#include "recordingui.h"
 #include "testfolder.h"
+#include "testreader.h"
 
 #include "platform/db/connection.h"
 #include "platform/error/error.h"
@@ -153,6 +155,33 @@ TEST(UserStore, BookmarkStepsKeepTheirAyahsAcrossRunsAndSayWhatCannotBeDone)
     EXPECT_EQ(bookmarkLines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2"),
                   QStringLiteral("bookmarks")})),
         (QList<QByteArray> {"bookmark: 1:2 | ", "bookmark: 2:2 | ", "bookmark: 2:2 | "}));
+}
+
+TEST(UserStore, TheZoomIsKeptAndGivenAgainAtTheNextStartAndAFreshFolderGetsNoStore)
+{
+    TestFolder folder;
+    {
+        RecordingUi ui;
+        TestReader reader(folder.path(), ui);
+        reader->LoadReader();
+        EXPECT_TRUE(ui.zooms.isEmpty()) << "a fresh folder starts as it always did";
+        EXPECT_FALSE(UserStore::ExistsIn(folder.path())) << "and gets no store of its own";
+        reader->Zoom(QStringLiteral("in"));
+        reader->Zoom(QStringLiteral("in"));
+        reader->Zoom(QStringLiteral("out"));
+        EXPECT_THROW(reader->Zoom(QStringLiteral("sideways")), Error);
+        for (int i = 0; i < 30; ++i)
+            reader->Zoom(QStringLiteral("in"));
+        EXPECT_EQ(ui.zooms,
+            (QList<double> {1.1, 1.2, 1.1, 1.2, 1.3, 1.4, 1.5, 1.7, 1.9, 2.1, 2.3, 2.5, 2.8, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0,
+                3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0}));
+        reader->Zoom(QStringLiteral("reset"));
+        reader->Zoom(QStringLiteral("out"));
+    }
+    RecordingUi ui;
+    TestReader reader(folder.path(), ui);
+    reader->LoadReader();
+    EXPECT_EQ(ui.zooms, QList<double> {0.9}) << "the zoom comes back at the start";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -185,6 +186,27 @@ TEST_F(ReaderWindow, TheAyahAtTheTopIsCopiedWithItsReferenceAndBookmarked)
     ASSERT_EQ(store.Bookmarks().size(), 1);
     EXPECT_EQ(store.Bookmarks().first().surah, 2);
     EXPECT_EQ(store.Bookmarks().first().ayah, 255);
+}
+
+TEST_F(ReaderWindow, CtrlPlusAndCtrlZeroZoomTheResultPageAndTheFileStaysAsItIs)
+{
+    const QByteArray page = [&] {
+        QFile f(window->reader().options().AppFolder + QStringLiteral("/Main.htm"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    auto* in = window->findChild<QAction*>(QStringLiteral("MnuZoom_in"));
+    auto* reset = window->findChild<QAction*>(QStringLiteral("MnuZoom_reset"));
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(in->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    in->trigger();
+    in->trigger();
+    EXPECT_NEAR(view(View::Main)->zoomFactor(), 1.2, 1e-9);
+    reset->trigger();
+    EXPECT_NEAR(view(View::Main)->zoomFactor(), 1.0, 1e-9);
+    QFile f(window->reader().options().AppFolder + QStringLiteral("/Main.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), page);
 }
 
 TEST_F(ReaderWindow, ASearchThatFindsNothingSaysSoInTheViewAndANewResultOpensAtItsTop)
