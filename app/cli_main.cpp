@@ -84,22 +84,8 @@ int main(int argc, char* argv[])
                     reader.ResultPageDoubleClick(text);
                 } else if (step.startsWith(QLatin1String("voice-menu:"))) {
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
-                } else if (step.startsWith(QLatin1String("goto:"))) {
-                    reader.GoTo(step.mid(5));
-                } else if (step.startsWith(QLatin1String("bookmark:"))) {
-                    reader.Bookmark(step.mid(9));
-                } else if (step.startsWith(QLatin1String("unbookmark:"))) {
-                    reader.Unbookmark(step.mid(11));
-                } else if (step == QLatin1String("bookmarks")) {
-                    reader.ListBookmarks();
-                } else if (step.startsWith(QLatin1String("copy:"))) {
-                    reader.CopyAyah(step.mid(5));
-                } else if (step.startsWith(QLatin1String("zoom:"))) {
-                    reader.Zoom(step.mid(5));
-                } else if (step == QLatin1String("back")) {
-                    reader.Back();
-                } else if (step == QLatin1String("forward")) {
-                    reader.Forward();
+                } else if (nurivox::PerformReaderStep(reader, step)) {
+                    // done by the reader
                 } else if (step.contains(QLatin1String("__"))) {
                     reader.BeforeNavigate(sourceView(step), step);
                 } else {

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace nurivox {
@@ -190,7 +192,7 @@ void Reader::resetEveryList()
     reset(View::Surah, "cmbRoot");
 }
 
-void Reader::GoTo(const QString& text)
+const QList<SurahName>& Reader::surahNames()
 {
     if (m_surahNames.isEmpty()) {
         db::Recordset rows;
@@ -199,7 +201,12 @@ void Reader::GoTo(const QString& text)
             m_surahNames.append(
                 {static_cast<int>(rows.Field(0).toDouble()), rows.Field(1).toString(), static_cast<int>(rows.Field(2).toDouble())});
     }
-    const GoToPlace place = ParseGoTo(text, m_surahNames);
+    return m_surahNames;
+}
+
+void Reader::GoTo(const QString& text)
+{
+    const GoToPlace place = ParseGoTo(text, surahNames());
     db::Recordset ayah;
     ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
         *m_catalogue.MainConnection);
@@ -256,10 +263,10 @@ void Reader::CopyAyah(const QString& ayahRef)
                              "WHERE d.AyahRef = %1 AND d.MasterID IN (%2) ORDER BY m.SortOrderUser")
                   .arg(runtime::WholeNumberText(ayahRef.trimmed(), "AyahRef"), m_catalogue.SelectedMasterIds),
         *m_catalogue.MainConnection);
-    db::Recordset name;
-    name.Open(QStringLiteral("SELECT Surah FROM MD_Surah_TAB WHERE SurahNo = %1").arg(surah), *m_catalogue.MainConnection);
+    const QList<SurahName>& names = surahNames();
+    const auto named = std::find_if(names.begin(), names.end(), [surah = surah](const SurahName& s) { return s.number == surah; });
     // The catalogue names a surah "البقرة - Al-Baqarah": the reference takes the latin name.
-    QString surahName = name.Eof() ? QString() : name.Field(0).toString();
+    QString surahName = named == names.end() ? QString() : named->name;
     if (const qsizetype dash = surahName.indexOf(QLatin1String(" - ")); dash >= 0)
         surahName = surahName.mid(dash + 3);
     const QString reference = QStringLiteral("%1 %2:%3").arg(surahName).arg(surah).arg(ayah).trimmed();
@@ -388,8 +395,8 @@ bool Reader::PageHasAyahTable(const QString& tableId) const
     // The pages write an ayah table's id as its AyahRef's plain digits.
     bool number = false;
     const int ref = tableId.toInt(&number);
-    return number && QString::number(ref) == tableId && m_recitation.AyahsOnPage.contains(static_cast<qint16>(ref))
-        && ref <= std::numeric_limits<qint16>::max();
+    return number && QString::number(ref) == tableId && ref <= std::numeric_limits<qint16>::max()
+        && m_recitation.AyahsOnPage.contains(static_cast<qint16>(ref));
 }
 
 void Reader::ResultPageDoubleClick(const QString& selectedText)
@@ -440,6 +447,34 @@ bool Reader::IsBusy() const
 void Reader::SetFirstRowHook(std::function<void()> hook)
 {
     m_pages->SetFirstRowHook(std::move(hook));
+}
+
+bool PerformReaderStep(Reader& reader, const QString& step)
+{
+    const auto argument = [&step](const char* prefix) -> std::optional<QString> {
+        if (!step.startsWith(QLatin1String(prefix)))
+            return std::nullopt;
+        return step.mid(qsizetype(std::strlen(prefix)));
+    };
+    if (const auto ayahRef = argument("bookmark:"))
+        reader.Bookmark(*ayahRef);
+    else if (const auto unmarked = argument("unbookmark:"))
+        reader.Unbookmark(*unmarked);
+    else if (step == QLatin1String("bookmarks"))
+        reader.ListBookmarks();
+    else if (const auto copied = argument("copy:"))
+        reader.CopyAyah(*copied);
+    else if (const auto how = argument("zoom:"))
+        reader.Zoom(*how);
+    else if (const auto place = argument("goto:"))
+        reader.GoTo(*place);
+    else if (step == QLatin1String("back"))
+        reader.Back();
+    else if (step == QLatin1String("forward"))
+        reader.Forward();
+    else
+        return false;
+    return true;
 }
 
 } // namespace nurivox

@@ -137,6 +137,8 @@ private:
 
     void replay(qsizetype at);
     UserStore& userStore();
+    // The catalogue's surahs, read once (the Go-to box, a copy's reference).
+    const QList<SurahName>& surahNames();
     // The surah and ayah of an AyahRef given as text.
     std::pair<int, int> ayahOf(const QString& ayahRef);
 
@@ -153,7 +155,7 @@ private:
     qsizetype m_historyAt = -1;
     // The history entry the next page made stands for (a page made again from it), or -1.
     qsizetype m_nextVisit = -1;
-    QList<SurahName> m_surahNames; // read once, for the Go-to box
+    QList<SurahName> m_surahNames;
 
     Options m_options;
     Catalogue m_catalogue;
@@ -164,5 +166,11 @@ private:
     std::unique_ptr<PageMaker> m_pages;
     std::unique_ptr<Playback> m_playback;
 };
+
+// The steps of nurivox-cli and nurivox --steps that are one call of the
+// reader and print only through its screen: bookmark:, unbookmark:,
+// bookmarks, copy:, zoom:, goto:, back and forward. False when step is none
+// of them; a failure is the reader's Error.
+bool PerformReaderStep(Reader& reader, const QString& step);
 
 } // namespace nurivox

@@ -168,20 +168,12 @@ void MainWindow::createMenus()
     goTo->setObjectName(QStringLiteral("MnuGoTo"));
     goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(goTo, &QAction::triggered, this, [this] { guarded("go to", [&] { askGoTo(); }); });
-    QAction* back = controls->addAction(QStringLiteral("&Back"));
-    back->setObjectName(QStringLiteral("MnuBack"));
-    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    connect(back, &QAction::triggered, this, [this] {
-        if (m_reader.CanGoBack())
-            goBack();
-    });
-    QAction* forward = controls->addAction(QStringLiteral("&Forward"));
-    forward->setObjectName(QStringLiteral("MnuForward"));
-    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    connect(forward, &QAction::triggered, this, [this] {
-        if (m_reader.CanGoForward())
-            goForward();
-    });
+    for (const bool back : {true, false}) {
+        QAction* go = controls->addAction(back ? QStringLiteral("&Back") : QStringLiteral("&Forward"));
+        go->setObjectName(back ? QStringLiteral("MnuBack") : QStringLiteral("MnuForward"));
+        go->setShortcut(QKeySequence(Qt::ALT | (back ? Qt::Key_Left : Qt::Key_Right)));
+        connect(go, &QAction::triggered, this, [this, back] { goWhereYouCan(back); });
+    }
     controls->addSeparator();
     QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
     copy->setObjectName(QStringLiteral("MnuCopyAyah"));
@@ -404,8 +396,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::BackButton || button == Qt::ForwardButton) {
-            if (button == Qt::BackButton ? m_reader.CanGoBack() : m_reader.CanGoForward())
-                button == Qt::BackButton ? goBack() : goForward();
+            goWhereYouCan(button == Qt::BackButton);
             return true;
         }
     }
@@ -509,6 +500,13 @@ void MainWindow::withTopAyah(const std::function<void(const QString&)>& then)
         if (!id.toString().isEmpty())
             then(id.toString());
     });
+}
+
+// A key or a mouse button with no page that way does nothing.
+void MainWindow::goWhereYouCan(bool back)
+{
+    if (back ? m_reader.CanGoBack() : m_reader.CanGoForward())
+        back ? goBack() : goForward();
 }
 
 void MainWindow::goBack()

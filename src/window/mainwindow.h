@@ -131,6 +131,7 @@ private:
     void applyLayout();
     void keepToLeastSize();
     void askGoTo();
+    void goWhereYouCan(bool back);
     void onNavigationCommand(View view, const QString& address);
     // Runs the handler of an event from the event loop; what it lets through
     // is reported to the screen.

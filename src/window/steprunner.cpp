@@ -172,19 +172,11 @@ void StepRunner::perform(const QString& step)
     } else if (step.startsWith(QLatin1String("goto:"))) {
         m_window.goTo(step.mid(5));
         waitForHandling(before);
-    } else if (step.startsWith(QLatin1String("bookmark:"))) {
-        m_window.reader().Bookmark(step.mid(9));
-    } else if (step.startsWith(QLatin1String("unbookmark:"))) {
-        m_window.reader().Unbookmark(step.mid(11));
-    } else if (step == QLatin1String("bookmarks")) {
-        m_window.reader().ListBookmarks();
-    } else if (step.startsWith(QLatin1String("copy:"))) {
-        m_window.reader().CopyAyah(step.mid(5));
-    } else if (step.startsWith(QLatin1String("zoom:"))) {
-        m_window.reader().Zoom(step.mid(5));
     } else if (step == QLatin1String("back") || step == QLatin1String("forward")) {
         step == QLatin1String("back") ? m_window.goBack() : m_window.goForward();
         waitForHandling(before);
+    } else if (PerformReaderStep(m_window.reader(), step)) {
+        // the reader's steps that make no page (bookmarks, copy, zoom) are done at once
     } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
         m_window.toggleControlPane();
     } else if (step.startsWith(QLatin1String("scroll:"))) {
