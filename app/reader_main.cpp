@@ -69,6 +69,9 @@ int main(int argc, char* argv[])
     }
 
     nurivox::Reader reader;
+    // A person's reading is kept from their first page on; a scripted run keeps
+    // it only in a folder that already has a user store.
+    reader.SetMayMakeUserStore(!options.steps);
     try {
         reader.Start(options.folder);
     } catch (...) {

@@ -13,7 +13,8 @@ namespace {
 
 const char* const StepForms
     = "\n"
-      "Steps, performed in order after the start-up has shown surah 1:\n"
+      "Steps, performed in order after the start-up has shown surah 1 (and, in a folder that keeps\n"
+      "where the reader was left, that place):\n"
       "  \"__Name = value\"     a command address, as a list page sends it: \"__Surah = 2\", \"__Search_EN = *mercy\";\n"
       "                       from the control page: \"_Control.htm__Row1 = 5\"\n"
       "  esc                  the Esc key, between commands (it stops what runs, and nothing does)\n"
@@ -28,7 +29,7 @@ const char* const StepForms
       "  copy:AYAHREF         the ayah copied with its reference\n"
       "  zoom:in|out|reset    the result page's zoom\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
-      "search-box:, clipboard:, bookmark: and error:.\n";
+      "search-box:, clipboard:, bookmark:, position: and error:.\n";
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {

@@ -46,8 +46,7 @@ void ShowControlCommandRefused(Ui& ui, const QString& refusal)
         MessageStyle::Critical);
 }
 
-void ApplyControlCommand(
-    Catalogue& catalogue, const ControlGroups& groups, RecitationState& recitation, Playback& playback, const Command& command)
+void ApplyControlChoice(Catalogue& catalogue, const ControlGroups& groups, const Command& command)
 {
     if (const QString refusal = ControlCommandRefusal(groups, command); !refusal.isEmpty())
         throw Error(Error::Kind::BadCommand, refusal);
@@ -89,6 +88,12 @@ void ApplyControlCommand(
         transaction.Commit();
     }
     LoadSelectedMasters(catalogue);
+}
+
+void ApplyControlCommand(
+    Catalogue& catalogue, const ControlGroups& groups, RecitationState& recitation, Playback& playback, const Command& command)
+{
+    ApplyControlChoice(catalogue, groups, command);
     if (command.kind == CommandKind::Voice) {
         LoadDetailRecordset(*catalogue.MainConnection, recitation, command.value);
         playback.PlayVoice(catalogue, recitation, recitation.CurrentAyahRef);

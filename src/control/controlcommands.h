@@ -23,6 +23,10 @@ namespace nurivox {
 void ApplyControlCommand(
     Catalogue& catalogue, const ControlGroups& groups, RecitationState& recitation, Playback& playback, const Command& command);
 
+// The same choice made in the master table alone, the voice not recited
+// (a choice of the last run given again at the start).
+void ApplyControlChoice(Catalogue& catalogue, const ControlGroups& groups, const Command& command);
+
 // Why the control page cannot have sent the command, or "" when it can: the
 // name is exactly Row0..Row3, Voice or SetV, and the value a master of the
 // group that list or button offers (Row0 an Arabic text, Row1..Row3 a

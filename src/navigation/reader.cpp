@@ -11,6 +11,7 @@
 #include "voice/voicemenu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -60,14 +61,27 @@ void Reader::Attach(Ui& ui, TaskRunner& pages, TaskRunner& media)
 
 void Reader::LoadReader()
 {
+    // What the user keeps comes back only where they kept something: a fresh
+    // folder starts as it always did, and gets no store of its own. A store
+    // that cannot be read keeps nothing from coming back, and nothing else
+    // from working.
+    const bool kept = UserStore::ExistsIn(m_options.AppFolder);
+    if (kept) {
+        try {
+            // The choices were reset as every start resets them; the user's own come back over them.
+            if (OptionOn(RememberChoicesOption))
+                restoreChoices();
+            if (OptionOn(ResumeOption))
+                m_resumeAt = userStore().LastPosition();
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
+        }
+    }
     SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
     LoadSelectedMasters(m_catalogue);
     m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
     m_ui->ShowListPages(m_options.AppFolder);
-    // What the user keeps comes back only where they kept something: a fresh
-    // folder starts as it always did, and gets no store of its own.
-    if (UserStore::ExistsIn(m_options.AppFolder)) {
-        // A store that cannot be read keeps nothing from coming back, and nothing else from working.
+    if (kept) {
         try {
             bool number = false;
             const double zoom = userStore().Option(QStringLiteral("zoom")).value_or(QString()).toDouble(&number);
@@ -77,7 +91,123 @@ void Reader::LoadReader()
             qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
         }
     }
+    // The start's own first page, then the place where the last run was left.
+    m_startingUp = true;
     HandleCommand(QStringLiteral("__Surah = 1"));
+}
+
+bool Reader::OptionOn(const char* name)
+{
+    if (!UserStore::ExistsIn(m_options.AppFolder))
+        return true;
+    return userStore().Option(QLatin1String(name)) != QLatin1String("0");
+}
+
+void Reader::SetOptionOn(const char* name, bool on)
+{
+    userStore().SetOption(QLatin1String(name), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+UserStore* Reader::keepingStore()
+{
+    if (m_userStore || m_mayMakeUserStore || UserStore::ExistsIn(m_options.AppFolder))
+        return &userStore();
+    return nullptr;
+}
+
+namespace {
+
+// The control page's rows and the voice, by their command names.
+const std::array<const char*, 5> ChoiceNames {"Row0", "Row1", "Row2", "Row3", "Voice"};
+
+// The master chosen for a row or the voice, or "" when none is.
+QString chosenMaster(db::Connection& connection, const ControlGroups& groups, const QString& name)
+{
+    QString ids;
+    QString row;
+    if (name == QLatin1String("Row0")) {
+        ids = groups.MatanMasterIds;
+    } else if (name.startsWith(QLatin1String("Row"))) {
+        ids = groups.TranslationTafseerMasterIds;
+        row = QStringLiteral(" AND SortOrderUser = %1").arg(runtime::WholeNumberText(name.mid(3), "row"));
+    } else {
+        ids = groups.VoiceMasterIds;
+    }
+    if (ids.isEmpty())
+        return {};
+    db::Recordset chosen;
+    chosen.Open(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE MasterID IN (%1) AND UserSelection <> 0%2 ORDER BY MasterID")
+                    .arg(ids, row),
+        connection);
+    return chosen.Eof() ? QString() : QString::number(static_cast<qint64>(chosen.Field(0).toDouble()));
+}
+
+} // namespace
+
+void Reader::restoreChoices()
+{
+    const std::optional<QString> kept = userStore().Option(QStringLiteral("choices"));
+    if (!kept)
+        return;
+    // The groups as the control page offers them; a master the content no
+    // longer has, or no longer offers there, is left as the start set it.
+    ControlGroups groups;
+    RecitationState unused;
+    ControlPageText(m_catalogue, groups, unused);
+    QStringList emptyRows;
+    for (const QString& choice : kept->split(u';', Qt::SkipEmptyParts)) {
+        const QString name = choice.section(u'=', 0, 0);
+        const QString id = choice.section(u'=', 1);
+        if (!std::any_of(ChoiceNames.begin(), ChoiceNames.end(), [&name](const char* n) { return name == QLatin1String(n); }))
+            continue;
+        if (id.isEmpty()) {
+            if (name.startsWith(QLatin1String("Row")) && name != QLatin1String("Row0"))
+                emptyRows << name.mid(3);
+            continue;
+        }
+        const Command command = MakeCommand(name, id, true);
+        if (ControlCommandRefusal(groups, command).isEmpty())
+            ApplyControlChoice(m_catalogue, groups, command);
+    }
+    // A row the user had emptied (its text moved to another row) is empty again.
+    if (!emptyRows.isEmpty() && !groups.TranslationTafseerMasterIds.isEmpty())
+        m_catalogue.MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET UserSelection = False, SortOrderUser = 0 WHERE "
+                                                           "MasterID IN (%1) AND SortOrderUser IN (%2)")
+                                                .arg(groups.TranslationTafseerMasterIds, emptyRows.join(u',')));
+}
+
+void Reader::keepChoice(const Command& command)
+{
+    if (command.kind != CommandKind::Row && command.kind != CommandKind::Voice)
+        return;
+    UserStore* store = keepingStore();
+    if (!store || !OptionOn(RememberChoicesOption))
+        return;
+    QStringList choices;
+    for (const char* name : ChoiceNames)
+        choices << QStringLiteral("%1=%2").arg(
+            QLatin1String(name), chosenMaster(*m_catalogue.MainConnection, m_groups, QLatin1String(name)));
+    store->SetOption(QStringLiteral("choices"), choices.join(u';'));
+}
+
+void Reader::KeepPosition(qint16 ayahRef)
+{
+    if (m_positionCommand.isEmpty() || ayahRef <= 0)
+        return;
+    keepPosition(ayahRef);
+}
+
+void Reader::keepPosition(qint16 ayahRef)
+{
+    UserStore* store = keepingStore();
+    if (!store)
+        return;
+    const std::pair<int, int> at = ayahOf(QString::number(ayahRef));
+    if (at == m_keptPosition)
+        return;
+    store->SavePosition({m_positionCommand, at.first, at.second});
+    m_keptPosition = at;
+    m_ui->ShowPosition(at.first, at.second);
 }
 
 void Reader::HandleCommand(const QString& address)
@@ -126,6 +256,7 @@ void Reader::HandleCommand(const QString& address)
             if (command->rendersPage())
                 m_pages->Abandon();
             ApplyControlCommand(m_catalogue, m_groups, m_recitation, *m_playback, *command);
+            keepChoice(*command);
         } else {
             const db::Value index = LookupField(m_catalogue.MastersRecordset, QStringLiteral("MasterID"),
                 runtime::WholeNumberText(command->value, "voice MasterID"), QStringLiteral("SortOrderUser"));
@@ -144,7 +275,11 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
     const qsizetype visit = std::exchange(m_nextVisit, qsizetype(-1));
     // A row command redraws the page on show: no new place to come back to.
     const QString address = command.kind == CommandKind::Row ? QString() : QStringLiteral("__%1 = %2").arg(command.name, command.value);
-    m_pages->Make(std::move(request), [this, busy, ayahAtTop, visit, address](const PageOutcome& outcome) {
+    // A search in the page on show narrows that page: where the reader is, is
+    // still on the page it searched, which alone brings its ayahs back.
+    const bool inPageSearch = command.isSearchName && !command.value.contains(u'*');
+    const bool startUp = std::exchange(m_startingUp, false);
+    m_pages->Make(std::move(request), [this, busy, ayahAtTop, visit, address, inPageSearch, startUp](const PageOutcome& outcome) {
         // A page stopped early holds its first ayahs only.
         if (outcome.pageOnShowChanged)
             m_recitation.AyahsOnPage
@@ -170,6 +305,8 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
                 m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
             if (outcome.stopped)
                 m_ui->ShowPageStopped(outcome.ayahsShown, outcome.ayahsInAll);
+            if (!address.isEmpty())
+                pageShown(address, inPageSearch, startUp, outcome.ayahs.contains(ayahAtTop) ? ayahAtTop : outcome.ayahs.value(0));
             break;
         case PageOutcome::Result::Failed:
             m_ui->ReportFailure(outcome.failure);
@@ -180,6 +317,48 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
         }
         busy->release();
     });
+}
+
+void Reader::pageShown(const QString& address, bool inPageSearch, bool startUp, qint16 ayahAtTop)
+{
+    if (!inPageSearch)
+        m_positionCommand = address;
+    if (startUp) {
+        // The start's own page keeps nothing: where the last run was left opens now.
+        if (const std::optional<UserStore::Position> resume = std::exchange(m_resumeAt, std::nullopt)) {
+            // A place that cannot be opened again leaves the start's page on show.
+            try {
+                resumeAt(*resume);
+            } catch (const Error& e) {
+                qCWarning(lcNavigation) << "the place of the last run cannot be opened:" << e.message();
+            }
+        }
+        return;
+    }
+    // A page without ayahs (a search that found none) leaves the reader where it was.
+    if (ayahAtTop > 0) {
+        // Keeping the place is no reason for the page not to show.
+        try {
+            keepPosition(ayahAtTop);
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "where the reader is cannot be kept:" << e.message();
+        }
+    }
+}
+
+void Reader::resumeAt(const UserStore::Position& position)
+{
+    const std::optional<Command> command = DecodeCommand(position.command);
+    // Only a filter or a whole-Quran search of the reader's own lists is a page to open again.
+    if (!command || command->fromControlPage || command->kind == CommandKind::Other || command->kind == CommandKind::Row
+        || !command->rendersPage() || (command->isSearchName && !command->value.contains(u'*')))
+        return;
+    db::Recordset ayah;
+    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(position.surah).arg(position.ayah),
+        *m_catalogue.MainConnection);
+    m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
+    HandleCommand(position.command);
+    m_nextAyahAtTop = 0;
 }
 
 void Reader::resetEveryList()

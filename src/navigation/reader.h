@@ -16,6 +16,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace nurivox {
 
@@ -105,6 +107,20 @@ public:
     // given again at the next start. Error(BadValue) for another word.
     void Zoom(const QString& how);
 
+    // The user store's names of the two start-up options, each on unless set to "0".
+    static constexpr const char* ResumeOption = "resume"; // "Open where I left off"
+    static constexpr const char* RememberChoicesOption = "remember-choices"; // "Remember my texts and voice"
+    bool OptionOn(const char* name);
+    void SetOptionOn(const char* name, bool on);
+
+    // The ayah (its AyahRef) the user brought to the top of the view by
+    // scrolling: kept with the page on show as where the reader is.
+    void KeepPosition(qint16 ayahRef);
+    // The screen is a person's, not a script's: what they do may make the
+    // user store (a scripted run keeps where it is only in a folder that has
+    // one, so a fresh folder runs exactly as it always did).
+    void SetMayMakeUserStore(bool may) { m_mayMakeUserStore = may; }
+
     bool CanGoBack() const { return m_historyAt > 0; }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
 
@@ -137,6 +153,16 @@ private:
 
     void replay(qsizetype at);
     UserStore& userStore();
+    // The user store, when the folder has one or this run may make it; else null.
+    UserStore* keepingStore();
+    // The start-up choices of texts and voice given again from the last run.
+    void restoreChoices();
+    void keepChoice(const Command& command);
+    // Keeps the page whose command is m_positionCommand with ayahRef at its top.
+    void keepPosition(qint16 ayahRef);
+    // A page of a place is on show (ayahAtTop the ayah it opened at, 0 for none).
+    void pageShown(const QString& address, bool inPageSearch, bool startUp, qint16 ayahAtTop);
+    void resumeAt(const UserStore::Position& position);
     // The catalogue's surahs, read once (the Go-to box, a copy's reference).
     const QList<SurahName>& surahNames();
     // The surah and ayah of an AyahRef given as text.
@@ -156,6 +182,15 @@ private:
     // The history entry the next page made stands for (a page made again from it), or -1.
     qsizetype m_nextVisit = -1;
     QList<SurahName> m_surahNames;
+
+    bool m_mayMakeUserStore = false;
+    // The start-up's own first page is on its way; the place of the last run opens after it.
+    bool m_startingUp = false;
+    std::optional<UserStore::Position> m_resumeAt;
+    // The command of the page on show that brings it back (an in-page search
+    // keeps the page it searched), and the position last kept.
+    QString m_positionCommand;
+    std::pair<int, int> m_keptPosition {0, 0};
 
     Options m_options;
     Catalogue m_catalogue;

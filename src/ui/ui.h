@@ -70,6 +70,12 @@ public:
     virtual void SetZoom(double factor) { Q_UNUSED(factor); }
     // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.
     virtual void ShowBookmarks(const QStringList& bookmarks) { Q_UNUSED(bookmarks); }
+    // Where the reader is was kept: the ayah at the top of the view.
+    virtual void ShowPosition(int surah, int ayah)
+    {
+        Q_UNUSED(surah);
+        Q_UNUSED(ayah);
+    }
     // The page just shown is to open with this ayah at its top (a Go-to).
     virtual void ShowAyah(qint16 ayahRef) { Q_UNUSED(ayahRef); }
     // The control view is sent to the control page (it may load later).

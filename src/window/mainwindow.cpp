@@ -11,6 +11,7 @@
 
 #include "platform/db/value.h"
 #include "platform/error/edge.h"
+#include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/version/version.h"
@@ -21,6 +22,7 @@
 #include "voice/playback.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +38,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 // Resources of a static library are registered by hand.
@@ -129,6 +132,14 @@ void MainWindow::createViews()
                 [this](const QString& id) { handleEvent("right-click", [&] { m_reader.ResultPageContextMenu(id); }); });
             connect(view->bridge(), &web::WebBridge::doubleClicked, this,
                 [this](const QString& text) { handleEvent("double-click", [&] { m_reader.ResultPageDoubleClick(text); }); });
+            connect(view->bridge(), &web::WebBridge::topAyahReported, this, [this](const QString& id) {
+                guarded("position", [&] {
+                    bool number = false;
+                    const int ref = id.toInt(&number);
+                    if (number && ref > 0 && ref <= std::numeric_limits<qint16>::max())
+                        m_reader.KeepPosition(static_cast<qint16>(ref));
+                });
+            });
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
@@ -173,6 +184,20 @@ void MainWindow::createMenus()
         go->setObjectName(back ? QStringLiteral("MnuBack") : QStringLiteral("MnuForward"));
         go->setShortcut(QKeySequence(Qt::ALT | (back ? Qt::Key_Left : Qt::Key_Right)));
         connect(go, &QAction::triggered, this, [this, back] { goWhereYouCan(back); });
+    }
+    controls->addSeparator();
+    const std::pair<const char*, const char*> startOptions[] = {
+        {Reader::ResumeOption, "&Open Where I Left Off"},
+        {Reader::RememberChoicesOption, "&Remember My Texts and Voice"},
+    };
+    for (const auto& [option, caption] : startOptions) {
+        QAction* action = controls->addAction(QLatin1String(caption));
+        action->setObjectName(QStringLiteral("MnuOption_") + QLatin1String(option));
+        action->setCheckable(true);
+        action->setChecked(true);
+        const char* name = option;
+        connect(action, &QAction::toggled, this, [this, name](bool on) { guarded("option", [&] { m_reader.SetOptionOn(name, on); }); });
+        m_optionActions.append({name, action});
     }
     controls->addSeparator();
     QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
@@ -240,6 +265,15 @@ void MainWindow::setUp(Ui& screen)
     }
     m_reader.Attach(screen, *m_pageRunner, *m_mediaRunner);
     m_reader.LoadReader();
+    for (const auto& [name, action] : std::as_const(m_optionActions)) {
+        const QSignalBlocker quiet(action);
+        // A store that cannot be read leaves the options as a fresh folder has them.
+        try {
+            action->setChecked(m_reader.OptionOn(name));
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
+        }
+    }
 }
 
 web::WebView* MainWindow::view(View which) const

@@ -157,6 +157,8 @@ private:
     Recitation* m_recitation = nullptr;
     QMenu* m_setDataPath = nullptr;
     std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
+    // The start-up options' menu items, by the user store's option names.
+    QList<std::pair<const char*, QAction*>> m_optionActions;
     WindowLayout m_layout;
 
     int m_busyDepth = 0;

@@ -179,6 +179,11 @@ void ScriptedUi::ShowBookmarks(const QStringList& bookmarks)
         print(QStringLiteral("bookmark"), bookmark);
 }
 
+void ScriptedUi::ShowPosition(int surah, int ayah)
+{
+    print(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));
+}
+
 void ScriptedUi::SetClipboardText(const QString& text)
 {
     print(QStringLiteral("clipboard"), text);

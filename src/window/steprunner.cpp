@@ -51,7 +51,11 @@ StepRunner::StepRunner(MainWindow& window, Ui& screen, QStringList steps, QObjec
 
 void StepRunner::start()
 {
-    QTimer::singleShot(0, this, &StepRunner::next);
+    // The first step waits for the start to finish: the place where the last
+    // run was left may still be coming in after the first page.
+    m_waitFor = m_window.handledEvents();
+    m_pollsLeft = StepTimeoutMs / PollMs;
+    m_timer->start();
 }
 
 void StepRunner::next()

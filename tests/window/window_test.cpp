@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -126,6 +127,74 @@ TEST_F(ReaderWindow, GoToOpensTheSurahWithTheAyahAtTheTopOfTheView)
     const QString top = QStringLiteral("Math.round(document.getElementById('2150').getBoundingClientRect().top)");
     EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 5000)) << js(view(View::Main), top).toInt();
     EXPECT_GT(js(view(View::Main), QStringLiteral("window.scrollY")).toInt(), 0);
+}
+
+// Turns the mouse wheel over the result view, as a person reading on does.
+void turnWheel(QWidget* view, int notches)
+{
+    QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+    const QPoint at(target->width() / 2, target->height() / 2);
+    for (int i = 0; i < notches; ++i) {
+        QWheelEvent wheel(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        QTest::qWait(50);
+    }
+}
+
+int keptAyah(const QString& folder, int surah)
+{
+    if (!UserStore::ExistsIn(folder))
+        return 0;
+    const std::optional<UserStore::Position> at = UserStore(folder).LastPosition();
+    return at && at->surah == surah ? at->ayah : 0;
+}
+
+// The folder of a reader last left at 18:10, reading surah 18.
+class ResumingReaderWindow : public ReaderWindow {
+protected:
+    void SetUp() override
+    {
+        UserStore(folder.path()).SavePosition({QStringLiteral("__Surah = 18"), 18, 10});
+        ReaderWindow::SetUp();
+    }
+};
+
+TEST_F(ResumingReaderWindow, TheWindowOpensWhereItWasLeftAndKeepsWhereAPersonReadsOn)
+{
+    ASSERT_TRUE(waitUntil([&] { return window->isIdle(); }, 60000));
+    // 18:10 is AyahRef 2150: its table's top is the top of the view.
+    const QString top = QStringLiteral(
+        "Math.round((document.getElementById('2150')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
+    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 10000)) << js(view(View::Main), top).toInt();
+    for (const char* option : {Reader::ResumeOption, Reader::RememberChoicesOption}) {
+        const auto* item = window->findChild<QAction*>(QStringLiteral("MnuOption_") + QLatin1String(option));
+        ASSERT_NE(item, nullptr) << option;
+        EXPECT_TRUE(item->isCheckable() && item->isChecked()) << option;
+    }
+
+    // The wheel moves the page on; once it rests, the ayah at its top is kept.
+    turnWheel(view(View::Main), 8);
+    EXPECT_TRUE(waitUntil([&] { return keptAyah(folder.path(), 18) > 10; }, 10000)) << keptAyah(folder.path(), 18);
+    const int kept = keptAyah(folder.path(), 18);
+    EXPECT_EQ(js(view(View::Main), QStringLiteral("nurivox.topAyah()")).toString(),
+        ayahRefs(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = 18 AND AyahNo = %1").arg(kept)).value(0));
+
+    // Switching "Open where I left off" off is kept too.
+    window->findChild<QAction*>(QStringLiteral("MnuOption_resume"))->trigger();
+    EXPECT_EQ(UserStore(folder.path()).Option(QStringLiteral("resume")), QStringLiteral("0"));
+}
+
+TEST_F(ReaderWindow, APersonsWindowKeepsWhereTheyAreFromTheirFirstPageOn)
+{
+    EXPECT_FALSE(UserStore::ExistsIn(folder.path())) << "the start keeps nothing";
+    turnWheel(view(View::Main), 2); // surah 1 is short: the wheel moves nothing far
+    reader.SetMayMakeUserStore(true); // as the reader started without --steps
+    const int before = window->handledEvents();
+    window->goTo(QStringLiteral("Kahf 10"));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(keptAyah(folder.path(), 18), 10);
+    EXPECT_EQ(UserStore(folder.path()).LastPosition()->command, QStringLiteral("__Surah = 18"));
 }
 
 TEST_F(ReaderWindow, TheMousesBackButtonReturnsToTheGoToPlaceAndForwardComesBack)

@@ -107,7 +107,6 @@
             if (a.getAttribute('href') === href) a.title = title;
         });
     };
-    // The ayah being recited stands out and comes into view; the page's bytes stay as written.
     // The id of the ayah at the top of the view: the first ayah table whose
     // bottom is below the view's top edge; '' when the page has none.
     nurivox.topAyah = function () {
@@ -118,10 +117,23 @@
         return '';
     };
     // The ayah with the id at the top of the view (a Go-to).
+    // The pieces around it take their real height as they come near the
+    // screen: for a moment the ayah is put back at the top whenever the page's
+    // height changes, until the person scrolls.
     nurivox.showAyah = function (id) {
         var table = ayahTable(String(id));
-        if (table) table.scrollIntoView({block: 'start'});
+        if (!table) return;
+        table.scrollIntoView({block: 'start'});
+        if (typeof ResizeObserver === 'undefined') return;
+        var since = movedByPerson;
+        var keep = new ResizeObserver(function () {
+            if (movedByPerson !== since || !table.isConnected) keep.disconnect();
+            else table.scrollIntoView({block: 'start'});
+        });
+        keep.observe(document.body);
+        setTimeout(function () { keep.disconnect(); }, 3000);
     };
+    // The ayah being recited stands out and comes into view; the page's bytes stay as written.
     nurivox.highlightAyah = function (id) {
         var old = document.querySelector('table[data-nurivox-reciting]');
         if (old) {
@@ -195,9 +207,28 @@
         for (var i = 0; i < index; ++i) active += counts[i];
         return [all, active];
     };
-    // The view scrolled to a share (0 to 1) of the page's height.
+    // Where the reader is: once the person has scrolled the page (a wheel, a
+    // key, the scroll bar, a touch) and it rests, the ayah at the top of the
+    // view. The reader's own scrolls (a Go-to, a recitation) report nothing.
+    var movedByPerson = 0;
+    var restTimer = null;
+    ['wheel', 'keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+        document.addEventListener(type, function () { movedByPerson = Date.now(); }, {capture: true, passive: true});
+    });
+    function reportTopAyah() {
+        restTimer = null;
+        var id = nurivox.topAyah();
+        if (id) report('topAyah', id);
+    }
+    document.addEventListener('scroll', function () {
+        if (Date.now() - movedByPerson > 2000) return;
+        if (restTimer) clearTimeout(restTimer);
+        restTimer = setTimeout(reportTopAyah, 400);
+    }, {passive: true});
+    // The view scrolled to a share (0 to 1) of the page's height, as a person drags the scroll bar.
     nurivox.scrollTo = function (share) {
         var root = document.scrollingElement || document.documentElement;
+        movedByPerson = Date.now();
         root.scrollTop = Math.round((root.scrollHeight - root.clientHeight) * share);
     };
     // The text nodes a person can select: a script's, a style sheet's or the

@@ -20,11 +20,15 @@ public slots:
     void doubleClick(const QString& selectedText) { emit doubleClicked(selectedText); }
     // A result page has every ayah in place (its generation, as in its address).
     void pageReady(int generation) { emit resultPageReady(generation); }
+    // The person scrolled the result page and it came to rest with this ayah
+    // table (its id) at the top of the view.
+    void topAyah(const QString& tableId) { emit topAyahReported(tableId); }
 
 signals:
     void resultPageReady(int generation);
     void contextMenuRequested(const QString& offsetParentId);
     void doubleClicked(const QString& selectedText);
+    void topAyahReported(const QString& tableId);
 };
 
 } // namespace nurivox::web

@@ -1,0 +1,94 @@
+// A reader that remembers: the next start opens where the last run was left,
+// with the texts and voice the user chose, unless they asked it not to; a
+// fresh folder starts as it always did and keeps nothing.
+#include "clirun.h"
+#include "programcopy.h"
+
+#include "user/userstore.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using nurivox::UserStore;
+
+namespace {
+
+QList<QByteArray> linesOf(const QByteArray& out, const char* kind)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : out.split('\n'))
+        if (line.startsWith(kind))
+            lines << line;
+    return lines;
+}
+
+QByteArray run(const ProgramCopy& folder, const QStringList& steps = {})
+{
+    return runCli(QStringList {QStringLiteral("--folder"), folder.path()} + steps);
+}
+
+// The ayah 18:10 (AyahRef 2150) copied with the texts switched on, in their rows' order.
+const QString CopyOf1810 = QStringLiteral("copy:2150");
+
+TEST(Resume, ARestartOpensWhereTheReaderWasLeftWithItsTextsAndVoice)
+{
+    ProgramCopy fresh;
+    const QByteArray defaultCopy = linesOf(run(fresh, {CopyOf1810}), "clipboard: ").value(0);
+    const QByteArray unmoved = run(fresh, {QStringLiteral("goto:18:10")});
+    EXPECT_TRUE(linesOf(unmoved, "position: ").isEmpty()) << "a scripted run keeps nothing in a fresh folder";
+    EXPECT_FALSE(UserStore::ExistsIn(fresh.path()));
+
+    ProgramCopy folder;
+    // A bookmark makes the store; from then on where the reader is, is kept.
+    const QByteArray first = run(folder,
+        {QStringLiteral("bookmark:1"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("__Parah = 30"),
+            QStringLiteral("goto:18:10"), CopyOf1810});
+    EXPECT_EQ(linesOf(first, "position: "), (QList<QByteArray> {"position: 78:1", "position: 18:10"}));
+    const QByteArray chosenCopy = linesOf(first, "clipboard: ").value(0);
+    ASSERT_NE(chosenCopy, defaultCopy) << "row 1 shows another text";
+
+    // The start's own page, surah 1, then surah 18 at 18:10, the choice of row 1 made again.
+    const QByteArray second = run(folder, {CopyOf1810});
+    EXPECT_EQ(linesOf(second, "position: "), QList<QByteArray> {"position: 18:10"});
+    EXPECT_TRUE(second.contains("label:   Search Result(s): \\r\\n   0/7\npage: Main.htm\nlabel:  Please wait...\n"
+                                "label:   Search Result(s): \\r\\n   0/110\npage: Main.htm\nposition: 18:10\n"))
+        << second.constData();
+    EXPECT_EQ(linesOf(second, "clipboard: ").value(0), chosenCopy);
+
+    // A search in the page on show keeps the page it searched: surah 18 comes back.
+    const QByteArray searched = run(folder, {QStringLiteral("__Search_EN = garden")});
+    const QList<QByteArray> positions = linesOf(searched, "position: ");
+    ASSERT_EQ(positions.size(), 2) << searched.constData();
+    EXPECT_TRUE(positions[1].startsWith("position: 18:")) << positions[1].constData();
+    const QByteArray third = run(folder);
+    EXPECT_EQ(linesOf(third, "position: "), QList<QByteArray> {positions[1]});
+    EXPECT_TRUE(third.endsWith("label:   Search Result(s): \\r\\n   0/110\npage: Main.htm\n" + positions[1] + "\n")) << third.constData();
+
+    // With both options off the start is the described one.
+    {
+        UserStore store(folder.path());
+        store.SetOption(QStringLiteral("resume"), QStringLiteral("0"));
+        store.SetOption(QStringLiteral("remember-choices"), QStringLiteral("0"));
+    }
+    const QByteArray plain = run(folder, {CopyOf1810});
+    EXPECT_TRUE(linesOf(plain, "position: ").isEmpty()) << plain.constData();
+    EXPECT_EQ(plain.count("page: Main.htm"), 1);
+    EXPECT_EQ(linesOf(plain, "clipboard: ").value(0), defaultCopy);
+}
+
+TEST(Resume, APlaceOrChoiceTheContentNoLongerHasLeavesTheStartAsItIs)
+{
+    ProgramCopy folder;
+    {
+        UserStore store(folder.path());
+        store.SavePosition({QStringLiteral("__X = 1"), 2, 5}); // a command the reader does not know
+        store.SetOption(QStringLiteral("choices"), QStringLiteral("Row0=999;Row1=abc;Voice=;Bogus=1"));
+    }
+    const QByteArray out = run(folder);
+    EXPECT_EQ(out.count("page: Main.htm"), 1) << out.constData();
+    EXPECT_FALSE(out.contains("error")) << out.constData();
+    EXPECT_TRUE(linesOf(out, "position: ").isEmpty());
+}
+
+} // namespace
