@@ -16,6 +16,7 @@ packages=(
   ffmpeg espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core fonts-noto-core
+  texlive-lang-arabic
 )
 
 missing=()

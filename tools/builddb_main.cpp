@@ -29,7 +29,7 @@ BuildOptions parseArguments(const QStringList& args)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes or refreshes a Nurivox program folder: DIC.DAT, the settings, the workgroup file, "
-                       "the four list pages and, with --voices, the sample recitation."));
+                       "the five list pages and, with --voices, the sample recitation."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));

@@ -104,6 +104,8 @@ public:
         const QString arabicFile = QDir(dist).filePath(QStringLiteral("quran.json"));
         const QJsonArray arabicChapters = readChapters(arabicFile);
         loadCatalogue(arabicChapters, hafsList(metaSource, QStringLiteral("JuzList")));
+        loadPlaces(hafsList(metaSource, QStringLiteral("PageList")), hafsList(metaSource, QStringLiteral("HizbQuarterList")),
+            hafsList(metaSource, QStringLiteral("RukuList")));
 
         QStringList notices;
         std::optional<Corpus> corpus;
@@ -151,6 +153,35 @@ private:
         }
         if (ref != AyahCount)
             fail(QStringLiteral("quran-json holds %1 ayahs, not 6236").arg(ref));
+    }
+
+    // The page of the common Madani mushaf, the hizb quarter and the ruku of
+    // every ayah. Each list holds a leading 0, the first AyahRef of each
+    // division in order, and 6237 behind the last.
+    void loadPlaces(const QList<int>& pageStarts, const QList<int>& quarterStarts, const QList<int>& rukuStarts)
+    {
+        const auto check = [](const QList<int>& starts, const char* name, int divisions) {
+            if (starts.size() != divisions + 2 || starts.value(1) != 1 || starts.last() != AyahCount + 1
+                || !std::is_sorted(starts.begin(), starts.end()))
+                fail(QStringLiteral("quran-meta's %1 does not hold the %2 divisions in order").arg(QLatin1String(name)).arg(divisions));
+        };
+        check(pageStarts, "PageList", 604);
+        check(quarterStarts, "HizbQuarterList", 240);
+        check(rukuStarts, "RukuList", 556);
+        db::InsertStatement places(
+            m_db, QStringLiteral("INSERT INTO MD_AyahPlace_TAB (AyahRef, PageNo, HizbQuarterNo, RukuNo) VALUES (?, ?, ?, ?)"));
+        int page = 1;
+        int quarter = 1;
+        int ruku = 1;
+        for (int ref = 1; ref <= AyahCount; ++ref) {
+            while (ref >= pageStarts[page + 1])
+                ++page;
+            while (ref >= quarterStarts[quarter + 1])
+                ++quarter;
+            while (ref >= rukuStarts[ruku + 1])
+                ++ruku;
+            places.Run({Value::integer(ref), Value::integer(page), Value::integer(quarter), Value::integer(ruku)});
+        }
     }
 
     void loadTypes()

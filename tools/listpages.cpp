@@ -105,11 +105,31 @@ void writeListPages(db::Connection& c, const QString& folder)
     // Surahs by number with their names where the catalogue has them. A
     // left-to-right mark after the number's point keeps "1." together at the
     // start of the caption in the right-to-left list (not ".1").
+    // Where the content knows the mushaf's pages, a surah and a para name the page they begin on.
     QList<Entry> surahs = query(c,
         QStringLiteral(
-            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') FROM (SELECT DISTINCT SurahNo FROM "
-            "MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = a.SurahNo ORDER BY a.SurahNo"));
-    QList<Entry> paras = query(c, QStringLiteral("SELECT DISTINCT ParahNo, 'Para ' || ParahNo FROM MD_Ayah_TAB ORDER BY ParahNo"));
+            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') || COALESCE(' · p. ' || "
+            "(SELECT p.PageNo FROM MD_Ayah_TAB f JOIN MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.SurahNo = a.SurahNo ORDER "
+            "BY f.AyahRef LIMIT 1), '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = "
+            "a.SurahNo ORDER BY a.SurahNo"));
+    QList<Entry> paras = query(c,
+        QStringLiteral("SELECT a.ParahNo, 'Para ' || a.ParahNo || COALESCE(' · p. ' || (SELECT p.PageNo FROM MD_Ayah_TAB f JOIN "
+                       "MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.ParahNo = a.ParahNo ORDER BY f.AyahRef LIMIT 1), '') FROM "
+                       "(SELECT DISTINCT ParahNo FROM MD_Ayah_TAB) a ORDER BY a.ParahNo"));
+    // The mushaf's divisions, each with the surah and ayah it begins at.
+    const auto divisions = [&c](const char* column, const QString& caption) {
+        return query(c,
+            QStringLiteral("SELECT p.%1, %2 || ' · ' || a.SurahNo || ':' || a.AyahNo FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON "
+                           "a.AyahRef = p.AyahRef WHERE p.AyahRef = (SELECT MIN(q.AyahRef) FROM MD_AyahPlace_TAB q WHERE q.%1 = p.%1) "
+                           "ORDER BY p.%1")
+                .arg(QLatin1String(column), caption));
+    };
+    const QList<Entry> pages = divisions("PageNo", QStringLiteral("'Page ' || p.PageNo"));
+    // A hizb has four quarters: "Hizb 3", "Hizb 3 ¼", "Hizb 3 ½", "Hizb 3 ¾".
+    const QList<Entry> quarters = divisions("HizbQuarterNo",
+        QStringLiteral("'Hizb ' || ((p.HizbQuarterNo - 1) / 4 + 1) || CASE (p.HizbQuarterNo - 1) % 4 WHEN 1 THEN ' ¼' WHEN 2 THEN "
+                       "' ½' WHEN 3 THEN ' ¾' ELSE '' END"));
+    const QList<Entry> rukus = divisions("RukuNo", QStringLiteral("'Ruku ' || p.RukuNo"));
     QList<Entry> roots
         = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
     QList<Entry> words = query(c, QStringLiteral("SELECT DISTINCT Word, Word FROM RF_Word_TAB WHERE Word IS NOT NULL AND Word <> ''"));
@@ -130,6 +150,16 @@ void writeListPages(db::Connection& c, const QString& folder)
                 + QLatin1Char('\n')
                 + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
                     QStringLiteral("Root"), roots, true)));
+    save(folder, QStringLiteral("WebPage.Htm"),
+        page(QStringLiteral("Mushaf pages, hizb quarters and rukus"), QStringLiteral("ltr"),
+            list(QStringLiteral("cmbPage"), QStringLiteral("Page"), QStringLiteral("Read a page of the mushaf (the common Madani print)"),
+                QStringLiteral("Page"), pages, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbHizb"), QStringLiteral("Hizb"), QStringLiteral("Read a quarter of a hizb"),
+                    QStringLiteral("Hizb"), quarters, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbRuku"), QStringLiteral("Ruku"), QStringLiteral("Read a ruku"), QStringLiteral("Ruku"), rukus,
+                    false)));
     save(folder, QStringLiteral("WebWord.Htm"),
         page(QStringLiteral("Words"), QStringLiteral("rtl"),
             list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Word"),

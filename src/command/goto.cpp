@@ -113,6 +113,16 @@ GoToPlace ParseGoTo(const QString& text, const QList<SurahName>& surahs)
         if (c.isDigit() && c.unicode() > 0x7F && c.digitValue() >= 0)
             c = QChar(u'0' + c.digitValue());
     }
+    // A page of the mushaf.
+    static const QRegularExpression pageForm(QStringLiteral("^(?:p|pg|page)\\.?\\s*([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch page = pageForm.match(typed); page.hasMatch()) {
+        const int number = page.captured(1).size() <= 4 ? page.captured(1).toInt() : 0;
+        if (number < 1 || number > MushafPages)
+            refuse(text, QStringLiteral("the mushaf has pages 1 to %1").arg(MushafPages));
+        GoToPlace place;
+        place.page = number;
+        return place;
+    }
     // A surah by number or by name, then an ayah after a colon or a blank.
     static const QRegularExpression form(QStringLiteral("^(.*?)\\s*(?:[:\\s]\\s*([0-9]+))?$"));
     const QRegularExpressionMatch m = form.match(typed);

@@ -369,6 +369,8 @@ void Reader::resetEveryList()
     reset(View::Surah, "cmbSurah");
     reset(View::Surah, "cmbParah");
     reset(View::Surah, "cmbRoot");
+    for (const char* id : {"cmbPage", "cmbHizb", "cmbRuku"})
+        reset(View::Page, id);
 }
 
 const QList<SurahName>& Reader::surahNames()
@@ -385,7 +387,20 @@ const QList<SurahName>& Reader::surahNames()
 
 void Reader::GoTo(const QString& text)
 {
-    const GoToPlace place = ParseGoTo(text, surahNames());
+    GoToPlace place = ParseGoTo(text, surahNames());
+    if (place.page > 0) {
+        // The page opens in its surah, at the ayah it begins with.
+        db::Recordset first;
+        first.Open(QStringLiteral("SELECT a.SurahNo, a.AyahNo FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON a.AyahRef = p.AyahRef WHERE "
+                                  "p.PageNo = %1 ORDER BY p.AyahRef LIMIT 1")
+                       .arg(place.page),
+            *m_catalogue.MainConnection);
+        if (first.Eof())
+            throw Error(Error::Kind::BadValue,
+                QStringLiteral("\"%1\" is no place in the Quran: this program folder's content has no mushaf pages").arg(text));
+        place.surah = static_cast<int>(first.Field(0).toDouble());
+        place.ayah = static_cast<int>(first.Field(1).toDouble());
+    }
     db::Recordset ayah;
     ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
         *m_catalogue.MainConnection);
@@ -520,7 +535,23 @@ bool Reader::BeforeNavigate(View view, const QString& url)
     // whole Quran every list. A search in the page on show, and the control
     // page, leave them as they are.
     const auto reset = [this](View v, const char* id) { m_ui->ResetList(v, QLatin1String(id)); };
+    // The mushaf's lists, but the one that was chosen.
+    const auto resetMushafLists = [&](const char* chosen = "") {
+        for (const char* id : {"cmbPage", "cmbHizb", "cmbRuku"})
+            if (std::strcmp(id, chosen) != 0)
+                reset(View::Page, id);
+    };
     switch (view) {
+    case View::Page:
+        reset(View::Word, "cmbWord");
+        reset(View::Subject, "cmbSubject");
+        reset(View::Surah, "cmbRoot");
+        reset(View::Surah, "cmbParah");
+        reset(View::Surah, "cmbSurah");
+        resetMushafLists(AddressNames(url, CommandKind::Page) ? "cmbPage"
+                : AddressNames(url, CommandKind::HizbQuarter) ? "cmbHizb"
+                                                              : "cmbRuku");
+        break;
     case View::Word:
         reset(View::Subject, "cmbSubject");
         reset(View::Surah, "cmbRoot");
@@ -555,6 +586,8 @@ bool Reader::BeforeNavigate(View view, const QString& url)
     case View::Main:
         break;
     }
+    if (view == View::Word || view == View::Subject || view == View::Surah)
+        resetMushafLists();
     return true;
 }
 

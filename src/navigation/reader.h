@@ -49,7 +49,7 @@ public:
     void Attach(Ui& ui, TaskRunner& pages, TaskRunner& media);
 
     // The set-up of the main window: the Voice menu, the switched-on masters,
-    // the control page, the four list pages and the first result page, surah 1.
+    // the control page, the five list pages and the first result page, surah 1.
     void LoadReader();
 
     // Carries out the command of a navigation address: checks a search's

@@ -316,6 +316,16 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     case CommandKind::Parah:
         condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.ParahNo = ") + numericValue(value, "para number") + masterCondition();
         break;
+    case CommandKind::Page:
+    case CommandKind::HizbQuarter:
+    case CommandKind::Ruku: {
+        // The mushaf's divisions are runs of ayahs, as a para is.
+        const char* column = command.kind == CommandKind::Page ? "PageNo" : command.kind == CommandKind::Ruku ? "RukuNo" : "HizbQuarterNo";
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.AyahRef IN (SELECT AyahRef FROM MD_AyahPlace_TAB WHERE %1 = %2)")
+                        .arg(QLatin1String(column), runtime::WholeNumberText(value, "mushaf division"))
+            + masterCondition();
+        break;
+    }
     case CommandKind::Word:
     case CommandKind::Root: {
         const QString column = command.kind == CommandKind::Word ? QStringLiteral("Word") : QStringLiteral("RootWord");

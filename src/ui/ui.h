@@ -80,7 +80,7 @@ public:
     virtual void ShowAyah(qint16 ayahRef) { Q_UNUSED(ayahRef); }
     // The control view is sent to the control page (it may load later).
     virtual void ShowControlPage(const QString& path) = 0;
-    // The four list pages of the program folder are loaded into their views.
+    // The five list pages of the program folder are loaded into their views.
     virtual void ShowListPages(const QString& programFolder) { Q_UNUSED(programFolder); }
     // The Voice menu was filled anew; shown before this returns.
     virtual void ShowVoiceMenu(const VoiceMenu& menu) = 0;

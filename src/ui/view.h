@@ -3,6 +3,6 @@
 namespace nurivox {
 
 // The web views of the main window.
-enum class View { Main, Control, Search, Surah, Word, Subject };
+enum class View { Main, Control, Search, Surah, Word, Subject, Page };
 
 } // namespace nurivox

@@ -96,6 +96,10 @@ bool ArrangeControls(WindowLayout& l, float w, float h)
         // window has the room.
         l.webSurah.width = std::max(WindowLayout {}.webSurah.width, l.image1.left - ListGap - l.webSurah.left);
 
+        l.webPage.top = l.webSearch.top + 50;
+        l.webPage.left = l.picSearch.left + l.picSearch.width + ListGap;
+        l.webPage.width = std::max(0.0f, std::min(5400.0f, l.image1.left - ListGap - l.webPage.left));
+
         l.webMain.top = l.webControl.top;
         l.webMain.left = 0;
         setSize(l.webMain.height, l.mediaPlayer.top - l.webMain.top);

@@ -20,6 +20,9 @@ struct WindowLayout {
     TwipsRect webSubject {0, 0, 3500, 600};
     TwipsRect webWord {0, 0, 1550, 600};
     TwipsRect webSurah {0, 0, 3750, 600};
+    // The mushaf's page, hizb-quarter and ruku lists: the top row's room
+    // between the search picture and the gear.
+    TwipsRect webPage {0, 0, 0, 600};
     TwipsRect mediaPlayer {0, 0, 0, 675};
     TwipsRect imgBanner {0, 0, 2250, 990};
     TwipsRect image1 {0, 0, 480, 480};
@@ -32,6 +35,8 @@ struct WindowLayout {
 // The widest the control pane grows, however wide the window: room for the
 // longest names of the texts and recitations in its lists.
 constexpr int MaxPaneWidth = 5100;
+// The mushaf's lists show only where they have this much room.
+constexpr float MinPageListsWidth = 2400;
 
 struct TwipsSize {
     float width = 0;

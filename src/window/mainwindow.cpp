@@ -71,6 +71,7 @@ const ViewInfo Views[] = {
     {View::Surah, "WebSurah", "Select the relevant list to do filter-search in Quran"},
     {View::Word, "WebWord", "Select the relevant list to do filter-search in Quran on Words"},
     {View::Subject, "WebSubject", "Select the relevant list to do filter-search in Quran on Subjects"},
+    {View::Page, "WebPage", "Read a page of the mushaf, a quarter of a hizb or a ruku"},
 };
 
 QLabel* picture(QWidget* parent, const char* name, const QString& resource, const QString& hint)
@@ -403,6 +404,9 @@ void MainWindow::applyLayout()
     place(view(View::Subject), m_layout.webSubject);
     place(view(View::Word), m_layout.webWord);
     place(view(View::Surah), m_layout.webSurah);
+    place(view(View::Page), m_layout.webPage);
+    // Where the top row has no room for them the mushaf's lists give way.
+    view(View::Page)->setVisible(m_layout.webPage.width >= MinPageListsWidth);
     place(m_playerBar, m_layout.mediaPlayer);
     place(view(View::Control), m_layout.webControl);
     place(m_imgBanner, m_layout.imgBanner);
@@ -571,9 +575,12 @@ void MainWindow::ShowControlPage(const QString& path)
 void MainWindow::ShowListPages(const QString& programFolder)
 {
     const QDir folder(programFolder);
-    const std::pair<View, const char*> pages[]
-        = {{View::Search, "WebSearch.Htm"}, {View::Surah, "WebSurah.Htm"}, {View::Word, "WebWord.Htm"}, {View::Subject, "WebSubject.Htm"}};
+    const std::pair<View, const char*> pages[] = {{View::Search, "WebSearch.Htm"}, {View::Surah, "WebSurah.Htm"},
+        {View::Word, "WebWord.Htm"}, {View::Subject, "WebSubject.Htm"}, {View::Page, "WebPage.Htm"}};
     for (const auto& [which, name] : pages) {
+        // A folder made before the mushaf's lists existed has no page of them.
+        if (which == View::Page && !folder.exists(QLatin1String(name)))
+            continue;
         m_ownPages[which] = folder.filePath(QLatin1String(name));
         view(which)->load(QUrl::fromLocalFile(m_ownPages[which]));
     }

@@ -52,7 +52,7 @@ public:
     ~MainWindow() override;
 
     // The set-up of the window: the Voice menu, the masters, the control page,
-    // the four list pages and the first result page, surah 1. firstPageShown
+    // the five list pages and the first result page, surah 1. firstPageShown
     // follows once that page has loaded. The core talks to screen: the window
     // itself, or a decorator of it (a scripted run).
     void setUp(Ui& screen);
@@ -144,7 +144,7 @@ private:
     Ui* m_screen = this;
     nurivox::ThreadTaskRunner* m_pageRunner;
     nurivox::ThreadTaskRunner* m_mediaRunner;
-    std::array<web::WebView*, 6> m_views {};
+    std::array<web::WebView*, 7> m_views {};
     ResultView* m_resultView = nullptr;
     FindBar* m_findBar = nullptr;
     QLabel* m_lblSearch = nullptr;

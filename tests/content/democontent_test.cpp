@@ -54,6 +54,58 @@ TEST_F(DemoFolder, HoldsTheWholeQuranInReadingOrder)
     EXPECT_EQ(number(QStringLiteral("SELECT ParahNo FROM MD_Ayah_TAB WHERE SurahNo = 114 AND AyahNo = 6")), 30);
 }
 
+// The ranges of AyahRefs of one division in the TeX quran package
+// (texlive-lang-arabic): "\def\qt@get<name>domain#1{\ifcase#1\or1-7\or8-12...".
+QList<std::pair<int, int>> texRanges(const QString& sty, const QString& name)
+{
+    const QRegularExpression definition(QStringLiteral("\\\\def\\\\qt@get%1domain#1\\{%?\\s*\\\\ifcase#1(.*?)\\\\(?:else|fi)").arg(name),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = definition.match(sty);
+    QList<std::pair<int, int>> ranges;
+    static const QRegularExpression range(QStringLiteral("^\\s*(\\d+)-(\\d+)\\s*$"));
+    for (const QString& part : m.captured(1).split(QStringLiteral("\\or"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch r = range.match(part);
+        if (r.hasMatch())
+            ranges.append({r.captured(1).toInt(), r.captured(2).toInt()});
+        else if (!part.trimmed().isEmpty())
+            ranges.append({-1, -1}); // shows in the comparison
+    }
+    return ranges;
+}
+
+// The mushaf's pages, hizb quarters and rukus of the pinned package, checked
+// against a source made apart from it: the TeX quran package's ranges.
+TEST_F(DemoFolder, MushafDivisionsAgreeWithTheTexQuranPackage)
+{
+    QFile file(QStringLiteral("/usr/share/texlive/texmf-dist/tex/latex/quran/quran.sty"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "texlive-lang-arabic is installed by scripts/install-deps.sh";
+    const QString sty = QString::fromUtf8(file.readAll());
+    struct Division {
+        const char* tex;
+        const char* column;
+        int count;
+    };
+    for (const Division& d :
+        {Division {"page", "PageNo", 604}, Division {"quarter", "HizbQuarterNo", 240}, Division {"ruku", "RukuNo", 556}}) {
+        SCOPED_TRACE(d.column);
+        const QList<std::pair<int, int>> tex = texRanges(sty, QLatin1String(d.tex));
+        ASSERT_EQ(tex.size(), d.count);
+        QList<std::pair<int, int>> ours;
+        Recordset rs;
+        rs.Open(
+            QStringLiteral("SELECT MIN(AyahRef), MAX(AyahRef) FROM MD_AyahPlace_TAB GROUP BY %1 ORDER BY %1").arg(QLatin1String(d.column)),
+            *s_db);
+        for (; !rs.Eof(); rs.MoveNext())
+            ours.append({rs.Field(0).toString().toInt(), rs.Field(1).toString().toInt()});
+        EXPECT_EQ(ours, tex);
+    }
+    // Every ayah has its place, and a division is one run of ayahs.
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON a.AyahRef = p.AyahRef")), 6236);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT a.SurahNo || ':' || a.AyahNo FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON a.AyahRef = "
+                                    "p.AyahRef WHERE p.PageNo = 50 ORDER BY p.AyahRef LIMIT 1")),
+        QStringLiteral("3:1"));
+}
+
 TEST_F(DemoFolder, MastersKeepTheSelectionInvariantsAndValidStyles)
 {
     const int texts = number(

@@ -113,4 +113,40 @@ TEST(ListPages, DemoFolderListsEveryValueSortedInArabicOrder)
     EXPECT_TRUE(words.last().second.startsWith(QChar(0x064A))) << words.last().second.toStdString();
 }
 
+// The mushaf's divisions, each with where it begins; a surah and a para name their first page.
+TEST(ListPages, DemoFolderListsTheMushafsPagesHizbQuartersAndRukus)
+{
+    const auto read = [](const char* name) {
+        QFile f(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString mushaf = read("WebPage.Htm");
+    struct Division {
+        const char* id;
+        const char* command;
+        int count;
+        const char* first;
+        const char* last;
+        const char* pick;
+        qsizetype at;
+    };
+    for (const Division& d : {Division {"cmbPage", "Page", 604, "Page 1 · 1:1", "Page 604 · 112:1", "Page 50 · 3:1", 50},
+             Division {"cmbHizb", "Hizb", 240, "Hizb 1 · 1:1", "Hizb 60 ¾ · 100:9", "Hizb 1 ¼ · 2:26", 2},
+             Division {"cmbRuku", "Ruku", 556, "Ruku 1 · 1:1", "Ruku 556 · 114:1", "Ruku 2 · 2:1", 2}}) {
+        SCOPED_TRACE(d.id);
+        const auto entries = options(mushaf, QLatin1String(d.id));
+        ASSERT_EQ(entries.size(), d.count + 1);
+        EXPECT_EQ(entries[1].second, QString::fromUtf8(d.first));
+        EXPECT_EQ(entries.last().second, QString::fromUtf8(d.last));
+        EXPECT_EQ(entries[d.at].second, QString::fromUtf8(d.pick));
+        EXPECT_EQ(entries[d.at].first, QString::number(d.at));
+        EXPECT_TRUE(mushaf.contains(QStringLiteral("choose('%1', this)").arg(QLatin1String(d.command))));
+    }
+    const QString surah = read("WebSurah.Htm");
+    EXPECT_TRUE(options(surah, QStringLiteral("cmbSurah"))[3].second.endsWith(QStringLiteral(" · p. 50")))
+        << options(surah, QStringLiteral("cmbSurah"))[3].second.toStdString();
+    EXPECT_EQ(options(surah, QStringLiteral("cmbParah"))[30].second, QStringLiteral("Para 30 · p. 582"));
+}
+
 } // namespace

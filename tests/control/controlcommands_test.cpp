@@ -181,19 +181,28 @@ TEST_F(ControlCommands, ListPagesSetBackTheListsThatNoLongerDescribeThePage)
         const char* resets;
     };
     const auto id = [](View v) { return QString::number(int(v)); };
-    for (const Case& c : {Case {View::Word, "__Word = الله", "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah Surah:cmbSurah"},
-             Case {View::Subject, "__Subject = 1", "Word:cmbWord Surah:cmbRoot Surah:cmbParah Surah:cmbSurah"},
-             Case {View::Surah, "__Parah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbRoot Surah:cmbSurah"},
-             Case {View::Surah, "__Root = اله", "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbSurah"},
-             Case {View::Surah, "__Surah = 1", "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbRoot"},
-             Case {View::Search, "__Search = *God", "Word:cmbWord Subject:cmbSubject Surah:cmbSurah Surah:cmbParah Surah:cmbRoot"},
+    for (const Case& c : {Case {View::Word, "__Word = الله",
+                              "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah Surah:cmbSurah Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Subject, "__Subject = 1",
+                 "Word:cmbWord Surah:cmbRoot Surah:cmbParah Surah:cmbSurah Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Surah, "__Parah = 1",
+                 "Word:cmbWord Subject:cmbSubject Surah:cmbRoot Surah:cmbSurah Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Surah, "__Root = اله",
+                 "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbSurah Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Surah, "__Surah = 1",
+                 "Word:cmbWord Subject:cmbSubject Surah:cmbParah Surah:cmbRoot Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Search, "__Search = *God",
+                 "Word:cmbWord Subject:cmbSubject Surah:cmbSurah Surah:cmbParah Surah:cmbRoot Page:cmbPage Page:cmbHizb Page:cmbRuku"},
+             Case {View::Page, "__Hizb = 3",
+                 "Word:cmbWord Subject:cmbSubject Surah:cmbRoot Surah:cmbParah Surah:cmbSurah Page:cmbPage Page:cmbRuku"},
              Case {View::Search, "__Search = God", ""}, Case {View::Control, "_Control.htm__Row0 = 1", ""}}) {
         ui.resets.clear();
         EXPECT_TRUE(reader->BeforeNavigate(c.view, QString::fromUtf8(c.url)));
         QString expected = QString::fromUtf8(c.resets);
         expected.replace(QStringLiteral("Subject:"), id(View::Subject) + u':')
             .replace(QStringLiteral("Surah:"), id(View::Surah) + u':')
-            .replace(QStringLiteral("Word:"), id(View::Word) + u':');
+            .replace(QStringLiteral("Word:"), id(View::Word) + u':')
+            .replace(QStringLiteral("Page:"), id(View::Page) + u':');
         EXPECT_EQ(ui.resets.join(u' '), expected) << c.url;
     }
     EXPECT_FALSE(reader->BeforeNavigate(View::Word, QStringLiteral("file:///p/WebWord.Htm")));

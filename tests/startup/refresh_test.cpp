@@ -106,10 +106,11 @@ TEST_F(Refresh, PutsItsFilesInPlaceInTheseSteps)
     options.beforeSwitchStep = [&seen](const QString& step) { seen << step; };
     build(options);
     EXPECT_EQ(seen,
-        (QStringList {QStringLiteral("move WebSearch.Htm"), QStringLiteral("move WebSubject.Htm"), QStringLiteral("move WebSurah.Htm"),
-            QStringLiteral("move WebWord.Htm"), QStringLiteral("pending database"), QStringLiteral("pending settings"),
-            QStringLiteral("pending workgroup"), QStringLiteral("commit"), QStringLiteral("finish database"),
-            QStringLiteral("finish settings"), QStringLiteral("finish workgroup"), QStringLiteral("finish marker")}));
+        (QStringList {QStringLiteral("move WebPage.Htm"), QStringLiteral("move WebSearch.Htm"), QStringLiteral("move WebSubject.Htm"),
+            QStringLiteral("move WebSurah.Htm"), QStringLiteral("move WebWord.Htm"), QStringLiteral("pending database"),
+            QStringLiteral("pending settings"), QStringLiteral("pending workgroup"), QStringLiteral("commit"),
+            QStringLiteral("finish database"), QStringLiteral("finish settings"), QStringLiteral("finish workgroup"),
+            QStringLiteral("finish marker")}));
     EXPECT_EQ(opensFor(), QStringLiteral("new"));
     EXPECT_EQ(leftovers(), QStringList());
 }

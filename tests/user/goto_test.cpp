@@ -50,6 +50,17 @@ TEST(GoTo, ReadsNumbersAndNamesSpeltLoosely)
     }
 }
 
+TEST(GoTo, ReadsAPageOfTheMushaf)
+{
+    const QList<SurahName> surahs = demoSurahs();
+    for (const auto& [typed, page] :
+        {std::pair {"p 50", 50}, std::pair {"P.50", 50}, std::pair {"page 604", 604}, std::pair {"pg 1", 1}, std::pair {"p ٥٠", 50}}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(ParseGoTo(QString::fromUtf8(typed), surahs).page, page);
+    }
+    EXPECT_EQ(ParseGoTo(QStringLiteral("2"), surahs).page, 0) << "a surah is no page";
+}
+
 TEST(GoTo, SaysWhyATextNamesNoPlace)
 {
     const QList<SurahName> surahs = demoSurahs();
@@ -59,7 +70,8 @@ TEST(GoTo, SaysWhyATextNamesNoPlace)
     };
     for (const Case& c : {Case {"115", "the Quran has no surah 115"}, Case {"0", "the Quran has no surah 0"},
              Case {"2:287", "البقرة - Al-Baqarah has 286 ayahs"}, Case {"1:0", "has 7 ayahs"}, Case {"", "it names no surah"},
-             Case {":5", "it names no surah"}, Case {"qwxz", "no surah has that name"}, Case {"99999999:1", "the Quran has no surah"}}) {
+             Case {":5", "it names no surah"}, Case {"qwxz", "no surah has that name"}, Case {"99999999:1", "the Quran has no surah"},
+             Case {"p 605", "the mushaf has pages 1 to 604"}, Case {"page 0", "the mushaf has pages 1 to 604"}}) {
         SCOPED_TRACE(c.typed);
         try {
             ParseGoTo(QString::fromUtf8(c.typed), surahs);

@@ -59,7 +59,7 @@ protected:
         window->activateWindow();
         waitUntil([&] { return window->isActiveWindow(); }, 5000);
         // The list pages load beside the first result page.
-        for (View v : {View::Search, View::Surah, View::Word, View::Subject, View::Control})
+        for (View v : {View::Search, View::Surah, View::Word, View::Subject, View::Page, View::Control})
             ASSERT_TRUE(waitUntil(
                 [&] { return js(view(v), QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); }, 20000));
     }

@@ -197,6 +197,29 @@ TEST_F(ReaderWindow, APersonsWindowKeepsWhereTheyAreFromTheirFirstPageOn)
     EXPECT_EQ(UserStore(folder.path()).LastPosition()->command, QStringLiteral("__Surah = 18"));
 }
 
+TEST_F(ReaderWindow, APageOfTheMushafIsChosenFromItsListAndGoToTakesOneToo)
+{
+    ASSERT_TRUE(view(View::Page)->isVisible()) << "the top row has room for the mushaf's lists";
+    choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("2"));
+    choose(View::Page, QStringLiteral("cmbPage"), QStringLiteral("50"));
+    // Page 50 holds 3:1 to 3:9.
+    EXPECT_EQ(tableIds(), ayahRefs(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = 3 AND AyahNo <= 9 ORDER BY AyahRef")));
+    EXPECT_EQ(selectedIndex(View::Surah, QStringLiteral("cmbSurah")), 0) << "the surah no longer describes the page";
+    EXPECT_EQ(selectedIndex(View::Page, QStringLiteral("cmbPage")), 50);
+    choose(View::Page, QStringLiteral("cmbRuku"), QStringLiteral("2"));
+    EXPECT_EQ(selectedIndex(View::Page, QStringLiteral("cmbPage")), 0);
+    EXPECT_EQ(tableIds().size(), 7) << "the first ruku of Al-Baqarah is 2:1 to 2:7";
+
+    // "p 50" opens its surah at the ayah the page begins with.
+    const int before = window->handledEvents();
+    window->goTo(QStringLiteral("p 50"));
+    ASSERT_TRUE(waitHandled(before));
+    const QString top = QStringLiteral(
+        "Math.round((document.getElementById('294')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
+    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 10000)) << "3:1 at the top";
+    EXPECT_EQ(tableIds().size(), 200) << "all of Al-Imran";
+}
+
 TEST_F(ReaderWindow, TheMousesBackButtonReturnsToTheGoToPlaceAndForwardComesBack)
 {
     int before = window->handledEvents();
