@@ -26,8 +26,9 @@ const char* const StepForms
       "  back, forward        back and forward through the pages shown\n"
       "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
       "  bookmarks            prints every bookmark\n"
-      "  copy:AYAHREF         the ayah copied with its reference\n"
+      "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
       "  zoom:in|out|reset    the result page's zoom\n"
+      "  theme:dark|light|system  the colours of the window and its pages\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
       "search-box:, clipboard:, bookmark:, position: and error:.\n";
 

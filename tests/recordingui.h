@@ -24,6 +24,8 @@ public:
     void SetBusy(bool busy) override { busyChanges << busy; }
     void ShowResultPage(const QString& path) override { pages << path; }
     void SetZoom(double factor) override { zooms << factor; }
+    void SetTheme(Theme theme) override { themes << theme; }
+    void ShowPosition(int surah, int ayah) override { positions << QStringLiteral("%1:%2").arg(surah).arg(ayah); }
     void ShowControlPage(const QString& path) override { controlPages << path; }
     void ShowVoiceMenu(const nurivox::VoiceMenu& menu) override
     {
@@ -72,5 +74,7 @@ public:
     QString clipboard;
     QStringList failures;
     QList<double> zooms;
+    QList<Theme> themes;
+    QStringList positions;
     QStringList stopped;
 };

@@ -57,7 +57,7 @@ select, input, button { height: 26px; font: inherit; box-sizing: border-box; bor
 select { flex: 1 1 0; min-width: 0; padding: 0 2px; }
 select.arabic { font: 16px Amiri, serif; }
 /* Three lists share the surah strip, each by the width of its longest caption. */
-#cmbSurah { flex-grow: 4; } #cmbParah { flex-grow: 3; } #cmbRoot { flex-grow: 2.4; }
+#cmbSurah { flex-grow: 4.6; } #cmbParah { flex-grow: 2.6; } #cmbRoot { flex-grow: 2.2; }
 input { flex: 3 1 0; min-width: 0; padding: 0 6px; }
 button { flex: 0 0 auto; padding: 0 12px; background: #dcf3dc; cursor: pointer; }
 </style>

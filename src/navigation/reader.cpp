@@ -59,6 +59,21 @@ void Reader::Attach(Ui& ui, TaskRunner& pages, TaskRunner& media)
     m_playback = std::make_unique<Playback>(media, ui, m_options);
 }
 
+namespace {
+
+std::optional<Ui::Theme> themeNamed(const QString& how)
+{
+    if (how == QLatin1String("dark"))
+        return Ui::Theme::Dark;
+    if (how == QLatin1String("light"))
+        return Ui::Theme::Light;
+    if (how == QLatin1String("system"))
+        return Ui::Theme::System;
+    return std::nullopt;
+}
+
+} // namespace
+
 void Reader::LoadReader()
 {
     // What the user keeps comes back only where they kept something: a fresh
@@ -87,6 +102,8 @@ void Reader::LoadReader()
             const double zoom = userStore().Option(QStringLiteral("zoom")).value_or(QString()).toDouble(&number);
             if (number && zoom >= MinZoom && zoom <= MaxZoom)
                 m_ui->SetZoom(zoom);
+            if (const std::optional<QString> theme = userStore().Option(QStringLiteral("theme")))
+                m_ui->SetTheme(themeNamed(*theme).value_or(Ui::Theme::System));
         } catch (const Error& e) {
             qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
         }
@@ -94,6 +111,15 @@ void Reader::LoadReader()
     // The start's own first page, then the place where the last run was left.
     m_startingUp = true;
     HandleCommand(QStringLiteral("__Surah = 1"));
+}
+
+void Reader::SetTheme(const QString& how)
+{
+    const std::optional<Ui::Theme> theme = themeNamed(how);
+    if (!theme)
+        throw Error(Error::Kind::BadValue, QStringLiteral("theme takes dark, light or system, not %1").arg(how));
+    userStore().SetOption(QStringLiteral("theme"), how);
+    m_ui->SetTheme(*theme);
 }
 
 bool Reader::OptionOn(const char* name)
@@ -291,7 +317,9 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
                 m_ui->ShowAyah(ayahAtTop);
             if (visit >= 0) {
                 m_historyAt = visit;
-            } else if (!address.isEmpty()) {
+            } else if (!address.isEmpty() && !inPageSearch) {
+                // A search in the page on show narrows it: made again later, it
+                // would search another page. Back leads to the page it searched.
                 const Visit here {address, ayahAtTop};
                 const bool same = m_historyAt >= 0 && m_history[m_historyAt].address == here.address
                     && m_history[m_historyAt].ayahAtTop == here.ayahAtTop;
@@ -441,6 +469,66 @@ void Reader::Unbookmark(const QString& ayahRef)
         throw Error(Error::Kind::BadValue, QStringLiteral("%1:%2 has no bookmark").arg(surah).arg(ayah));
 }
 
+bool Reader::ToggleBookmark(const QString& ayahRef)
+{
+    const auto [surah, ayah] = ayahOf(ayahRef);
+    if (userStore().RemoveBookmark(surah, ayah))
+        return false;
+    userStore().AddBookmark({surah, ayah, QString()});
+    return true;
+}
+
+QList<Reader::BookmarkEntry> Reader::BookmarkEntries()
+{
+    QList<BookmarkEntry> entries;
+    if (!m_userStore && !UserStore::ExistsIn(m_options.AppFolder))
+        return entries; // a fresh folder has none, and gets no store for being asked
+    const QList<SurahName>& names = surahNames();
+    for (const UserStore::Bookmark& b : userStore().Bookmarks()) {
+        BookmarkEntry entry {b.surah, b.ayah, {}, {}, b.note};
+        const auto named = std::find_if(names.begin(), names.end(), [&b](const SurahName& s) { return s.number == b.surah; });
+        if (named != names.end())
+            entry.surahName = named->name;
+        db::Recordset text;
+        text.Open(QStringLiteral("SELECT d.Data FROM MD_Ayah_TAB a JOIN AP_Detail_TAB d ON d.AyahRef = a.AyahRef JOIN AP_Master_TAB m ON "
+                                 "m.MasterID = d.MasterID WHERE a.SurahNo = %1 AND a.AyahNo = %2 AND d.MasterID IN (%3) ORDER BY "
+                                 "m.SortOrderUser LIMIT 1")
+                      .arg(b.surah)
+                      .arg(b.ayah)
+                      .arg(m_catalogue.SelectedMasterIds.isEmpty() ? QStringLiteral("0") : m_catalogue.SelectedMasterIds),
+            *m_catalogue.MainConnection);
+        if (!text.Eof()) {
+            // The first words, cut at a blank.
+            const QString data = text.Field(0).toString().simplified();
+            entry.beginning
+                = data.size() <= 60 ? data : data.left(data.lastIndexOf(u' ', 60) > 20 ? data.lastIndexOf(u' ', 60) : 60) + u'…';
+        }
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void Reader::SetBookmarkNote(int surah, int ayah, const QString& note)
+{
+    userStore().AddBookmark({surah, ayah, note});
+}
+
+void Reader::RemoveBookmark(int surah, int ayah)
+{
+    if (!userStore().RemoveBookmark(surah, ayah))
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1:%2 has no bookmark").arg(surah).arg(ayah));
+}
+
+QByteArray Reader::ExportBookmarks()
+{
+    return userStore().ExportBookmarks();
+}
+
+int Reader::ImportBookmarks(const QByteArray& json)
+{
+    return userStore().ImportBookmarks(json);
+}
+
 void Reader::ListBookmarks()
 {
     QStringList lines;
@@ -451,33 +539,67 @@ void Reader::ListBookmarks()
 
 void Reader::CopyAyah(const QString& ayahRef)
 {
-    const auto [surah, ayah] = ayahOf(ayahRef);
-    db::Recordset rows;
-    rows.Open(QStringLiteral("SELECT d.Data, m.TextDirection FROM AP_Detail_TAB d INNER JOIN AP_Master_TAB m ON m.MasterID = d.MasterID "
-                             "WHERE d.AyahRef = %1 AND d.MasterID IN (%2) ORDER BY m.SortOrderUser")
-                  .arg(runtime::WholeNumberText(ayahRef.trimmed(), "AyahRef"), m_catalogue.SelectedMasterIds),
-        *m_catalogue.MainConnection);
-    const QList<SurahName>& names = surahNames();
-    const auto named = std::find_if(names.begin(), names.end(), [surah = surah](const SurahName& s) { return s.number == surah; });
-    // The catalogue names a surah "البقرة - Al-Baqarah": the reference takes the latin name.
-    QString surahName = named == names.end() ? QString() : named->name;
-    if (const qsizetype dash = surahName.indexOf(QLatin1String(" - ")); dash >= 0)
-        surahName = surahName.mid(dash + 3);
-    const QString reference = QStringLiteral("%1 %2:%3").arg(surahName).arg(surah).arg(ayah).trimmed();
+    CopyAyahs({ayahRef});
+}
 
-    QStringList text;
-    QString html;
-    for (; !rows.Eof(); rows.MoveNext()) {
-        const QString data = rows.Field(0).toString();
-        if (data.trimmed().isEmpty())
-            continue;
-        text << data;
-        const bool rtl = rows.Field(1).toString().compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0;
-        html += QStringLiteral("<p dir=\"%1\">%2</p>").arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), data.toHtmlEscaped());
+void Reader::CopyAyahs(const QStringList& ayahRefs)
+{
+    // Each ayah once, in Quran order, every one checked before anything is copied.
+    QList<std::pair<int, std::pair<int, int>>> ayahs;
+    for (const QString& ref : ayahRefs) {
+        const std::pair<int, int> at = ayahOf(ref);
+        const int number = runtime::WholeNumberText(ref.trimmed(), "AyahRef").toInt();
+        if (std::none_of(ayahs.begin(), ayahs.end(), [number](const auto& a) { return a.first == number; }))
+            ayahs.append({number, at});
     }
-    text << QStringLiteral("— ") + reference;
+    if (ayahs.isEmpty())
+        throw Error(Error::Kind::BadValue, QStringLiteral("no ayah to copy"));
+    std::sort(ayahs.begin(), ayahs.end());
+
+    const QList<SurahName>& names = surahNames();
+    // The catalogue names a surah "البقرة - Al-Baqarah": the reference takes the latin name.
+    const auto latinName = [&names](int surah) {
+        const auto named = std::find_if(names.begin(), names.end(), [surah](const SurahName& s) { return s.number == surah; });
+        QString name = named == names.end() ? QString() : named->name;
+        if (const qsizetype dash = name.indexOf(QLatin1String(" - ")); dash >= 0)
+            name = name.mid(dash + 3);
+        return name;
+    };
+    const auto [firstSurah, firstAyah] = ayahs.first().second;
+    const auto [lastSurah, lastAyah] = ayahs.last().second;
+    QString reference = QStringLiteral("%1 %2:%3").arg(latinName(firstSurah)).arg(firstSurah).arg(firstAyah).trimmed();
+    if (ayahs.size() > 1 && lastSurah == firstSurah)
+        reference += QStringLiteral("-%1").arg(lastAyah);
+    else if (ayahs.size() > 1)
+        reference += QStringLiteral(" - %1 %2:%3").arg(latinName(lastSurah)).arg(lastSurah).arg(lastAyah);
+
+    QStringList blocks;
+    QString html;
+    for (const auto& ayah : std::as_const(ayahs)) {
+        db::Recordset rows;
+        rows.Open(
+            QStringLiteral("SELECT d.Data, m.TextDirection FROM AP_Detail_TAB d INNER JOIN AP_Master_TAB m ON m.MasterID = d.MasterID "
+                           "WHERE d.AyahRef = %1 AND d.MasterID IN (%2) ORDER BY m.SortOrderUser")
+                .arg(ayah.first)
+                .arg(m_catalogue.SelectedMasterIds),
+            *m_catalogue.MainConnection);
+        QStringList text;
+        for (; !rows.Eof(); rows.MoveNext()) {
+            const QString data = rows.Field(0).toString();
+            if (data.trimmed().isEmpty())
+                continue;
+            text << data;
+            const bool rtl = rows.Field(1).toString().compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0;
+            html += QStringLiteral("<p dir=\"%1\">%2</p>").arg(rtl ? QStringLiteral("rtl") : QStringLiteral("ltr"), data.toHtmlEscaped());
+        }
+        if (!text.isEmpty())
+            blocks << text.join(u'\n');
+    }
+    blocks << QStringLiteral("— ") + reference;
     html += QStringLiteral("<p>— %1</p>").arg(reference.toHtmlEscaped());
-    m_ui->SetClipboardRichText(text.join(u'\n'), html);
+    // Ayahs apart by a blank line; the reference right under the last.
+    QString plain = blocks.mid(0, blocks.size() - 1).join(QStringLiteral("\n\n"));
+    m_ui->SetClipboardRichText((plain.isEmpty() ? QString() : plain + u'\n') + blocks.last(), html);
 }
 
 void Reader::Zoom(const QString& how)
@@ -675,9 +797,11 @@ bool PerformReaderStep(Reader& reader, const QString& step)
     else if (step == QLatin1String("bookmarks"))
         reader.ListBookmarks();
     else if (const auto copied = argument("copy:"))
-        reader.CopyAyah(*copied);
+        reader.CopyAyahs(copied->split(u','));
     else if (const auto how = argument("zoom:"))
         reader.Zoom(*how);
+    else if (const auto theme = argument("theme:"))
+        reader.SetTheme(*theme);
     else if (const auto place = argument("goto:"))
         reader.GoTo(*place);
     else if (step == QLatin1String("back"))

@@ -82,8 +82,9 @@ public:
     // the page. Error(BadValue) says why a text names no place.
     void GoTo(const QString& text);
 
-    // Back and forward through the pages shown (filters, searches, Go-to
-    // places; a row command redraws the page on show and is none of them).
+    // Back and forward through the pages shown (filters, whole-Quran
+    // searches, Go-to places; a row command redraws the page on show and a
+    // search in it narrows it, and neither is a place of its own).
     // The page is made again, a Go-to place at its ayah. Error(BadValue) when
     // there is no page that way.
     void Back();
@@ -95,12 +96,33 @@ public:
     void Bookmark(const QString& ayahRef, const QString& note = QString());
     void Unbookmark(const QString& ayahRef);
     void ListBookmarks();
+    // Adds a bookmark on the ayah, or takes off the one it has; true when it now has one.
+    bool ToggleBookmark(const QString& ayahRef);
+    // The bookmarks as the bookmarks list shows them, in Quran order.
+    struct BookmarkEntry {
+        int surah = 0;
+        int ayah = 0;
+        QString surahName; // "البقرة - Al-Baqarah"
+        QString beginning; // the first words of the first text switched on
+        QString note;
+    };
+    QList<BookmarkEntry> BookmarkEntries();
+    // The note of the bookmark on surah:ayah (one is made when there is none).
+    void SetBookmarkNote(int surah, int ayah, const QString& note);
+    void RemoveBookmark(int surah, int ayah);
+    // The bookmarks as JSON, and those of such a file added (see UserStore).
+    QByteArray ExportBookmarks();
+    int ImportBookmarks(const QByteArray& json);
 
     // Copies the ayah whose table id (AyahRef) is ayahRef with its reference:
     // the texts of the switched-on masters in their rows' order, then a line
     // "Al-Baqarah 2:255", as plain text and as HTML. Error(BadValue) for an
     // ayah the Quran does not have.
     void CopyAyah(const QString& ayahRef);
+    // The same for several ayahs (the ayahs of a selection), in Quran order:
+    // each ayah's texts, a blank line between ayahs, and one reference line
+    // for them all ("Al-Baqarah 2:255-257", or from one surah to another).
+    void CopyAyahs(const QStringList& ayahRefs);
 
     // The result page's zoom: "in" and "out" by a tenth (from half to three
     // times its size), "reset" to its own size; kept in the user store and
@@ -120,6 +142,11 @@ public:
     // user store (a scripted run keeps where it is only in a folder that has
     // one, so a fresh folder runs exactly as it always did).
     void SetMayMakeUserStore(bool may) { m_mayMakeUserStore = may; }
+
+    // The colours of the window and its pages: "dark", "light", or "system"
+    // (the desktop's); kept in the user store and given again at the next
+    // start. Error(BadValue) for another word.
+    void SetTheme(const QString& how);
 
     bool CanGoBack() const { return m_historyAt > 0; }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }

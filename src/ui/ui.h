@@ -66,6 +66,9 @@ public:
         Q_UNUSED(html);
         SetClipboardText(text);
     }
+    // The window and its pages are drawn in these colours.
+    enum class Theme { System, Light, Dark };
+    virtual void SetTheme(Theme theme) { Q_UNUSED(theme); }
     // The result page is drawn at this zoom (1 is its own size).
     virtual void SetZoom(double factor) { Q_UNUSED(factor); }
     // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.

@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include "aboutdialog.h"
+#include "bookmarksdialog.h"
 #include "findbar.h"
 #include "folderchooser.h"
 #include "recitation.h"
 #include "resultview.h"
+#include "shortcutsdialog.h"
 #include "sliderimage.h"
 #include "transportbar.h"
 #include "ui/threadtaskrunner.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -36,6 +39,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -57,6 +61,33 @@ void InitResources()
 }
 
 namespace {
+
+// The window's colours when it is dark.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x2b, 0x2d, 0x30);
+    const QColor base(0x1e, 0x1f, 0x22);
+    const QColor text(0xe6, 0xe6, 0xe6);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Highlight, QColor(0x43, 0x7d, 0xb0));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return p;
+}
 
 struct ViewInfo {
     View view;
@@ -88,8 +119,10 @@ QLabel* picture(QWidget* parent, const char* name, const QString& resource, cons
 
 MainWindow::MainWindow(Reader& reader, QWidget* parent)
     : QMainWindow(parent), m_reader(reader), m_pageRunner(new ThreadTaskRunner(QStringLiteral("nurivox pages"), this)),
-      m_mediaRunner(new ThreadTaskRunner(QStringLiteral("nurivox media search"), this))
+      m_mediaRunner(new ThreadTaskRunner(QStringLiteral("nurivox media search"), this)), m_desktopPalette(QGuiApplication::palette())
 {
+    // The desktop's colours say whether it is dark: a dark window behind light text.
+    m_desktopIsDark = m_desktopPalette.color(QPalette::Window).lightness() < m_desktopPalette.color(QPalette::WindowText).lightness();
     setWindowTitle(QStringLiteral(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText)));
     setCentralWidget(new QWidget(this));
     createViews();
@@ -133,6 +166,12 @@ void MainWindow::createViews()
                 [this](const QString& id) { handleEvent("right-click", [&] { m_reader.ResultPageContextMenu(id); }); });
             connect(view->bridge(), &web::WebBridge::doubleClicked, this,
                 [this](const QString& text) { handleEvent("double-click", [&] { m_reader.ResultPageDoubleClick(text); }); });
+            connect(view->bridge(), &web::WebBridge::reciteRequested, this, [this](const QString& id) {
+                handleEvent("recite", [&] {
+                    if (m_reader.PageHasAyahTable(id))
+                        m_reader.ResultPageContextMenu(id);
+                });
+            });
             connect(view->bridge(), &web::WebBridge::topAyahReported, this, [this](const QString& id) {
                 guarded("position", [&] {
                     bool number = false;
@@ -201,16 +240,40 @@ void MainWindow::createMenus()
         m_optionActions.append({name, action});
     }
     controls->addSeparator();
+    // Reading ayah by ayah from the keyboard; Enter or Space recites the ayah that has the focus.
+    for (const bool next : {true, false}) {
+        QAction* move = controls->addAction(next ? QStringLiteral("&Next Ayah") : QStringLiteral("&Previous Ayah"));
+        move->setObjectName(next ? QStringLiteral("MnuNextAyah") : QStringLiteral("MnuPreviousAyah"));
+        move->setShortcut(QKeySequence(Qt::CTRL | (next ? Qt::Key_Down : Qt::Key_Up)));
+        connect(move, &QAction::triggered, this, [this, next] {
+            view(View::Main)->setFocus();
+            view(View::Main)->callScript(QStringLiteral("moveAyah"), {next ? QStringLiteral("1") : QStringLiteral("-1")});
+        });
+    }
+    QAction* recite = controls->addAction(QStringLiteral("&Recite Ayah"));
+    recite->setObjectName(QStringLiteral("MnuReciteAyah"));
+    connect(recite, &QAction::triggered, this, [this] {
+        withTopAyah([this](const QString& id) {
+            handleEvent("recite", [&] {
+                if (m_reader.PageHasAyahTable(id))
+                    m_reader.ResultPageContextMenu(id);
+            });
+        });
+    });
+    controls->addSeparator();
     QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
     copy->setObjectName(QStringLiteral("MnuCopyAyah"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    connect(copy, &QAction::triggered, this,
-        [this] { withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); }); });
+    connect(copy, &QAction::triggered, this, [this] { copyAyahs(); });
     QAction* bookmark = controls->addAction(QStringLiteral("&Bookmark Ayah"));
     bookmark->setObjectName(QStringLiteral("MnuBookmarkAyah"));
     bookmark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(bookmark, &QAction::triggered, this,
-        [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.Bookmark(id); }); }); });
+        [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.ToggleBookmark(id); }); }); });
+    QAction* bookmarks = controls->addAction(QStringLiteral("Show Book&marks..."));
+    bookmarks->setObjectName(QStringLiteral("MnuBookmarks"));
+    bookmarks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(bookmarks, &QAction::triggered, this, [this] { guarded("bookmarks", [&] { showBookmarks(); }); });
     controls->addSeparator();
     const std::pair<const char*, std::pair<const char*, QKeySequence>> zooms[] = {
         {"in", {"Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
@@ -223,6 +286,19 @@ void MainWindow::createMenus()
         zoom->setShortcut(item.second);
         const QString word = QLatin1String(how);
         connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.Zoom(word); }); });
+    }
+    QMenu* themes = controls->addMenu(QStringLiteral("&Theme"));
+    themes->setObjectName(QStringLiteral("MnuTheme"));
+    auto* themeGroup = new QActionGroup(this);
+    const std::pair<const char*, const char*> themeItems[] = {{"system", "Follow the &Desktop"}, {"light", "&Light"}, {"dark", "D&ark"}};
+    for (const auto& [word, caption] : themeItems) {
+        QAction* theme = themes->addAction(QLatin1String(caption));
+        theme->setObjectName(QStringLiteral("MnuTheme_") + QLatin1String(word));
+        theme->setCheckable(true);
+        theme->setChecked(QLatin1String(word) == QLatin1String("system"));
+        themeGroup->addAction(theme);
+        const QString how = QLatin1String(word);
+        connect(theme, &QAction::triggered, this, [this, how] { handleEvent("theme", [&] { m_reader.SetTheme(how); }); });
     }
     controls->addSeparator();
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
@@ -250,6 +326,12 @@ void MainWindow::createMenus()
                 m_findBar->find(false);
         });
     });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts..."));
+    keys->setObjectName(QStringLiteral("MnuShortcuts"));
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(keys, &QAction::triggered, this, [this] { guarded("shortcuts", [&] { showShortcuts(); }); });
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("MnuAbt"));
     connect(about, &QAction::triggered, this, [this] { guarded("about", [&] { showAbout(); }); });
@@ -533,11 +615,57 @@ void MainWindow::goTo(const QString& text)
 
 void MainWindow::withTopAyah(const std::function<void(const QString&)>& then)
 {
-    // The ayah at the top of the result view is the one a reader has before them.
-    view(View::Main)->page()->runJavaScript(QStringLiteral("window.nurivox ? nurivox.topAyah() : ''"), [this, then](const QVariant& id) {
-        if (!id.toString().isEmpty())
-            then(id.toString());
+    // The ayah a reader has before them: the one read from the keyboard, else the one at the top of the view.
+    view(View::Main)
+        ->page()
+        ->runJavaScript(QStringLiteral("window.nurivox ? nurivox.currentAyah() : ''"), [this, then](const QVariant& id) {
+            if (!id.toString().isEmpty())
+                then(id.toString());
+        });
+}
+
+void MainWindow::copyAyahs()
+{
+    // The ayahs a selection reaches into, else the ayah the reader has before them.
+    view(View::Main)->page()->runJavaScript(QStringLiteral("window.nurivox ? nurivox.selectedAyahs() : []"), [this](const QVariant& ids) {
+        const QStringList selected = ids.toStringList();
+        if (selected.isEmpty())
+            withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); });
+        else
+            handleEvent("copy", [&] { m_reader.CopyAyahs(selected); });
     });
+}
+
+void MainWindow::showBookmarks()
+{
+    BookmarksDialog dialog(*this, m_reader);
+    emit bookmarksShown(&dialog);
+    dialog.exec();
+}
+
+void MainWindow::showShortcuts()
+{
+    ShortcutsDialog dialog(findChildren<QAction*>(), this);
+    emit shortcutsShown(&dialog);
+    dialog.exec();
+}
+
+void MainWindow::SetTheme(Theme theme)
+{
+    const bool dark = theme == Theme::Dark || (theme == Theme::System && m_desktopIsDark);
+    qApp->setPalette(dark ? darkPalette() : m_desktopPalette);
+    m_lblSearch->setStyleSheet(dark
+            ? QStringLiteral("QLabel { color: #cfe8cf; font-weight: bold; padding-left: 4px; background: #2a3b2a; }")
+            : QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
+    web::WebView::setDarkPages(dark);
+    for (web::WebView* v : m_views) {
+        if (v)
+            v->callScript(QStringLiteral("setDark"), {dark ? QStringLiteral("true") : QStringLiteral("false")});
+    }
+    const char* word = theme == Theme::Dark ? "dark" : theme == Theme::Light ? "light" : "system";
+    if (auto* item = findChild<QAction*>(QStringLiteral("MnuTheme_") + QLatin1String(word)))
+        item->setChecked(true);
+    m_dark = dark;
 }
 
 // A key or a mouse button with no page that way does nothing.

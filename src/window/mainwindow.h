@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPalette>
 
 #include <array>
 #include <functional>
@@ -30,7 +31,9 @@ class WebView;
 
 namespace nurivox::window {
 
+class BookmarksDialog;
 class FindBar;
+class ShortcutsDialog;
 class FolderChooser;
 class Recitation;
 class ResultView;
@@ -86,6 +89,12 @@ public:
     void goBack();
     void goForward();
     void voiceMenuClicked(int index);
+    // The bookmarks list and Help's list of shortcuts (modal).
+    void showBookmarks();
+    void showShortcuts();
+    // Copies the ayahs of the selection, or the ayah the reader has before them.
+    void copyAyahs();
+    bool isDark() const { return m_dark; }
 
     // Ui
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
@@ -99,6 +108,7 @@ public:
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
     void ShowAyah(qint16 ayahRef) override;
     void SetZoom(double factor) override;
+    void SetTheme(Theme theme) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;
@@ -117,6 +127,8 @@ signals:
     // scripted run and the tests answer them through these.
     void messageBoxShown(QMessageBox* box);
     void chooserShown(FolderChooser* chooser);
+    void bookmarksShown(BookmarksDialog* dialog);
+    void shortcutsShown(ShortcutsDialog* dialog);
     void eventHandled();
 
 protected:
@@ -167,6 +179,9 @@ private:
     // The path each list and control view loaded itself: its own loads are never commands.
     QHash<View, QString> m_ownPages;
     bool m_firstPageShown = false;
+    QPalette m_desktopPalette;
+    bool m_desktopIsDark = false;
+    bool m_dark = false;
 };
 
 } // namespace nurivox::window

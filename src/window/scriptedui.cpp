@@ -92,6 +92,11 @@ void ScriptedUi::SetZoom(double factor)
     m_window.SetZoom(factor);
 }
 
+void ScriptedUi::SetTheme(Theme theme)
+{
+    m_window.SetTheme(theme);
+}
+
 void ScriptedUi::ShowAyah(qint16 ayahRef)
 {
     m_window.ShowAyah(ayahRef);

@@ -38,6 +38,7 @@ public:
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
     void ShowAyah(qint16 ayahRef) override;
     void SetZoom(double factor) override;
+    void SetTheme(Theme theme) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;

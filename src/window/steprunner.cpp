@@ -1,7 +1,9 @@
 #include "steprunner.h"
 
+#include "bookmarksdialog.h"
 #include "folderchooser.h"
 #include "mainwindow.h"
+#include "shortcutsdialog.h"
 
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
@@ -9,6 +11,7 @@
 #include "platform/web/webview.h"
 #include "render/pagefile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -219,6 +222,19 @@ void StepRunner::perform(const QString& step)
                 w->close();
             }
         }
+    } else if (step.startsWith(QLatin1String("bookmarks-screenshot:")) || step.startsWith(QLatin1String("shortcuts-screenshot:"))) {
+        // The bookmarks list or Help's shortcuts, opened beside the window.
+        const QString file = step.section(u':', 1);
+        const bool bookmarks = step.startsWith(QLatin1String("bookmarks"));
+        QDialog* dialog = bookmarks ? static_cast<QDialog*>(new BookmarksDialog(m_window, m_window.reader()))
+                                    : new ShortcutsDialog(m_window.findChildren<QAction*>(), &m_window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        settle();
+        const bool saved = dialog->grab().save(file);
+        dialog->close();
+        if (!saved)
+            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(file));
     } else if (step.contains(QLatin1String("__"))) {
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.

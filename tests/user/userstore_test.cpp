@@ -182,6 +182,24 @@ TEST(UserStore, TheZoomIsKeptAndGivenAgainAtTheNextStartAndAFreshFolderGetsNoSto
     TestReader reader(folder.path(), ui);
     reader->LoadReader();
     EXPECT_EQ(ui.zooms, QList<double> {0.9}) << "the zoom comes back at the start";
+    EXPECT_TRUE(ui.themes.isEmpty()) << "no theme was chosen";
+}
+
+TEST(UserStore, TheThemeIsKeptAndGivenAgainAtTheNextStart)
+{
+    TestFolder folder;
+    {
+        RecordingUi ui;
+        TestReader reader(folder.path(), ui);
+        reader->LoadReader();
+        reader->SetTheme(QStringLiteral("dark"));
+        EXPECT_THROW(reader->SetTheme(QStringLiteral("blue")), Error);
+        EXPECT_EQ(ui.themes, QList<nurivox::Ui::Theme> {nurivox::Ui::Theme::Dark});
+    }
+    RecordingUi ui;
+    TestReader reader(folder.path(), ui);
+    reader->LoadReader();
+    EXPECT_EQ(ui.themes, QList<nurivox::Ui::Theme> {nurivox::Ui::Theme::Dark}) << "the theme comes back at the start";
 }
 
 } // namespace

@@ -129,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         // An ayah copied with its reference, before and after a row changes its texts.
         StepList {"CopyWithReference",
             {QStringLiteral("copy:262"), QStringLiteral("copy:0"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("copy:1")}},
+        // Several ayahs copied under one reference, and the theme (printing nothing but its refusals).
+        StepList {"ThemeAndCopies",
+            {QStringLiteral("theme:dark"), QStringLiteral("copy:10,8,9"), QStringLiteral("theme:blue"), QStringLiteral("copy:1,99999"),
+                QStringLiteral("copy:6236,1"), QStringLiteral("theme:light")}},
+        // A page of the mushaf, a hizb quarter and a ruku, and Go-to to a page.
+        StepList {"MushafDivisions",
+            {QStringLiteral("__Page = 50"), QStringLiteral("__Hizb = 2"), QStringLiteral("__Ruku = 556"), QStringLiteral("goto:p 604"),
+                QStringLiteral("goto:p 605")}},
+        // Where the reader is, kept once the folder has a store (made by the bookmark).
+        StepList {"Positions",
+            {QStringLiteral("__Surah = 2"), QStringLiteral("bookmark:1"), QStringLiteral("goto:18:10"),
+                QStringLiteral("__Search_EN = youths"), QStringLiteral("__Search_EN = *nomatchatall"), QStringLiteral("back"),
+                QStringLiteral("__Parah = 30")}},
         // Chooser answers that are no folder to store: each is refused with
         // the chooser's message and nothing is stored; a folder given with a
         // trailing slash is stored without it.

@@ -3,7 +3,9 @@
 #include "readerwindow.h"
 
 #include "user/userstore.h"
+#include "window/bookmarksdialog.h"
 #include "window/findbar.h"
+#include "window/shortcutsdialog.h"
 #include "window/transportbar.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -278,6 +281,151 @@ TEST_F(ReaderWindow, TheAyahAtTheTopIsCopiedWithItsReferenceAndBookmarked)
     ASSERT_EQ(store.Bookmarks().size(), 1);
     EXPECT_EQ(store.Bookmarks().first().surah, 2);
     EXPECT_EQ(store.Bookmarks().first().ayah, 255);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Sends a key press and release to the widget that draws the result view, as the keyboard does.
+void pressKey(QWidget* view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+TEST_F(ReaderWindow, AyahByAyahFromTheKeyboardEnterRecitesAndASelectionIsCopiedWhole)
+{
+    // Ctrl+Down twice: the second ayah of Al-Fatihah has the focus.
+    view(View::Main)->setFocus();
+    for (int i = 0; i < 2; ++i)
+        pressKey(view(View::Main), Qt::Key_Down, Qt::ControlModifier);
+    const QString focused
+        = QStringLiteral("(function(){var e=document.activeElement;var t=e&&e.closest?e.closest('table[id]'):null;return t?t.id:'';})()");
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), focused).toString() == QLatin1String("2"); }, 5000))
+        << js(view(View::Main), focused).toString().toStdString();
+    pressKey(view(View::Main), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), focused).toString() == QLatin1String("1"); }, 5000));
+    pressKey(view(View::Main), Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return js(view(View::Main), focused).toString() == QLatin1String("2"); }, 5000));
+
+    // Enter recites the ayah that has the focus, as a right-click on it would.
+    const qsizetype played = screen->handedToPlayer().size();
+    int handled = window->handledEvents();
+    pressKey(view(View::Main), Qt::Key_Return);
+    ASSERT_TRUE(waitHandled(handled));
+    ASSERT_EQ(screen->handedToPlayer().size(), played + 1);
+    EXPECT_TRUE(screen->handedToPlayer().last().contains(QStringLiteral("001002.mp3"))) << screen->handedToPlayer().last().toStdString();
+
+    // Ctrl+D takes the bookmark off an ayah that has one: it puts one on, then off.
+    handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuBookmarkAyah"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    ASSERT_EQ(UserStore(folder.path()).Bookmarks().size(), 1);
+    EXPECT_EQ(UserStore(folder.path()).Bookmarks().first().ayah, 2) << "the ayah read from the keyboard";
+    handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuBookmarkAyah"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    EXPECT_TRUE(UserStore(folder.path()).Bookmarks().isEmpty());
+
+    // A selection from ayah 2 into ayah 4 copies the three under one reference.
+    js(view(View::Main),
+        QStringLiteral("(function(){var r=document.createRange();r.setStart(document.getElementById('2'),0);"
+                       "r.setEnd(document.getElementById('4').querySelector('td'),1);var s=getSelection();"
+                       "s.removeAllRanges();s.addRange(r);})()"));
+    QGuiApplication::clipboard()->clear();
+    handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuCopyAyah"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n— Al-Fatihah 1:2-4"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\n\n")), 2) << "three ayahs, a blank line between each";
+}
+
+TEST_F(ReaderWindow, TheBookmarksListOpensEditsRemovesExportsAndImports)
+{
+    for (const char* ref : {"2150", "262"}) // 18:10 and 2:255
+        reader.Bookmark(QLatin1String(ref));
+    window::BookmarksDialog* list = nullptr;
+    QObject::connect(window.get(), &MainWindow::bookmarksShown, [&](window::BookmarksDialog* shown) {
+        list = shown;
+        QTimer::singleShot(0, [&] {
+            QTableWidget* rows = list->table();
+            // In Quran order, with the surah's names and the first words.
+            EXPECT_EQ(rows->rowCount(), 2);
+            EXPECT_EQ(rows->item(0, 1)->text(), QStringLiteral("2:255"));
+            EXPECT_TRUE(rows->item(0, 0)->text().endsWith(QStringLiteral("Al-Baqarah")));
+            EXPECT_TRUE(rows->item(0, 2)->text().startsWith(QChar(0x0671))) << "the Uthmani text begins it";
+            EXPECT_EQ(rows->item(1, 1)->text(), QStringLiteral("18:10"));
+            // A note typed in its cell is kept.
+            rows->item(1, 3)->setText(QStringLiteral("the youths of the cave"));
+            // Export, remove, and import again.
+            const QString file = folder.path() + QStringLiteral("/mine.json");
+            EXPECT_TRUE(list->exportTo(file));
+            rows->selectRow(0);
+            list->removeChosen();
+            EXPECT_EQ(rows->rowCount(), 1);
+            EXPECT_TRUE(list->importFrom(file));
+            EXPECT_EQ(rows->rowCount(), 2);
+            // A file that is no bookmarks file is refused and adds nothing.
+            QFile bad(folder.path() + QStringLiteral("/bad.json"));
+            bad.open(QIODevice::WriteOnly);
+            bad.write("{\"bookmarks\": [{\"surah\": 2, \"ayah\": 999}]}");
+            bad.close();
+            EXPECT_FALSE(list->importFrom(bad.fileName()));
+            EXPECT_EQ(rows->rowCount(), 2);
+            // Enter on 18:10 opens it.
+            rows->selectRow(1);
+            rows->setFocus();
+            QTest::keyClick(rows, Qt::Key_Return);
+        });
+    });
+    const int before = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuBookmarks"))->trigger();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitHandled(before));
+    const QList<UserStore::Bookmark> kept = UserStore(folder.path()).Bookmarks();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[1].note, QStringLiteral("the youths of the cave"));
+    const QString top = QStringLiteral(
+        "Math.round((document.getElementById('2150')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
+    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 10000)) << "18:10 at the top";
+}
+
+TEST_F(ReaderWindow, TheDarkThemeDrawsTheWindowAndItsPagesDarkAndThePageFilesStayAsTheyAre)
+{
+    const QByteArray page = readAll(folder.path() + QStringLiteral("/Main.htm"));
+    const QString dark = QStringLiteral("document.documentElement.classList.contains('nurivox-dark')");
+    window->findChild<QAction*>(QStringLiteral("MnuTheme_dark"))->trigger();
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), dark).toBool() && js(view(View::Control), dark).toBool(); }, 5000));
+    EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 100);
+    EXPECT_EQ(UserStore(folder.path()).Option(QStringLiteral("theme")), QStringLiteral("dark"));
+    // A page loaded now comes dark too.
+    choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("112"));
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), dark).toBool(); }, 5000));
+    const QString ground = QStringLiteral("getComputedStyle(document.documentElement).filter");
+    EXPECT_TRUE(js(view(View::Main), ground).toString().startsWith(QStringLiteral("invert")))
+        << js(view(View::Main), ground).toString().toStdString();
+
+    window->findChild<QAction*>(QStringLiteral("MnuTheme_light"))->trigger();
+    EXPECT_TRUE(waitUntil([&] { return !js(view(View::Main), dark).toBool(); }, 5000));
+    EXPECT_GT(window->palette().color(QPalette::Window).lightness(), 150);
+    choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("1"));
+    EXPECT_EQ(readAll(folder.path() + QStringLiteral("/Main.htm")), page) << "the page file is the one a light page had";
+
+    // Help lists the shortcuts of the menus.
+    QStringList listed;
+    QObject::connect(window.get(), &MainWindow::shortcutsShown, [&](window::ShortcutsDialog* keys) {
+        for (int i = 0; i < keys->table()->rowCount(); ++i)
+            listed << keys->table()->item(i, 0)->text() + u'=' + keys->table()->item(i, 1)->text();
+        QTimer::singleShot(0, keys, &QDialog::accept);
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuShortcuts"))->trigger();
+    for (const char* expected :
+        {"Ctrl+G=Go to", "Ctrl+D=Bookmark Ayah", "Ctrl+Down=Next Ayah", "Enter, Space=Recite the ayah that has the focus"})
+        EXPECT_TRUE(listed.contains(QLatin1String(expected))) << expected << " in " << listed.join(u';').toStdString();
 }
 
 TEST_F(ReaderWindow, CtrlPlusAndCtrlZeroZoomTheResultPageAndTheFileStaysAsItIs)

@@ -116,6 +116,52 @@
         }
         return '';
     };
+    // The ayah a person reads: the one that has the keyboard's focus, else
+    // the one at the top of the view.
+    function ayahOf(element) {
+        var table = element && element.closest ? element.closest('table[id]') : null;
+        return table && /^\d+$/.test(table.id) ? table : null;
+    }
+    nurivox.currentAyah = function () {
+        var focused = ayahOf(document.activeElement);
+        return focused ? focused.id : nurivox.topAyah();
+    };
+    // Reading ayah by ayah from the keyboard: the next (step 1) or the
+    // previous (-1) ayah takes the focus and comes into view. The ayahs
+    // further on are brought into the page as they come near the screen.
+    nurivox.moveAyah = function (step) {
+        var tables = Array.prototype.filter.call(document.querySelectorAll('table[id]'), function (t) { return /^\d+$/.test(t.id); });
+        if (!tables.length) return '';
+        var current = ayahOf(document.activeElement) || document.getElementById(nurivox.topAyah());
+        var at = tables.indexOf(current);
+        var focused = ayahOf(document.activeElement) !== null;
+        var next = tables[Math.max(0, Math.min(tables.length - 1, at < 0 ? 0 : focused ? at + step : at))];
+        next.tabIndex = -1;
+        next.focus({preventScroll: true});
+        next.scrollIntoView({block: 'nearest'});
+        return next.id;
+    };
+    // The ayahs a selection reaches into, in page order; none without a selection.
+    nurivox.selectedAyahs = function () {
+        var selection = window.getSelection();
+        if (!selection || selection.isCollapsed || !selection.rangeCount) return [];
+        var range = selection.getRangeAt(0);
+        return Array.prototype.filter.call(document.querySelectorAll('table[id]'), function (t) {
+            return /^\d+$/.test(t.id) && range.intersectsNode(t);
+        }).map(function (t) { return t.id; });
+    };
+    // Enter or Space on the ayah that has the focus recites it, as a right-click on it does.
+    document.addEventListener('keydown', function (e) {
+        if (e.altKey || e.ctrlKey || e.metaKey || (e.key !== 'Enter' && e.key !== ' ')) return;
+        var ayah = ayahOf(document.activeElement);
+        if (!ayah) return;
+        e.preventDefault();
+        report('reciteAyah', ayah.id);
+    }, true);
+    // The colours of the page: dark by the reader's style, the page's own untouched.
+    nurivox.setDark = function (on) {
+        document.documentElement.classList.toggle('nurivox-dark', !!on);
+    };
     // The ayah with the id at the top of the view (a Go-to).
     // The pieces around it take their real height as they come near the
     // screen: for a moment the ayah is put back at the top whenever the page's
@@ -416,6 +462,7 @@
         style.textContent = __nurivoxStyle;
         (document.head || document.documentElement).appendChild(style);
         if (controlPage) document.documentElement.classList.add('nurivox-control');
+        if (window.__nurivoxDark) document.documentElement.classList.add('nurivox-dark');
         if (resultPage) roomForNastaliq();
         var body = document.body;
         if (!body) return;

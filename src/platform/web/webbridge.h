@@ -23,12 +23,15 @@ public slots:
     // The person scrolled the result page and it came to rest with this ayah
     // table (its id) at the top of the view.
     void topAyah(const QString& tableId) { emit topAyahReported(tableId); }
+    // Enter or Space on the ayah table with this id, which has the focus.
+    void reciteAyah(const QString& tableId) { emit reciteRequested(tableId); }
 
 signals:
     void resultPageReady(int generation);
     void contextMenuRequested(const QString& offsetParentId);
     void doubleClicked(const QString& selectedText);
     void topAyahReported(const QString& tableId);
+    void reciteRequested(const QString& tableId);
 };
 
 } // namespace nurivox::web

@@ -69,6 +69,16 @@ QWebEngineProfile* WebView::readerProfile()
     return profile;
 }
 
+void WebView::setDarkPages(bool dark)
+{
+    QWebEngineScriptCollection* scripts = readerProfile()->scripts();
+    for (const QWebEngineScript& old : scripts->find(QStringLiteral("theme")))
+        scripts->remove(old);
+    scripts->insert(script(QStringLiteral("theme"),
+        QStringLiteral("window.__nurivoxDark = %1;").arg(dark ? QStringLiteral("true") : QStringLiteral("false")),
+        QWebEngineScript::DocumentCreation));
+}
+
 WebView::WebView(QWidget* parent)
     : QWebEngineView(parent), m_page(new WebPage(readerProfile(), this)), m_bridge(new WebBridge(this)), m_channel(new QWebChannel(this))
 {

@@ -32,6 +32,9 @@ public:
 
     // The profile every view shares: the injected scripts live there.
     static QWebEngineProfile* readerProfile();
+    // Every page loaded from now on is drawn dark, or light (the page is run
+    // again in the views that show one now).
+    static void setDarkPages(bool dark);
 
 private:
     WebPage* m_page;

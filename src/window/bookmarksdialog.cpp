@@ -1,0 +1,230 @@
+#include "bookmarksdialog.h"
+
+#include "mainwindow.h"
+
+#include "navigation/reader.h"
+#include "platform/error/edge.h"
+#include "platform/error/error.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace nurivox::window {
+
+namespace {
+
+enum Column { SurahColumn, AyahColumn, BeginningColumn, NoteColumn };
+
+// A bookmarks file larger than this is no file of bookmarks.
+constexpr qint64 MaxBookmarksFile = 16 * 1024 * 1024;
+
+} // namespace
+
+BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
+    : QDialog(&window), m_window(window), m_reader(reader), m_table(new QTableWidget(0, 4, this))
+{
+    setObjectName(QStringLiteral("FrmBookmarks"));
+    setWindowTitle(QStringLiteral("Bookmarks"));
+    resize(820, 460);
+
+    m_table->setObjectName(QStringLiteral("TblBookmarks"));
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Surah"), QStringLiteral("Ayah"), QStringLiteral("Beginning"), QStringLiteral("Note")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(SurahColumn, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(AyahColumn, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(BeginningColumn, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+    m_table->setToolTip(QStringLiteral("Double-click a bookmark (or press Enter) to open its ayah; type in its note to change it."));
+    connect(m_table, &QTableWidget::cellChanged, this, &BookmarksDialog::noteEdited);
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column != NoteColumn)
+            goToChosen();
+    });
+
+    auto* hint = new QLabel(QStringLiteral("Ctrl+D bookmarks the ayah you read, or takes its bookmark off."), this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* goTo = buttons->addButton(QStringLiteral("&Go To"), QDialogButtonBox::ActionRole);
+    goTo->setObjectName(QStringLiteral("CmdGoTo"));
+    QPushButton* remove = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::ActionRole);
+    remove->setObjectName(QStringLiteral("CmdRemove"));
+    QPushButton* exportButton = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::ActionRole);
+    exportButton->setObjectName(QStringLiteral("CmdExport"));
+    QPushButton* importButton = buttons->addButton(QStringLiteral("&Import..."), QDialogButtonBox::ActionRole);
+    importButton->setObjectName(QStringLiteral("CmdImport"));
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(goTo, &QPushButton::clicked, this, &BookmarksDialog::goToChosen);
+    connect(remove, &QPushButton::clicked, this, &BookmarksDialog::removeChosen);
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        catchAtEdge(
+            "export bookmarks",
+            [&] {
+                const QString path = QFileDialog::getSaveFileName(
+                    this, QStringLiteral("Export Bookmarks"), QStringLiteral("bookmarks.json"), QStringLiteral("Bookmarks (*.json)"));
+                if (!path.isEmpty())
+                    exportTo(path);
+            },
+            [this](const QString& message) { showFailure(message); });
+    });
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        catchAtEdge(
+            "import bookmarks",
+            [&] {
+                const QString path = QFileDialog::getOpenFileName(
+                    this, QStringLiteral("Import Bookmarks"), QString(), QStringLiteral("Bookmarks (*.json)"));
+                if (!path.isEmpty())
+                    importFrom(path);
+            },
+            [this](const QString& message) { showFailure(message); });
+    });
+    // Enter opens the bookmark, unless its note is being typed.
+    auto* open = new QShortcut(QKeySequence(Qt::Key_Return), m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(open, &QShortcut::activated, this, &BookmarksDialog::goToChosen);
+    auto* del = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(del, &QShortcut::activated, this, &BookmarksDialog::removeChosen);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(hint);
+    layout->addWidget(buttons);
+    refresh();
+}
+
+void BookmarksDialog::refresh()
+{
+    catchAtEdge(
+        "bookmarks",
+        [&] {
+            const QList<Reader::BookmarkEntry> entries = m_reader.BookmarkEntries();
+            m_filling = true;
+            m_table->setRowCount(0);
+            m_table->setRowCount(static_cast<int>(entries.size()));
+            for (int row = 0; row < entries.size(); ++row) {
+                const Reader::BookmarkEntry& e = entries[row];
+                const auto cell = [this, row](int column, const QString& text, bool editable) {
+                    auto* item = new QTableWidgetItem(text);
+                    if (!editable)
+                        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                    m_table->setItem(row, column, item);
+                    return item;
+                };
+                cell(SurahColumn, e.surahName, false)->setData(Qt::UserRole, e.surah);
+                cell(AyahColumn, QStringLiteral("%1:%2").arg(e.surah).arg(e.ayah), false)->setData(Qt::UserRole, e.ayah);
+                cell(BeginningColumn, e.beginning, false);
+                cell(NoteColumn, e.note, true);
+            }
+            m_filling = false;
+            if (!entries.isEmpty())
+                m_table->selectRow(0);
+        },
+        [this](const QString& message) {
+            m_filling = false;
+            showFailure(message);
+        });
+}
+
+void BookmarksDialog::goToChosen()
+{
+    const int row = m_table->currentRow();
+    if (row < 0)
+        return;
+    const int surah = m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt();
+    const int ayah = m_table->item(row, AyahColumn)->data(Qt::UserRole).toInt();
+    accept();
+    m_window.goTo(QStringLiteral("%1:%2").arg(surah).arg(ayah));
+}
+
+void BookmarksDialog::removeChosen()
+{
+    const int row = m_table->currentRow();
+    if (row < 0)
+        return;
+    catchAtEdge(
+        "remove bookmark",
+        [&] {
+            m_reader.RemoveBookmark(
+                m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt(), m_table->item(row, AyahColumn)->data(Qt::UserRole).toInt());
+            refresh();
+            m_table->selectRow(std::min(row, m_table->rowCount() - 1));
+        },
+        [this](const QString& message) { showFailure(message); });
+}
+
+void BookmarksDialog::noteEdited(int row, int column)
+{
+    if (m_filling || column != NoteColumn)
+        return;
+    catchAtEdge(
+        "bookmark note",
+        [&] {
+            m_reader.SetBookmarkNote(m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt(),
+                m_table->item(row, AyahColumn)->data(Qt::UserRole).toInt(), m_table->item(row, NoteColumn)->text());
+        },
+        [this](const QString& message) { showFailure(message); });
+}
+
+bool BookmarksDialog::exportTo(const QString& path)
+{
+    bool done = false;
+    catchAtEdge(
+        "export bookmarks",
+        [&] {
+            const QByteArray json = m_reader.ExportBookmarks();
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+                throw Error(Error::Kind::File, QStringLiteral("The bookmarks cannot be written to %1: %2").arg(path, file.errorString()));
+            done = true;
+        },
+        [this](const QString& message) { showFailure(message); });
+    return done;
+}
+
+bool BookmarksDialog::importFrom(const QString& path)
+{
+    bool done = false;
+    catchAtEdge(
+        "import bookmarks",
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw Error(Error::Kind::File, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+            if (file.size() > MaxBookmarksFile)
+                throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
+            const int added = m_reader.ImportBookmarks(file.readAll());
+            refresh();
+            tell(QMessageBox::Information, QStringLiteral("%1 bookmark(s) read from %2.").arg(added).arg(path));
+            done = true;
+        },
+        [this](const QString& message) { showFailure(message); });
+    return done;
+}
+
+void BookmarksDialog::showFailure(const QString& what)
+{
+    tell(QMessageBox::Warning, what);
+}
+
+void BookmarksDialog::tell(QMessageBox::Icon icon, const QString& what)
+{
+    // Modal to the list, without a loop of its own: the list stays as it is behind it.
+    auto* box = new QMessageBox(icon, QStringLiteral("Bookmarks"), what, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("MsgBookmarks"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace nurivox::window

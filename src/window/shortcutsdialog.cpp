@@ -1,0 +1,53 @@
+#include "shortcutsdialog.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace nurivox::window {
+
+ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent) : QDialog(parent), m_table(new QTableWidget(0, 2, this))
+{
+    setObjectName(QStringLiteral("FrmShortcuts"));
+    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    resize(560, 560);
+    m_table->setObjectName(QStringLiteral("TblShortcuts"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    QList<std::pair<QString, QString>> rows;
+    for (const QAction* action : actions) {
+        if (action->shortcut().isEmpty())
+            continue;
+        QString what = action->text();
+        what.remove(u'&');
+        if (what.endsWith(QLatin1String("...")))
+            what.chop(3);
+        rows.append({action->shortcut().toString(QKeySequence::NativeText), what});
+    }
+    // The keys the pages and the window answer without a menu command.
+    rows.append({QStringLiteral("Enter, Space"), QStringLiteral("Recite the ayah that has the focus")});
+    rows.append({QStringLiteral("Right-click"), QStringLiteral("Recite the ayah under the pointer")});
+    rows.append({QStringLiteral("Ctrl+F, F3"), QStringLiteral("Find in the page, find the next")});
+    rows.append({QStringLiteral("Esc"), QStringLiteral("Stop the page being made")});
+    rows.append({QStringLiteral("Mouse back, forward"), QStringLiteral("Back, Forward")});
+    m_table->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        m_table->setItem(i, 0, new QTableWidgetItem(rows[i].first));
+        m_table->setItem(i, 1, new QTableWidgetItem(rows[i].second));
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+}
+
+} // namespace nurivox::window
