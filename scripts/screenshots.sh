@@ -5,7 +5,10 @@
 # marked in the text with diacritics, a search that finds nothing, the middle
 # and the end of the longest whole-Quran page, the pane hidden, the transport
 # bar while an ayah plays, the folder chooser, the About box, a page the user
-# stopped with Esc, and the window at its least size.
+# stopped with Esc, and the window at its least size; then, on a copy of the
+# folder (what a run keeps stays out of the program folder): the bookmarks
+# list, a zoomed page, the dark theme, a page of the mushaf, Help's shortcuts,
+# and the next start opening where that run was left.
 # Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +38,17 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$folder" --steps --answer yes \
   "esc-during:__Search_EN = *the" "screenshot:$out/9-stopped.png" \
   "__Parah = 3" "resize:400x300" "screenshot:$out/10-small-window.png" >/dev/null
+kept=$(mktemp -d)
+trap 'rm -rf "$kept"' EXIT
+cp -a "$folder"/. "$kept"/
+rm -f "$kept/User.db"
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$kept" --steps \
+  "bookmark:262" "bookmark:2150" "bookmark:6226" "bookmarks-screenshot:$out/11-bookmarks.png" \
+  "goto:18:10" "zoom:in" "zoom:in" "screenshot:$out/12-zoomed.png" "zoom:reset" \
+  "theme:dark" "__Surah = 2" "screenshot:$out/13-dark.png" \
+  "__Page = 50" "screenshot:$out/14-mushaf-page.png" \
+  "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$kept" --steps "screenshot:$out/16-resumed.png" >/dev/null
 ls "$out"/*.png

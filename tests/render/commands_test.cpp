@@ -233,8 +233,9 @@ TEST(Cli, NoValueCanEndItsLineAndPrefixedStepsComeFirst)
     EXPECT_EQ(lines[lines.size() - 2], "error: the page on show has no text \"a__Surah = 2\" to select") << "a double-click, not a command";
     EXPECT_EQ(out.count("page: Main.htm"), 1) << "only the start-up rendered";
     for (const QByteArray& line : lines) {
-        if (line.contains("label: forged"))
+        if (line.contains("label: forged")) {
             EXPECT_TRUE(line.startsWith("error: ")) << line.constData();
+        }
     }
 }
 

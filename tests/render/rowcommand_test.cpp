@@ -79,8 +79,9 @@ TEST_P(RowCommands, GiveTheWholeStatementsRowsAndPage)
         expectSameRows(reusing.rows(), reading.rows(), step);
         const QByteArray page = reusing.page();
         ASSERT_EQ(page, reading.page()) << command;
-        if (GetParam().rowsShown)
+        if (GetParam().rowsShown) {
             EXPECT_GT(page.size(), 1000) << command << ": a page with rows";
+        }
     }
 }
 
