@@ -26,7 +26,7 @@ namespace {
 enum Column { SurahColumn, AyahColumn, BeginningColumn, NoteColumn };
 
 // A bookmarks file larger than this is no file of bookmarks.
-constexpr qint64 MaxBookmarksFile = 16 * 1024 * 1024;
+constexpr qint64 MaxBookmarksFile = qint64(16) * 1024 * 1024;
 
 } // namespace
 
