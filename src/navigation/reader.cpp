@@ -268,6 +268,10 @@ void Reader::HandleCommand(const QString& address)
     // control page refuses the names it does not offer with its own message).
     if (command->kind == CommandKind::Other && !command->fromControlPage)
         throw Error(Error::Kind::BadCommand, QStringLiteral("the address %1 names no command the reader knows").arg(address));
+    const bool mushaf
+        = command->kind == CommandKind::Page || command->kind == CommandKind::HizbQuarter || command->kind == CommandKind::Ruku;
+    if (mushaf && !knowsMushafPlaces())
+        throw Error(Error::Kind::BadCommand, NoMushafPlacesMessage());
 
     if (command->fromControlPage) {
         // Only the choices the control page offers change the master table.
@@ -416,6 +420,8 @@ const QList<SurahName>& Reader::surahNames()
 void Reader::GoTo(const QString& text)
 {
     GoToPlace place = ParseGoTo(text, surahNames());
+    if (place.page > 0 && !knowsMushafPlaces())
+        throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no place in the Quran: %2").arg(text, NoMushafPlacesMessage()));
     if (place.page > 0) {
         // The page opens in its surah, at the ayah it begins with.
         db::Recordset first;
@@ -424,8 +430,7 @@ void Reader::GoTo(const QString& text)
                        .arg(place.page),
             *m_catalogue.MainConnection);
         if (first.Eof())
-            throw Error(Error::Kind::BadValue,
-                QStringLiteral("\"%1\" is no place in the Quran: this program folder's content has no mushaf pages").arg(text));
+            throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no place in the Quran: %2").arg(text, NoMushafPlacesMessage()));
         place.surah = static_cast<int>(first.Field(0).toDouble());
         place.ayah = static_cast<int>(first.Field(1).toDouble());
     }
@@ -437,6 +442,24 @@ void Reader::GoTo(const QString& text)
     HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
     m_nextAyahAtTop = 0;
     resetEveryList();
+}
+
+bool Reader::knowsMushafPlaces()
+{
+    // A folder made before the mushaf's divisions were known has no table of them.
+    if (!m_mushafPlaces) {
+        db::Recordset table;
+        table.Open(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'MD_AyahPlace_TAB'"),
+            *m_catalogue.MainConnection);
+        m_mushafPlaces = !table.Eof() && table.Field(0).toDouble() > 0;
+    }
+    return *m_mushafPlaces;
+}
+
+QString NoMushafPlacesMessage()
+{
+    return QStringLiteral("this program folder's content knows no mushaf pages, hizb quarters or rukus (a folder made by an older "
+                          "nurivox-builddb: make it again)");
 }
 
 UserStore& Reader::userStore()

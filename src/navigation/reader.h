@@ -180,6 +180,8 @@ private:
 
     void replay(qsizetype at);
     UserStore& userStore();
+    bool knowsMushafPlaces();
+    std::optional<bool> m_mushafPlaces;
     // The user store, when the folder has one or this run may make it; else null.
     UserStore* keepingStore();
     // The start-up choices of texts and voice given again from the last run.
@@ -234,5 +236,8 @@ private:
 // bookmarks, copy:, zoom:, goto:, back and forward. False when step is none
 // of them; a failure is the reader's Error.
 bool PerformReaderStep(Reader& reader, const QString& step);
+
+// Why a folder cannot show a page of the mushaf, a hizb quarter or a ruku.
+QString NoMushafPlacesMessage();
 
 } // namespace nurivox

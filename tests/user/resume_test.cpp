@@ -4,6 +4,7 @@
 #include "clirun.h"
 #include "programcopy.h"
 
+#include "platform/db/connection.h"
 #include "user/userstore.h"
 
 #include <QFile>
@@ -89,6 +90,20 @@ TEST(Resume, APlaceOrChoiceTheContentNoLongerHasLeavesTheStartAsItIs)
     EXPECT_EQ(out.count("page: Main.htm"), 1) << out.constData();
     EXPECT_FALSE(out.contains("error")) << out.constData();
     EXPECT_TRUE(linesOf(out, "position: ").isEmpty());
+}
+
+TEST(MushafPlaces, AFolderMadeBeforeThemSaysSoAndShowsNoEmptyPage)
+{
+    ProgramCopy folder;
+    nurivox::db::Connection(folder.path() + QStringLiteral("/DIC.DAT")).Execute(QStringLiteral("DROP TABLE MD_AyahPlace_TAB"));
+    const QByteArray out = run(folder, {QStringLiteral("__Page = 3"), QStringLiteral("goto:p 3"), QStringLiteral("__Hizb = 1")});
+    EXPECT_EQ(out.count("page: Main.htm"), 1) << "only the start's page: " << out.constData();
+    EXPECT_EQ(linesOf(out, "error: ").size(), 3);
+    EXPECT_TRUE(linesOf(out, "error: ")
+                    .value(1)
+                    .startsWith("error: \"p 3\" is no place in the Quran: this program folder's content knows "
+                                "no mushaf pages"))
+        << out.constData();
 }
 
 } // namespace
