@@ -2,6 +2,9 @@
 #include "cliui.h"
 #include "readeroptions.h"
 
+#include "download/downloader.h"
+#include "download/downloadrange.h"
+#include "download/reciters.h"
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
@@ -11,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -29,6 +34,46 @@ int menuIndex(const QString& text)
 nurivox::View sourceView(const QString& address)
 {
     return address.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search;
+}
+
+// download:RECITER:RANGE: the reciter's files of the range fetched to their
+// end, each whole file one line, then the reciter made a voice.
+void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& what)
+{
+    using namespace nurivox::download;
+    const QString id = what.section(u':', 0, 0);
+    const QString range = what.section(u':', 1);
+    const QString catalogueFile
+        = options.reciters.isEmpty() ? QDir(reader.options().AppFolder).filePath(QStringLiteral("Reciters.json")) : options.reciters;
+    const Reciter reciter = ReciterById(ReadReciterCatalogue(catalogueFile), id);
+    const QString folder = ReciterFolder(reader.options().AppFolder, reciter.id);
+    QList<FileJob> jobs;
+    for (const auto& [surah, ayah] : AyahsOfRange(range, *reader.catalogue().MainConnection)) {
+        const QString path = QDir(folder).filePath(reciter.fileName(surah, ayah));
+        if (jobs.isEmpty() || jobs.last().path != path) // one file per surah: its surah once
+            jobs.append({reciter.url(surah, ayah), path});
+    }
+    DownloadOptions settings;
+    settings.expectedFileSize = ExpectedFileSize(reciter);
+    Downloader downloader(jobs, settings);
+    QEventLoop loop;
+    QObject::connect(&downloader, &Downloader::fileDone, [&](int done, int total) {
+        nurivox::PrintEvent(QStringLiteral("download"), QStringLiteral("%1 %2/%3").arg(reciter.id).arg(done).arg(total));
+    });
+    QObject::connect(&downloader, &Downloader::finished, &loop, [&](int done, int missing) {
+        nurivox::PrintEvent(
+            QStringLiteral("download"), QStringLiteral("%1 finished %2 files, %3 missing").arg(reciter.id).arg(done).arg(missing));
+        loop.quit();
+    });
+    QObject::connect(&downloader, &Downloader::failed, &loop, [&](const QString& reason) {
+        nurivox::PrintEvent(QStringLiteral("download"), QStringLiteral("%1 failed: %2").arg(reciter.id, reason));
+        loop.quit();
+    });
+    QTimer::singleShot(0, &downloader, &Downloader::start);
+    loop.exec();
+    // What came is a voice at once; more of the same reciter adds to it.
+    if (downloader.done() > 0)
+        reader.AddRecitationVoice(VoiceName(reciter), folder, [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
 }
 
 } // namespace
@@ -84,6 +129,8 @@ int main(int argc, char* argv[])
                     reader.ResultPageDoubleClick(text);
                 } else if (step.startsWith(QLatin1String("voice-menu:"))) {
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
+                } else if (step.startsWith(QLatin1String("download:"))) {
+                    download(reader, options, step.mid(9));
                 } else if (nurivox::PerformReaderStep(reader, step)) {
                     // done by the reader
                 } else if (step.contains(QLatin1String("__"))) {

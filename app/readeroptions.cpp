@@ -29,8 +29,10 @@ const char* const StepForms
       "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
       "  zoom:in|out|reset    the result page's zoom\n"
       "  theme:dark|light|system  the colours of the window and its pages\n"
+      "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
+      "                       page:1-3 or all) and made a voice\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
-      "search-box:, clipboard:, bookmark:, position: and error:.\n";
+      "search-box:, clipboard:, bookmark:, position:, download: and error:.\n";
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {
@@ -65,8 +67,11 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.addOption(folder);
     if (window)
         parser.addOption(steps);
+    const QCommandLineOption reciters(QStringLiteral("reciters"),
+        QStringLiteral("The reciter catalogue (default: Reciters.json in the program folder)."), QStringLiteral("FILE"));
     parser.addOption(answer);
     parser.addOption(choose);
+    parser.addOption(reciters);
     parser.addPositionalArgument(QStringLiteral("STEP"), QStringLiteral("A step, see below."), QStringLiteral("[STEP]..."));
 
     if (!parser.parse(args)) {
@@ -91,6 +96,7 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
             usageError(parser, QStringLiteral("--answer takes yes or no, not %1").arg(options.answer));
     }
     options.choices = parser.values(choose);
+    options.reciters = parser.value(reciters);
     options.stepList = parser.positionalArguments();
     if (window && !options.steps && !options.stepList.isEmpty())
         usageError(parser, QStringLiteral("steps need --steps: %1").arg(options.stepList.first()));

@@ -10,6 +10,7 @@ struct ReaderOptions {
     QString answer = QStringLiteral("no");
     QStringList choices;
     QStringList stepList;
+    QString reciters; // the reciter catalogue; empty: the program folder's Reciters.json
 };
 
 // Parses args; --help and --version print and exit 0, a usage error prints

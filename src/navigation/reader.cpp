@@ -3,12 +3,17 @@
 #include "command/command.h"
 #include "control/controlcommands.h"
 #include "control/controlpage.h"
+#include "platform/db/insertstatement.h"
+#include "platform/db/quoting.h"
 #include "platform/error/error.h"
 #include "platform/error/log.h"
 #include "platform/runtime/runtime.h"
 #include "queries/selectedmasters.h"
+#include "startup/schema.h"
 #include "startup/startup.h"
 #include "voice/voicemenu.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -220,7 +225,12 @@ void Reader::KeepPosition(qint16 ayahRef)
 {
     if (m_positionCommand.isEmpty() || ayahRef <= 0)
         return;
-    keepPosition(ayahRef);
+    // A store that cannot be written keeps nothing, and says so in the log, not at every scroll.
+    try {
+        keepPosition(ayahRef);
+    } catch (const Error& e) {
+        qCWarning(lcNavigation) << "where the reader is cannot be kept:" << e.message();
+    }
 }
 
 void Reader::keepPosition(qint16 ayahRef)
@@ -229,11 +239,13 @@ void Reader::keepPosition(qint16 ayahRef)
     if (!store)
         return;
     const std::pair<int, int> at = ayahOf(QString::number(ayahRef));
-    if (at == m_keptPosition)
+    if (at == m_keptPosition && m_positionCommand == m_keptCommand)
         return;
     store->SavePosition({m_positionCommand, at.first, at.second});
-    m_keptPosition = at;
-    m_ui->ShowPosition(at.first, at.second);
+    m_keptCommand = m_positionCommand;
+    // Another page at the same ayah is kept without a line: the line says where the reader is.
+    if (std::exchange(m_keptPosition, at) != at)
+        m_ui->ShowPosition(at.first, at.second);
 }
 
 void Reader::HandleCommand(const QString& address)
@@ -286,7 +298,12 @@ void Reader::HandleCommand(const QString& address)
             if (command->rendersPage())
                 m_pages->Abandon();
             ApplyControlCommand(m_catalogue, m_groups, m_recitation, *m_playback, *command);
-            keepChoice(*command);
+            // Keeping the choice is no reason for the choice not to show.
+            try {
+                keepChoice(*command);
+            } catch (const Error& e) {
+                qCWarning(lcNavigation) << "the choice cannot be kept:" << e.message();
+            }
         } else {
             const db::Value index = LookupField(m_catalogue.MastersRecordset, QStringLiteral("MasterID"),
                 runtime::WholeNumberText(command->value, "voice MasterID"), QStringLiteral("SortOrderUser"));
@@ -321,7 +338,10 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
                 m_ui->ShowAyah(ayahAtTop);
             if (visit >= 0) {
                 m_historyAt = visit;
-            } else if (!address.isEmpty() && !inPageSearch) {
+                m_offHistory = false;
+            } else if (inPageSearch) {
+                m_offHistory = true;
+            } else if (!address.isEmpty()) {
                 // A search in the page on show narrows it: made again later, it
                 // would search another page. Back leads to the page it searched.
                 const Visit here {address, ayahAtTop};
@@ -332,6 +352,7 @@ void Reader::makePage(const Command& command, const std::shared_ptr<Busy>& busy)
                     m_history.append(here);
                     m_historyAt = m_history.size() - 1;
                 }
+                m_offHistory = false;
             }
             if (outcome.nothingFoundFor)
                 m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
@@ -389,8 +410,8 @@ void Reader::resumeAt(const UserStore::Position& position)
     ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(position.surah).arg(position.ayah),
         *m_catalogue.MainConnection);
     m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
+    const NextPageSetBack setBack(*this);
     HandleCommand(position.command);
-    m_nextAyahAtTop = 0;
 }
 
 void Reader::resetEveryList()
@@ -439,19 +460,75 @@ void Reader::GoTo(const QString& text)
         *m_catalogue.MainConnection);
     // A folder whose catalogue lacks the ayah opens the surah at its top.
     m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
-    HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
-    m_nextAyahAtTop = 0;
+    {
+        const NextPageSetBack setBack(*this);
+        HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
+    }
     resetEveryList();
+}
+
+qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf)
+{
+    const QDir program(m_options.AppFolder);
+    const QString cleaned = QDir::cleanPath(program.absoluteFilePath(folder));
+    const QString relative = program.relativeFilePath(cleaned);
+    const QString stored = relative.startsWith(QLatin1String("..")) ? cleaned : relative;
+    db::Connection& db = *m_catalogue.MainConnection;
+    const auto number = [&db](const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, db);
+        return rs.Eof() || rs.Field(0).isNull() ? qint64(-1) : static_cast<qint64>(rs.Field(0).toDouble());
+    };
+    const QString voiceType = QStringLiteral("(SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = '%1')").arg(schema::Voice);
+    qint64 id = number(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE MasterTypeID = %1 AND Data = '%2'")
+                           .arg(voiceType, db::escapeQuotes(stored)));
+    if (id < 0) {
+        const qint64 slot
+            = number(QStringLiteral("SELECT MAX(SortOrderUser) FROM AP_Master_TAB WHERE MasterTypeID = %1").arg(voiceType)) + 1;
+        if (slot >= VoiceMenu::Size)
+            throw Error(Error::Kind::BadValue, QStringLiteral("the Voice menu has room for %1 voices, and has them").arg(VoiceMenu::Size));
+        id = number(QStringLiteral("SELECT MAX(MasterID) FROM AP_Master_TAB")) + 1;
+        db::Transaction transaction(db);
+        db::InsertStatement master(db,
+            QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, Data, "
+                           "UserSelection, DefaultSelection, SortOrderUser, SortOrderDef) VALUES (?, %1, ?, ?, ?, 0, 0, ?, ?)")
+                .arg(voiceType));
+        master.Run({db::Value::integer(id), db::Value::text(name), db::Value::text(name), db::Value::text(stored), db::Value::integer(slot),
+            db::Value::integer(slot)});
+        qint64 detail = number(QStringLiteral("SELECT MAX(DetailID) FROM AP_Detail_TAB")) + 1;
+        db::InsertStatement rows(
+            db, QStringLiteral("INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos) VALUES (?, ?, ?, ?, '0')"));
+        db::Recordset ayahs;
+        ayahs.Open(QStringLiteral("SELECT AyahRef, SurahNo, AyahNo FROM MD_Ayah_TAB ORDER BY AyahRef"), db);
+        for (; !ayahs.Eof(); ayahs.MoveNext()) {
+            const int surah = static_cast<int>(ayahs.Field(1).toDouble());
+            const int ayah = static_cast<int>(ayahs.Field(2).toDouble());
+            rows.Run({db::Value::integer(detail++), db::Value::integer(static_cast<qint64>(ayahs.Field(0).toDouble())),
+                db::Value::integer(id), db::Value::text(fileOf(surah, ayah))});
+        }
+        transaction.Commit();
+    }
+    LoadSelectedMasters(m_catalogue);
+    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
+    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
+    return id;
 }
 
 bool Reader::knowsMushafPlaces()
 {
-    // A folder made before the mushaf's divisions were known has no table of them.
+    // A folder made before the mushaf's divisions were known has no table of them,
+    // and a content made from a script may know none.
     if (!m_mushafPlaces) {
         db::Recordset table;
         table.Open(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'MD_AyahPlace_TAB'"),
             *m_catalogue.MainConnection);
         m_mushafPlaces = !table.Eof() && table.Field(0).toDouble() > 0;
+        if (*m_mushafPlaces) {
+            // A content made from a script may have the table and no rows in it.
+            db::Recordset rows;
+            rows.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM MD_AyahPlace_TAB LIMIT 1)"), *m_catalogue.MainConnection);
+            m_mushafPlaces = !rows.Eof() && rows.Field(0).toDouble() > 0;
+        }
     }
     return *m_mushafPlaces;
 }
@@ -459,7 +536,7 @@ bool Reader::knowsMushafPlaces()
 QString NoMushafPlacesMessage()
 {
     return QStringLiteral("this program folder's content knows no mushaf pages, hizb quarters or rukus (a folder made by an older "
-                          "nurivox-builddb: make it again)");
+                          "nurivox-builddb, or from a content without them)");
 }
 
 UserStore& Reader::userStore()
@@ -649,7 +726,8 @@ void Reader::Back()
 {
     if (!CanGoBack())
         throw Error(Error::Kind::BadValue, QStringLiteral("there is no page to go back to"));
-    replay(m_historyAt - 1);
+    // From a search in the page on show, back is the page it searched.
+    replay(m_offHistory ? m_historyAt : m_historyAt - 1);
 }
 
 void Reader::Forward()
@@ -664,9 +742,10 @@ void Reader::replay(qsizetype at)
     const Visit visit = m_history[at];
     m_nextAyahAtTop = visit.ayahAtTop;
     m_nextVisit = at;
-    HandleCommand(visit.address);
-    m_nextAyahAtTop = 0;
-    m_nextVisit = -1;
+    {
+        const NextPageSetBack setBack(*this);
+        HandleCommand(visit.address);
+    }
     resetEveryList();
 }
 

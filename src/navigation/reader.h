@@ -143,12 +143,20 @@ public:
     // one, so a fresh folder runs exactly as it always did).
     void SetMayMakeUserStore(bool may) { m_mayMakeUserStore = may; }
 
+    // A reciter's recordings in folder become a voice: a master of the voice
+    // type named name (the folder stored relative to the program folder when
+    // it lies inside it) with a row for every ayah naming its file (fileOf),
+    // or, when a voice of that folder exists, that voice. The Voice menu and
+    // the control page are shown again. Returns the voice's MasterID.
+    // Error(BadValue) when the Voice menu has no room for another voice.
+    qint64 AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int surah, int ayah)>& fileOf);
+
     // The colours of the window and its pages: "dark", "light", or "system"
     // (the desktop's); kept in the user store and given again at the next
     // start. Error(BadValue) for another word.
     void SetTheme(const QString& how);
 
-    bool CanGoBack() const { return m_historyAt > 0; }
+    bool CanGoBack() const { return m_historyAt > 0 || (m_offHistory && m_historyAt >= 0); }
     bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
 
     // Esc: stops what is running (a page being made asks first; a media
@@ -210,6 +218,23 @@ private:
     qsizetype m_historyAt = -1;
     // The history entry the next page made stands for (a page made again from it), or -1.
     qsizetype m_nextVisit = -1;
+    // The page on show is a search in the page of the history's place m_historyAt.
+    bool m_offHistory = false;
+    // Sets back what a Go-to, Back, Forward or resume hands the next page, however its command ends.
+    class NextPageSetBack {
+    public:
+        explicit NextPageSetBack(Reader& reader) : m_reader(reader) { }
+        ~NextPageSetBack()
+        {
+            m_reader.m_nextAyahAtTop = 0;
+            m_reader.m_nextVisit = -1;
+        }
+        NextPageSetBack(const NextPageSetBack&) = delete;
+        NextPageSetBack& operator=(const NextPageSetBack&) = delete;
+
+    private:
+        Reader& m_reader;
+    };
     QList<SurahName> m_surahNames;
 
     bool m_mayMakeUserStore = false;
@@ -220,6 +245,7 @@ private:
     // keeps the page it searched), and the position last kept.
     QString m_positionCommand;
     std::pair<int, int> m_keptPosition {0, 0};
+    QString m_keptCommand;
 
     Options m_options;
     Catalogue m_catalogue;

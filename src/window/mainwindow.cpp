@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -488,7 +489,7 @@ void MainWindow::applyLayout()
     place(view(View::Surah), m_layout.webSurah);
     place(view(View::Page), m_layout.webPage);
     // Where the top row has no room for them the mushaf's lists give way.
-    view(View::Page)->setVisible(m_layout.webPage.width >= MinPageListsWidth);
+    view(View::Page)->setVisible(!m_pageListsMissing && m_layout.webPage.width >= MinPageListsWidth);
     place(m_playerBar, m_layout.mediaPlayer);
     place(view(View::Control), m_layout.webControl);
     place(m_imgBanner, m_layout.imgBanner);
@@ -618,22 +619,29 @@ void MainWindow::withTopAyah(const std::function<void(const QString&)>& then)
     // The ayah a reader has before them: the one read from the keyboard, else the one at the top of the view.
     view(View::Main)
         ->page()
-        ->runJavaScript(QStringLiteral("window.nurivox ? nurivox.currentAyah() : ''"), [this, then](const QVariant& id) {
-            if (!id.toString().isEmpty())
-                then(id.toString());
-        });
+        ->runJavaScript(
+            QStringLiteral("window.nurivox ? nurivox.currentAyah() : ''"), [self = QPointer<MainWindow>(this), then](const QVariant& id) {
+                if (self && id.isValid() && !id.toString().isEmpty())
+                    then(id.toString());
+            });
 }
 
 void MainWindow::copyAyahs()
 {
     // The ayahs a selection reaches into, else the ayah the reader has before them.
-    view(View::Main)->page()->runJavaScript(QStringLiteral("window.nurivox ? nurivox.selectedAyahs() : []"), [this](const QVariant& ids) {
-        const QStringList selected = ids.toStringList();
-        if (selected.isEmpty())
-            withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); });
-        else
-            handleEvent("copy", [&] { m_reader.CopyAyahs(selected); });
-    });
+    // A window closing calls the callback with no value: nothing is copied then.
+    const QPointer<MainWindow> self(this);
+    view(View::Main)
+        ->page()
+        ->runJavaScript(QStringLiteral("window.nurivox ? nurivox.selectedAyahs() : []"), [this, self](const QVariant& ids) {
+            if (!self || !ids.isValid())
+                return;
+            const QStringList selected = ids.toStringList();
+            if (selected.isEmpty())
+                withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); });
+            else
+                handleEvent("copy", [&] { m_reader.CopyAyahs(selected); });
+        });
 }
 
 void MainWindow::showBookmarks()
@@ -706,9 +714,12 @@ void MainWindow::ShowListPages(const QString& programFolder)
     const std::pair<View, const char*> pages[] = {{View::Search, "WebSearch.Htm"}, {View::Surah, "WebSurah.Htm"},
         {View::Word, "WebWord.Htm"}, {View::Subject, "WebSubject.Htm"}, {View::Page, "WebPage.Htm"}};
     for (const auto& [which, name] : pages) {
-        // A folder made before the mushaf's lists existed has no page of them.
-        if (which == View::Page && !folder.exists(QLatin1String(name)))
+        // A folder made before the mushaf's lists existed has no page of them: their strip stays away.
+        if (which == View::Page && !folder.exists(QLatin1String(name))) {
+            m_pageListsMissing = true;
+            view(which)->hide();
             continue;
+        }
         m_ownPages[which] = folder.filePath(QLatin1String(name));
         view(which)->load(QUrl::fromLocalFile(m_ownPages[which]));
     }

@@ -182,6 +182,7 @@ private:
     QPalette m_desktopPalette;
     bool m_desktopIsDark = false;
     bool m_dark = false;
+    bool m_pageListsMissing = false;
 };
 
 } // namespace nurivox::window

@@ -92,6 +92,21 @@ TEST(Resume, APlaceOrChoiceTheContentNoLongerHasLeavesTheStartAsItIs)
     EXPECT_TRUE(linesOf(out, "position: ").isEmpty());
 }
 
+TEST(Resume, BackFromASearchInThePageIsThePageItSearchedAndAnotherPageAtTheSameAyahIsKept)
+{
+    ProgramCopy folder;
+    run(folder, {QStringLiteral("bookmark:1")});
+    const QByteArray out = run(folder,
+        {QStringLiteral("__Parah = 30"), QStringLiteral("__Surah = 2"), QStringLiteral("__Search_EN = mercy"), QStringLiteral("back"),
+            QStringLiteral("__Page = 2")});
+    const QList<QByteArray> results = linesOf(out, "label:   Search Result(s)");
+    ASSERT_EQ(results.size(), 6) << out.constData();
+    EXPECT_EQ(results[4], "label:   Search Result(s): \\r\\n   0/286") << "back shows surah 2, the page searched, not para 30";
+    // Page 2 begins at 2:1 as surah 2 does: no new line, but the page is what the next start opens.
+    EXPECT_EQ(linesOf(out, "position: "), (QList<QByteArray> {"position: 78:1", "position: 2:1", "position: 2:37", "position: 2:1"}));
+    EXPECT_EQ(UserStore(folder.path()).LastPosition()->command, QStringLiteral("__Page = 2"));
+}
+
 TEST(MushafPlaces, AFolderMadeBeforeThemSaysSoAndShowsNoEmptyPage)
 {
     ProgramCopy folder;

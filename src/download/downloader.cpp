@@ -1,0 +1,385 @@
+#include "downloader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace nurivox::download {
+
+struct Downloader::Transfer {
+    int index = -1;
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<QFile> part;
+    qint64 startedAt = 0; // bytes the part file held when this transfer began
+    bool rangeAsked = false;
+    bool decided = false; // the answer's status has been read and the part file opened for it
+    bool writable = false; // the body is the file's (a 200 or a fitting 206)
+    bool stopped = false; // ended by pause or cancel, not by the server
+};
+
+namespace {
+
+QString partPath(const QString& path)
+{
+    return path + QStringLiteral(".part");
+}
+
+// MP3: an ID3 tag, or an MPEG audio frame's sync bits.
+bool looksLikeMp3(const QByteArray& head)
+{
+    if (head.startsWith("ID3"))
+        return true;
+    return head.size() >= 2 && static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0;
+}
+
+bool retryable(QNetworkReply::NetworkError error, int status)
+{
+    if (status >= 500)
+        return true;
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Writes what the file holds to the disk before it takes its final name.
+bool flushToDisk(QFile& file)
+{
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+} // namespace
+
+Downloader::Downloader(QList<FileJob> jobs, DownloadOptions options, QObject* parent)
+    : QObject(parent), m_jobs(std::move(jobs)), m_options(std::move(options)), m_network(new QNetworkAccessManager(this)),
+      m_attempts(static_cast<int>(m_jobs.size()), 0)
+{
+    m_options.parallel = std::clamp(m_options.parallel, 1, 8);
+    m_options.maxAttempts = std::max(1, m_options.maxAttempts);
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+Downloader::~Downloader()
+{
+    m_ended = true;
+    abortAll();
+}
+
+void Downloader::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_clock.start();
+    QStringList folders;
+    int remaining = 0;
+    for (const FileJob& job : std::as_const(m_jobs)) {
+        const QString folder = QFileInfo(job.path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+        if (!QFileInfo::exists(job.path))
+            ++remaining;
+    }
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QDir().mkpath(folder)) {
+            m_ended = true;
+            emit failed(QStringLiteral("the folder %1 cannot be made").arg(folder));
+            return;
+        }
+    }
+    if (!folders.isEmpty() && m_options.expectedFileSize > 0) {
+        const qint64 needed = m_options.expectedFileSize * remaining;
+        const qint64 free = m_options.freeSpace ? m_options.freeSpace(folders.first()) : QStorageInfo(folders.first()).bytesAvailable();
+        if (free >= 0 && needed > free) {
+            m_ended = true;
+            emit failed(QStringLiteral("not enough free disk space: the files need about %1 MB, %2 MB are free")
+                            .arg((needed + 999999) / 1000000)
+                            .arg(free / 1000000));
+            return;
+        }
+    }
+    for (int i = 0; i < m_jobs.size(); ++i)
+        m_queue.append(i);
+    pump();
+    endIfDone();
+}
+
+void Downloader::pause()
+{
+    if (m_ended || m_paused)
+        return;
+    m_paused = true;
+    // What the transfers have stays in their part files; they are fetched on when resumed.
+    for (const auto& t : std::as_const(m_active))
+        m_queue.prepend(t->index);
+    abortAll();
+}
+
+void Downloader::resume()
+{
+    if (m_ended || !m_paused)
+        return;
+    m_paused = false;
+    pump();
+}
+
+void Downloader::cancel()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_queue.clear();
+    abortAll();
+    emit failed(QStringLiteral("cancelled"));
+}
+
+void Downloader::abortAll()
+{
+    const QList<std::shared_ptr<Transfer>> active = std::exchange(m_active, {});
+    for (const auto& t : active) {
+        t->stopped = true;
+        if (t->part)
+            t->part->close();
+        if (t->reply) {
+            t->reply->disconnect(this);
+            t->reply->abort();
+            t->reply->deleteLater();
+        }
+    }
+}
+
+double Downloader::bytesPerSecond() const
+{
+    if (m_samples.size() < 2)
+        return 0;
+    const auto& [firstMs, firstBytes] = m_samples.first();
+    const auto& [lastMs, lastBytes] = m_samples.last();
+    return lastMs > firstMs ? double(lastBytes - firstBytes) * 1000.0 / double(lastMs - firstMs) : 0;
+}
+
+int Downloader::secondsLeft() const
+{
+    const double speed = bytesPerSecond();
+    const int left = total() - m_done - m_missing;
+    if (speed <= 0 || m_done == 0 || m_bytes <= 0)
+        return -1;
+    // The files still to come, each as large as the ones fetched so far on the average.
+    const double perFile = double(m_bytes) / std::max(1, m_done);
+    return static_cast<int>(left * perFile / speed);
+}
+
+void Downloader::pump()
+{
+    while (!m_ended && !m_paused && m_active.size() < m_options.parallel && !m_queue.isEmpty())
+        begin(m_queue.takeFirst());
+}
+
+void Downloader::begin(int index)
+{
+    const FileJob& job = m_jobs[index];
+    if (QFileInfo(job.path).isFile()) {
+        ++m_done;
+        emit fileDone(m_done, total());
+        return;
+    }
+    auto t = std::make_shared<Transfer>();
+    t->index = index;
+    t->part = std::make_unique<QFile>(partPath(job.path));
+    t->startedAt = t->part->exists() ? t->part->size() : 0;
+    QNetworkRequest request(job.url);
+    request.setTransferTimeout(m_options.stallTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (t->startedAt > 0) {
+        request.setRawHeader("Range", QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-');
+        t->rangeAsked = true;
+    }
+    t->reply = m_network->get(request);
+    m_active.append(t);
+    Transfer* raw = t.get();
+    connect(t->reply, &QNetworkReply::readyRead, this, [this, raw] { onReadyRead(*raw); });
+    connect(t->reply, &QNetworkReply::finished, this, [this, raw] { onFinished(*raw); });
+}
+
+void Downloader::onReadyRead(Transfer& t)
+{
+    if (t.stopped || !t.reply)
+        return;
+    if (!t.decided) {
+        t.decided = true;
+        const int status = t.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 206 && t.rangeAsked) {
+            // The server goes on from where the part file ends, or the part is of no use.
+            static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-"));
+            const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.reply->rawHeader("Content-Range")));
+            t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt && t.part->open(QIODevice::Append);
+        } else if (status == 200) {
+            // The whole file again: a server that does not serve ranges.
+            t.startedAt = 0;
+            t.writable = t.part->open(QIODevice::WriteOnly | QIODevice::Truncate);
+        }
+    }
+    const QByteArray data = t.reply->readAll();
+    if (!t.writable)
+        return;
+    if (t.part->write(data) != data.size()) {
+        t.writable = false;
+        t.reply->abort();
+        return;
+    }
+    m_bytes += data.size();
+    const qint64 now = m_clock.elapsed();
+    m_samples.append({now, m_bytes});
+    while (m_samples.size() > 2 && now - m_samples.first().first > 5000)
+        m_samples.removeFirst();
+    const qint64 length = t.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    emit fileProgress(t.index, t.part->size(), length > 0 ? t.startedAt + length : -1);
+}
+
+void Downloader::onFinished(Transfer& t)
+{
+    if (t.stopped)
+        return;
+    // The transfer leaves the active list whatever its end.
+    std::shared_ptr<Transfer> keep;
+    for (qsizetype i = 0; i < m_active.size(); ++i) {
+        if (m_active[i].get() == &t) {
+            keep = m_active.takeAt(i);
+            break;
+        }
+    }
+    if (!keep)
+        return;
+    QNetworkReply* reply = t.reply;
+    if (reply && reply->bytesAvailable() > 0)
+        onReadyRead(t);
+    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const QNetworkReply::NetworkError error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
+    const QString errorText = reply ? reply->errorString() : QStringLiteral("no answer");
+    const QString contentType = reply ? reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower() : QString();
+    const qint64 length = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
+    const bool writable = t.writable;
+    if (t.part->isOpen())
+        t.part->close();
+    if (reply)
+        reply->deleteLater();
+    const int index = t.index;
+    const QString part = partPath(m_jobs[index].path);
+
+    if (status == 404) {
+        QFile::remove(part);
+        ++m_missing;
+    } else if (status == 416) {
+        // The part file does not fit the server's file: it starts again.
+        QFile::remove(part);
+        retryLater(index, QStringLiteral("the server refused the range of a partial file"));
+    } else if (status >= 500) {
+        retryLater(index, QStringLiteral("the server answered %1").arg(status));
+    } else if (status >= 400) {
+        QFile::remove(part);
+        refuseFile(index, QStringLiteral("the server answered %1").arg(status));
+    } else if (error != QNetworkReply::NoError) {
+        // A dropped connection or a stall: what came is kept and fetched on.
+        if (retryable(error, status))
+            retryLater(index, errorText);
+        else
+            refuseFile(index, errorText);
+    } else if (!writable) {
+        retryLater(index, QStringLiteral("the server's answer did not fit the partial file"));
+    } else if (length > 0 && QFileInfo(part).size() != t.startedAt + length) {
+        // The connection ended before the body did: what came is kept and fetched on.
+        retryLater(index, QStringLiteral("the connection ended early"));
+    } else if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("audio/"))
+        && !contentType.startsWith(QLatin1String("application/octet-stream"))
+        && !contentType.startsWith(QLatin1String("binary/octet-stream"))) {
+        QFile::remove(part);
+        refuseFile(index, QStringLiteral("the server sent %1, not audio").arg(contentType));
+    } else {
+        QFile file(part);
+        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+        file.close();
+        if (head.isEmpty()) {
+            QFile::remove(part);
+            refuseFile(index, QStringLiteral("the server sent an empty file"));
+        } else if (!looksLikeMp3(head)) {
+            QFile::remove(part);
+            refuseFile(index, QStringLiteral("the server sent something that is not MP3 audio"));
+        } else {
+            complete(index);
+        }
+    }
+    pump();
+    endIfDone();
+}
+
+void Downloader::retryLater(int index, const QString& why)
+{
+    if (++m_attempts[index] >= m_options.maxAttempts) {
+        refuseFile(index, QStringLiteral("gave up after %1 attempts: %2").arg(m_attempts[index]).arg(why));
+        return;
+    }
+    ++m_waitingRetries;
+    const int delay = m_options.firstBackoffMs << std::min(m_attempts[index] - 1, 10);
+    QTimer::singleShot(delay, this, [this, index] {
+        --m_waitingRetries;
+        if (m_ended)
+            return;
+        m_queue.append(index);
+        pump();
+        endIfDone();
+    });
+}
+
+void Downloader::complete(int index)
+{
+    const QString path = m_jobs[index].path;
+    QFile part(partPath(path));
+    const bool flushed = part.open(QIODevice::ReadWrite) && flushToDisk(part);
+    part.close();
+    if (!flushed || !QFile::rename(partPath(path), path)) {
+        refuseFile(index, QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString()));
+        return;
+    }
+    ++m_done;
+    emit fileDone(m_done, total());
+}
+
+void Downloader::refuseFile(int index, const QString& why)
+{
+    m_refused << QStringLiteral("%1: %2").arg(m_jobs[index].url.toString(), why);
+}
+
+void Downloader::endIfDone()
+{
+    if (m_ended || !m_started || m_paused || !m_queue.isEmpty() || !m_active.isEmpty() || m_waitingRetries > 0)
+        return;
+    m_ended = true;
+    if (!m_refused.isEmpty())
+        emit failed(QStringLiteral("%1 file(s) could not be fetched; the first: %2").arg(m_refused.size()).arg(m_refused.first()));
+    else
+        emit finished(m_done, m_missing);
+}
+
+} // namespace nurivox::download

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+namespace nurivox::download {
+
+// One file to fetch and the name it is kept under once it is whole.
+struct FileJob {
+    QUrl url;
+    QString path;
+};
+
+struct DownloadOptions {
+    int parallel = 3; // files fetched at once (2 to 4 serve a recitation server well)
+    int maxAttempts = 5; // for a file whose server fails (5xx) or drops the connection
+    int firstBackoffMs = 500; // doubled after each failed attempt
+    int stallTimeoutMs = 30000; // a transfer that receives nothing this long is dropped and tried again
+    qint64 expectedFileSize = 0; // bytes a file is likely to take, for the check of the free space
+    // The free bytes where the files go (the platform's own measure unless a test sets it).
+    std::function<qint64(const QString& folder)> freeSpace;
+};
+
+// Fetches files over HTTP(S) on the event loop, never blocking it. A file is
+// written beside its final name as "<name>.part" and takes its final name
+// only when it is whole and is audio; a partial file left by a pause, a
+// dropped connection or a killed run is fetched on from where it ends (an
+// HTTP range) where the server allows, from the start where it does not. A
+// file already under its final name is done. A 404 is missing (not tried
+// again); 5xx answers, dropped connections and stalls are tried again after
+// a growing pause; an answer that is not audio (an HTML page, another type,
+// an empty body) is refused.
+class Downloader : public QObject {
+    Q_OBJECT
+public:
+    Downloader(QList<FileJob> jobs, DownloadOptions options, QObject* parent = nullptr);
+    ~Downloader() override;
+
+    // Checks the free space, then fetches. finished() or failed() ends it.
+    void start();
+    // Transfers stop and keep what they have; resume() goes on.
+    void pause();
+    void resume();
+    // Stops for good; partial files stay for a later run.
+    void cancel();
+
+    bool isPaused() const { return m_paused; }
+    int total() const { return static_cast<int>(m_jobs.size()); }
+    int done() const { return m_done; }
+    int missing() const { return m_missing; }
+    // Bytes received in this run, and the bytes of the files being fetched now.
+    qint64 bytesReceived() const { return m_bytes; }
+    // Bytes per second over the last seconds, and the seconds the rest would take at that speed (-1: unknown).
+    double bytesPerSecond() const;
+    int secondsLeft() const;
+
+signals:
+    // A file is whole under its final name (or was already).
+    void fileDone(int done, int total);
+    // Bytes arrived for file (its index): received of expected (-1 unknown).
+    void fileProgress(int file, qint64 received, qint64 expected);
+    void finished(int done, int missing);
+    void failed(const QString& reason);
+
+private:
+    struct Transfer;
+    void pump();
+    void begin(int index);
+    void onReadyRead(Transfer& t);
+    void onFinished(Transfer& t);
+    void retryLater(int index, const QString& why);
+    void complete(int index);
+    void refuseFile(int index, const QString& why);
+    void endIfDone();
+    void abortAll();
+
+    QList<FileJob> m_jobs;
+    DownloadOptions m_options;
+    QNetworkAccessManager* m_network;
+    QList<int> m_queue; // indexes waiting to be fetched
+    QList<std::shared_ptr<Transfer>> m_active;
+    QList<int> m_attempts;
+    int m_waitingRetries = 0;
+    int m_done = 0;
+    int m_missing = 0;
+    QStringList m_refused;
+    qint64 m_bytes = 0;
+    bool m_started = false;
+    bool m_paused = false;
+    bool m_ended = false;
+    QElapsedTimer m_clock;
+    QList<std::pair<qint64, qint64>> m_samples; // (ms, bytes) for the speed
+};
+
+} // namespace nurivox::download

@@ -1,0 +1,224 @@
+// Reciters downloaded from a loopback HTTP server that this test starts (it
+// never reaches the internet): the files that come whole, those that are
+// missing, refused, dropped halfway, slow or failing once, a run killed in the
+// middle of a file, and the voice the reciter becomes.
+#include "clirun.h"
+#include "programcopy.h"
+
+#include "download/downloader.h"
+#include "download/reciters.h"
+#include "platform/error/error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox::download;
+
+namespace {
+
+const QString SampleMp3 = QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah/001001.mp3");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The test's own server: serves the sample MP3 under every name and
+// misbehaves for the names it is given; it stops with the test.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(const QStringList& misbehaviour)
+    {
+        m_process.start(QStringLiteral("python3"),
+            QStringList {QStringLiteral(NURIVOX_TEST_DIR "/server.py"), SampleMp3, m_dir.filePath(QStringLiteral("requests.log"))}
+                + misbehaviour);
+        m_process.waitForReadyRead(10000);
+        m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~LoopbackServer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    int port() const { return m_port; }
+    // Each request as "<name> <Range or ->".
+    QStringList requests() const
+    {
+        return QString::fromUtf8(readAll(m_dir.filePath(QStringLiteral("requests.log")))).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QStringList requestsFor(const QString& name) const { return requests().filter(QRegularExpression(QStringLiteral("^%1 ").arg(name))); }
+
+    // A catalogue with one reciter, "test", whose files this server serves.
+    QString catalogue(const QString& layout = QStringLiteral("ayah")) const
+    {
+        const QString path = m_dir.filePath(QStringLiteral("reciters.json"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral(R"({"reciters": [{"id": "test", "name": "Test Reciter", "nameArabic": "قارئ", "style": "murattal",
+            "bitrate": 32, "layout": "%1", "url": "http://127.0.0.1:%2/audio/{surah3}{ayah3}.mp3",
+            "source": "the test's own server", "terms": "none"}]})")
+                    .arg(layout)
+                    .arg(m_port)
+                    .toUtf8());
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+QStringList linesOf(const QByteArray& out, const char* kind)
+{
+    QStringList lines;
+    for (const QByteArray& line : out.split('\n'))
+        if (line.startsWith(kind))
+            lines << QString::fromUtf8(line);
+    return lines;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+TEST(Download, FilesComeWholeOrNotAtAllAndEachFaultIsMet)
+{
+    LoopbackServer server({QStringLiteral("--missing"), QStringLiteral("001003"), QStringLiteral("--html"), QStringLiteral("001004"),
+        QStringLiteral("--drop"), QStringLiteral("001005"), QStringLiteral("--slow"), QStringLiteral("001006"), QStringLiteral("--flaky"),
+        QStringLiteral("001007")});
+    ASSERT_GT(server.port(), 0);
+    ProgramCopy folder;
+    const QByteArray out = runCli(
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(), QStringLiteral("download:test:1")});
+    const QStringList lines = linesOf(out, "download: ");
+    ASSERT_FALSE(lines.isEmpty()) << out.constData();
+    // 001001, 2, 5 (after its drop), 6 (slowly) and 7 (after its 503): five whole files, one line each.
+    EXPECT_EQ(lines.mid(0, lines.size() - 1),
+        (QStringList {QStringLiteral("download: test 1/7"), QStringLiteral("download: test 2/7"), QStringLiteral("download: test 3/7"),
+            QStringLiteral("download: test 4/7"), QStringLiteral("download: test 5/7")}));
+    // The HTML page was refused: the download says so.
+    EXPECT_TRUE(
+        lines.last().startsWith(QStringLiteral("download: test failed: 1 file(s) could not be fetched; the first: http://127.0.0.1:")))
+        << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("/audio/001004.mp3: the server sent text/html, not audio")))
+        << lines.last().toStdString();
+
+    const QString reciterFolder = folder.path() + QStringLiteral("/reciters/test");
+    EXPECT_EQ(filesIn(reciterFolder),
+        (QStringList {QStringLiteral("001001.mp3"), QStringLiteral("001002.mp3"), QStringLiteral("001005.mp3"),
+            QStringLiteral("001006.mp3"), QStringLiteral("001007.mp3")}))
+        << "no file under a final name but whole ones, and no partial file left";
+    for (const QString& file : filesIn(reciterFolder))
+        EXPECT_EQ(readAll(reciterFolder + u'/' + file), readAll(SampleMp3)) << file.toStdString();
+    EXPECT_EQ(server.requestsFor(QStringLiteral("001003")).size(), 1) << "a 404 is missing, not tried again";
+    const QStringList dropped = server.requestsFor(QStringLiteral("001005"));
+    ASSERT_EQ(dropped.size(), 2);
+    EXPECT_TRUE(dropped[1].contains(QStringLiteral(" bytes=")))
+        << "fetched on from where the dropped file ended: " << dropped[1].toStdString();
+    EXPECT_EQ(server.requestsFor(QStringLiteral("001007")).size(), 2) << "the 503 was tried again";
+
+    // The reciter is a voice at once: the Voice menu has it, and a right-click plays its file.
+    EXPECT_TRUE(out.contains("menu: 3 | Test Reciter (murattal, 32 kbit/s) [reciters/test] | ")) << out.constData();
+    EXPECT_TRUE(out.endsWith("page: Control.htm\n")) << out.constData();
+}
+
+TEST(Download, AKilledRunLeavesNoHalfFileAndTheNextCompletesOnlyWhatIsMissing)
+{
+    LoopbackServer server({QStringLiteral("--slow"), QStringLiteral("001003")});
+    ProgramCopy folder;
+    const QString reciterFolder = folder.path() + QStringLiteral("/reciters/test");
+    QProcess first;
+    first.start(QStringLiteral(NURIVOX_CLI),
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(), QStringLiteral("download:test:1")});
+    // Killed while the slow file comes in.
+    const QString part = reciterFolder + QStringLiteral("/001003.mp3.part");
+    for (int i = 0; i < 200 && QFileInfo(part).size() == 0; ++i)
+        QThread::msleep(20);
+    ASSERT_GT(QFileInfo(part).size(), 0) << "the slow file was on its way";
+    first.kill();
+    first.waitForFinished(5000);
+    EXPECT_FALSE(QFileInfo::exists(reciterFolder + QStringLiteral("/001003.mp3"))) << "no half file under its final name";
+    const QStringList before = filesIn(reciterFolder);
+
+    const QByteArray out = runCli(
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(), QStringLiteral("download:test:1")});
+    EXPECT_TRUE(out.contains("download: test finished 7 files, 0 missing\n")) << out.constData();
+    for (const QString& done : before) {
+        if (done.endsWith(QLatin1String(".mp3"))) {
+            EXPECT_EQ(server.requestsFor(done.left(6)).size(), 1) << done.toStdString() << " was whole and not fetched again";
+        }
+    }
+    const QStringList slow = server.requestsFor(QStringLiteral("001003"));
+    ASSERT_EQ(slow.size(), 2);
+    EXPECT_TRUE(slow[1].contains(QStringLiteral(" bytes="))) << "the partial file was fetched on: " << slow[1].toStdString();
+    EXPECT_EQ(readAll(reciterFolder + QStringLiteral("/001003.mp3")), readAll(SampleMp3));
+    EXPECT_EQ(filesIn(reciterFolder).size(), 7);
+}
+
+TEST(Download, ACatalogueOrRangeThatIsWrongIsOneLineAndFetchesNothing)
+{
+    LoopbackServer server({});
+    ProgramCopy folder;
+    QTemporaryDir scratch;
+    const QString bad = scratch.filePath(QStringLiteral("bad.json"));
+    QFile f(bad);
+    f.open(QIODevice::WriteOnly);
+    f.write(R"({"reciters": [{"id": "x", "name": "X", "layout": "ayah", "url": "file:///etc/{surah3}{ayah3}"}]})");
+    f.close();
+    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(),
+        QStringLiteral("download:test:115"), QStringLiteral("download:nobody:1"), QStringLiteral("download:test:page:0-2")});
+    EXPECT_EQ(linesOf(out, "error: "),
+        (QStringList {QStringLiteral("error: the range \"115\" goes outside 1 to 114"),
+            QStringLiteral("error: the reciter catalogue has no reciter nobody"),
+            QStringLiteral("error: the range \"page:0-2\" goes outside 1 to 604")}));
+    const QByteArray refused
+        = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), bad, QStringLiteral("download:x:1")});
+    EXPECT_EQ(linesOf(refused, "error: ").value(0),
+        QStringLiteral("error: the reciter catalogue %1 has in entry 1 (x) a url that is no http or https address").arg(bad));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters")));
+}
+
+// The free space is checked before anything is fetched (the one seam: the
+// measure of the free space).
+TEST(Download, TooLittleFreeSpaceFetchesNothing)
+{
+    LoopbackServer server({});
+    QTemporaryDir target;
+    QList<FileJob> jobs;
+    for (int ayah = 1; ayah <= 7; ++ayah)
+        jobs.append({QUrl(QStringLiteral("http://127.0.0.1:%1/a/00100%2.mp3").arg(server.port()).arg(ayah)),
+            target.filePath(QStringLiteral("00100%1.mp3").arg(ayah))});
+    DownloadOptions options;
+    options.expectedFileSize = 1000000;
+    options.freeSpace = [](const QString&) { return qint64(3000000); };
+    Downloader downloader(jobs, options);
+    QString failure;
+    QObject::connect(&downloader, &Downloader::failed, [&](const QString& why) { failure = why; });
+    downloader.start();
+    EXPECT_EQ(failure, QStringLiteral("not enough free disk space: the files need about 7 MB, 3 MB are free"));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
