@@ -2,9 +2,7 @@
 #include "cliui.h"
 #include "readeroptions.h"
 
-#include "download/downloader.h"
-#include "download/downloadrange.h"
-#include "download/reciters.h"
+#include "download/reciterdownload.h"
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
@@ -41,39 +39,23 @@ nurivox::View sourceView(const QString& address)
 void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& what)
 {
     using namespace nurivox::download;
-    const QString id = what.section(u':', 0, 0);
-    const QString range = what.section(u':', 1);
-    const QString catalogueFile
-        = options.reciters.isEmpty() ? QDir(reader.options().AppFolder).filePath(QStringLiteral("Reciters.json")) : options.reciters;
-    const Reciter reciter = ReciterById(ReadReciterCatalogue(catalogueFile), id);
-    const QString folder = ReciterFolder(reader.options().AppFolder, reciter.id);
-    QList<FileJob> jobs;
-    for (const auto& [surah, ayah] : AyahsOfRange(range, *reader.catalogue().MainConnection)) {
-        const QString path = QDir(folder).filePath(reciter.fileName(surah, ayah));
-        if (jobs.isEmpty() || jobs.last().path != path) // one file per surah: its surah once
-            jobs.append({reciter.url(surah, ayah), path});
-    }
-    DownloadOptions settings;
-    settings.expectedFileSize = ExpectedFileSize(reciter);
-    Downloader downloader(jobs, settings);
+    ReciterDownload job(reader.options().AppFolder, CatalogueFileOf(reader.options().AppFolder, options.reciters), what.section(u':', 0, 0),
+        what.section(u':', 1), *reader.catalogue().MainConnection);
     QEventLoop loop;
-    QObject::connect(&downloader, &Downloader::fileDone, [&](int done, int total) {
-        nurivox::PrintEvent(QStringLiteral("download"), QStringLiteral("%1 %2/%3").arg(reciter.id).arg(done).arg(total));
-    });
-    QObject::connect(&downloader, &Downloader::finished, &loop, [&](int done, int missing) {
-        nurivox::PrintEvent(
-            QStringLiteral("download"), QStringLiteral("%1 finished %2 files, %3 missing").arg(reciter.id).arg(done).arg(missing));
+    int whole = 0;
+    QObject::connect(&job, &ReciterDownload::line, [](const QString& text) { nurivox::PrintEvent(QStringLiteral("download"), text); });
+    QObject::connect(&job, &ReciterDownload::ended, &loop, [&](int files) {
+        whole = files;
         loop.quit();
     });
-    QObject::connect(&downloader, &Downloader::failed, &loop, [&](const QString& reason) {
-        nurivox::PrintEvent(QStringLiteral("download"), QStringLiteral("%1 failed: %2").arg(reciter.id, reason));
-        loop.quit();
-    });
-    QTimer::singleShot(0, &downloader, &Downloader::start);
+    QTimer::singleShot(0, &job, &ReciterDownload::start);
     loop.exec();
     // What came is a voice at once; more of the same reciter adds to it.
-    if (downloader.done() > 0)
-        reader.AddRecitationVoice(VoiceName(reciter), folder, [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
+    if (whole > 0) {
+        const Reciter reciter = job.reciter();
+        reader.AddRecitationVoice(
+            VoiceName(reciter), job.folder(), [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
+    }
 }
 
 } // namespace

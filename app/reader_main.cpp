@@ -88,6 +88,7 @@ int main(int argc, char* argv[])
     // the reader go of it when it closes.
     std::unique_ptr<nurivox::window::ScriptedUi> scripted;
     nurivox::window::MainWindow window(reader);
+    window.setReciterCatalogue(options.reciters);
     if (options.steps)
         scripted = std::make_unique<nurivox::window::ScriptedUi>(
             window, options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);

@@ -79,6 +79,8 @@ public:
         Q_UNUSED(surah);
         Q_UNUSED(ayah);
     }
+    // A download's progress or end: "<reciter> 3/7", "<reciter> finished 7 files, 0 missing".
+    virtual void ShowDownload(const QString& text) { Q_UNUSED(text); }
     // The page just shown is to open with this ayah at its top (a Go-to).
     virtual void ShowAyah(qint16 ayahRef) { Q_UNUSED(ayahRef); }
     // The control view is sent to the control page (it may load later).

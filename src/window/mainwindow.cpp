@@ -2,6 +2,7 @@
 
 #include "aboutdialog.h"
 #include "bookmarksdialog.h"
+#include "downloaddialog.h"
 #include "findbar.h"
 #include "folderchooser.h"
 #include "recitation.h"
@@ -11,6 +12,7 @@
 #include "transportbar.h"
 #include "ui/threadtaskrunner.h"
 
+#include "download/reciterdownload.h"
 #include "platform/db/value.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
@@ -305,6 +307,9 @@ void MainWindow::createMenus()
     QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
+    QAction* downloads = controls->addAction(QStringLiteral("&Download Reciters..."));
+    downloads->setObjectName(QStringLiteral("MnuDownloads"));
+    connect(downloads, &QAction::triggered, this, [this] { guarded("downloads", [&] { showDownloads(); }); });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
     m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
     const VoiceMenu initial;
@@ -642,6 +647,38 @@ void MainWindow::copyAyahs()
             else
                 handleEvent("copy", [&] { m_reader.CopyAyahs(selected); });
         });
+}
+
+download::ReciterDownload* MainWindow::startDownload(const QString& reciterId, const QString& range)
+{
+    if (m_download)
+        throw Error(Error::Kind::BadValue, QStringLiteral("a download is running: %1").arg(m_download->reciter().id));
+    const QString folder = m_reader.options().AppFolder;
+    auto* job = new download::ReciterDownload(
+        folder, download::CatalogueFileOf(folder, m_reciterCatalogue), reciterId, range, *m_reader.catalogue().MainConnection, this);
+    m_download = job;
+    connect(job, &download::ReciterDownload::line, this,
+        [this](const QString& text) { guarded("download", [&] { m_screen->ShowDownload(text); }); });
+    connect(job, &download::ReciterDownload::ended, this, [this, job](int whole) {
+        job->deleteLater();
+        // What came is a voice at once; more of the same reciter adds to it.
+        handleEvent("download", [&] {
+            if (whole > 0) {
+                const download::Reciter reciter = job->reciter();
+                m_reader.AddRecitationVoice(
+                    download::VoiceName(reciter), job->folder(), [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
+            }
+        });
+    });
+    job->start();
+    return job;
+}
+
+void MainWindow::showDownloads()
+{
+    auto* dialog = new DownloadDialog(*this, download::CatalogueFileOf(m_reader.options().AppFolder, m_reciterCatalogue));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void MainWindow::showBookmarks()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "download/reciterdownload.h"
+
 #include "layout.h"
 
 #include "navigation/reader.h"
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPalette>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -95,6 +98,14 @@ public:
     // Copies the ayahs of the selection, or the ayah the reader has before them.
     void copyAyahs();
     bool isDark() const { return m_dark; }
+    // The reciter catalogue downloads read (empty: the program folder's Reciters.json).
+    void setReciterCatalogue(const QString& file) { m_reciterCatalogue = file; }
+    // Starts downloading a reciter's range beside the window; its lines go to
+    // the screen, and when it ends the reciter is a voice (an event handled).
+    // Error when the catalogue, the reciter or the range is wrong, or a
+    // download already runs.
+    download::ReciterDownload* startDownload(const QString& reciterId, const QString& range);
+    void showDownloads();
 
     // Ui
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
@@ -183,6 +194,8 @@ private:
     bool m_desktopIsDark = false;
     bool m_dark = false;
     bool m_pageListsMissing = false;
+    QString m_reciterCatalogue;
+    QPointer<download::ReciterDownload> m_download;
 };
 
 } // namespace nurivox::window

@@ -189,6 +189,11 @@ void ScriptedUi::ShowPosition(int surah, int ayah)
     print(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));
 }
 
+void ScriptedUi::ShowDownload(const QString& text)
+{
+    print(QStringLiteral("download"), text);
+}
+
 void ScriptedUi::SetClipboardText(const QString& text)
 {
     print(QStringLiteral("clipboard"), text);

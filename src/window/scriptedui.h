@@ -50,6 +50,7 @@ public:
     void SetClipboardRichText(const QString& text, const QString& html) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
     void ShowPosition(int surah, int ayah) override;
+    void ShowDownload(const QString& text) override;
     // In a scripted run a failure is a line, not a message box.
     void ReportFailure(const QString& message) override;
 

@@ -1,10 +1,12 @@
 #include "steprunner.h"
 
 #include "bookmarksdialog.h"
+#include "downloaddialog.h"
 #include "folderchooser.h"
 #include "mainwindow.h"
 #include "shortcutsdialog.h"
 
+#include "download/reciterdownload.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "platform/media/mediaplayer.h"
@@ -16,6 +18,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -222,6 +225,28 @@ void StepRunner::perform(const QString& step)
                 w->close();
             }
         }
+    } else if (step.startsWith(QLatin1String("download:"))) {
+        // Fetched beside the window to its end; the step is done once the reciter is a voice.
+        waitForHandling(before);
+        m_window.startDownload(step.mid(9).section(u':', 0, 0), step.mid(9).section(u':', 1));
+    } else if (step.startsWith(QLatin1String("download-screenshot:"))) {
+        // The download dialog while its reciter's files come in.
+        m_window.showDownloads();
+        auto* dialog = m_window.findChild<DownloadDialog*>();
+        if (!dialog)
+            throw Error(Error::Kind::BadCommand, QStringLiteral("the download dialog did not open"));
+        dialog->range()->setText(step.section(u':', 2));
+        if (!step.section(u':', 2).isEmpty())
+            dialog->startChosen();
+        QEventLoop loop;
+        QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool saved = dialog->grab().save(step.section(u':', 1, 1));
+        if (dialog->job())
+            dialog->job()->downloader().cancel();
+        dialog->close();
+        if (!saved)
+            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.section(u':', 1, 1)));
     } else if (step.startsWith(QLatin1String("bookmarks-screenshot:")) || step.startsWith(QLatin1String("shortcuts-screenshot:"))) {
         // The bookmarks list or Help's shortcuts, opened beside the window.
         const QString file = step.section(u':', 1);

@@ -193,6 +193,37 @@ TEST(Download, ACatalogueOrRangeThatIsWrongIsOneLineAndFetchesNothing)
     EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters")));
 }
 
+// The same steps in the real window: the same lines, and the new voice plays in the real player.
+TEST(Download, TheWindowDownloadsAsTheCliDoesAndTheNewVoicePlays)
+{
+    LoopbackServer server({QStringLiteral("--missing"), QStringLiteral("001003")});
+    const auto runIn = [&](const char* program, const QStringList& extra) {
+        ProgramCopy folder;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-background-networking"));
+        p.setProcessEnvironment(env);
+        p.start(QString::fromUtf8(program),
+            extra
+                + QStringList {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(),
+                    QStringLiteral("download:test:1"), QStringLiteral("_Control.htm__Voice = 18"), QStringLiteral("right-click:2")});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        return QString::fromUtf8(p.readAllStandardOutput()).replace(folder.path(), QStringLiteral("FOLDER"));
+    };
+    const QString cli = runIn(NURIVOX_CLI, {});
+    QString window = runIn(NURIVOX_READER, {QStringLiteral("--steps")});
+    QStringList windowLines = window.split(u'\n');
+    const QStringList players = windowLines.filter(QRegularExpression(QStringLiteral("^player: ")));
+    windowLines.removeIf([](const QString& l) { return l.startsWith(QLatin1String("player: ")); });
+    EXPECT_EQ(windowLines.join(u'\n').toStdString(), cli.toStdString());
+    EXPECT_TRUE(cli.contains(QStringLiteral("download: test finished 6 files, 1 missing\n"))) << cli.toStdString();
+    EXPECT_TRUE(cli.contains(QStringLiteral("play: FOLDER/reciters/test/001002.mp3 @ 0\n"))) << cli.toStdString();
+    ASSERT_EQ(players.size(), 1) << window.toStdString();
+    EXPECT_TRUE(players[0].endsWith(QStringLiteral(" playing"))) << players[0].toStdString();
+}
+
 // The free space is checked before anything is fetched (the one seam: the
 // measure of the free space).
 TEST(Download, TooLittleFreeSpaceFetchesNothing)

@@ -1,0 +1,143 @@
+#include "downloaddialog.h"
+
+#include "mainwindow.h"
+
+#include "download/reciterdownload.h"
+#include "platform/error/edge.h"
+#include "platform/error/error.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace nurivox::window {
+
+DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
+    : QDialog(&window), m_window(window), m_reciters(new QComboBox(this)), m_range(new QLineEdit(QStringLiteral("1"), this)),
+      m_terms(new QLabel(this)), m_file(new QProgressBar(this)), m_total(new QProgressBar(this)), m_status(new QLabel(this)),
+      m_start(new QPushButton(QStringLiteral("&Download"), this)), m_pause(new QPushButton(QStringLiteral("&Pause"), this)),
+      m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    setObjectName(QStringLiteral("FrmDownload"));
+    setWindowTitle(QStringLiteral("Download a Reciter"));
+    resize(620, 320);
+    m_reciters->setObjectName(QStringLiteral("CmbReciter"));
+    m_range->setObjectName(QStringLiteral("TxtRange"));
+    m_range->setToolTip(QStringLiteral("A surah (1), surahs (1-3), paras (para:30), pages of the mushaf (page:1-3), or all"));
+    m_terms->setWordWrap(true);
+    m_terms->setObjectName(QStringLiteral("LblTerms"));
+    m_total->setObjectName(QStringLiteral("PrgTotal"));
+    m_file->setObjectName(QStringLiteral("PrgFile"));
+    m_status->setObjectName(QStringLiteral("LblStatus"));
+    m_pause->setEnabled(false);
+    m_cancel->setEnabled(false);
+    try {
+        for (const download::Reciter& r : download::ReadReciterCatalogue(catalogueFile)) {
+            m_reciters->addItem(
+                r.nameAr.isEmpty() ? download::VoiceName(r) : QStringLiteral("%1 — %2").arg(download::VoiceName(r), r.nameAr), r.id);
+            m_reciters->setItemData(m_reciters->count() - 1, QStringLiteral("%1\n%2").arg(r.source, r.terms), Qt::ToolTipRole);
+        }
+    } catch (const Error& e) {
+        m_status->setText(e.message());
+        m_start->setEnabled(false);
+    }
+    const auto showTerms = [this] { m_terms->setText(m_reciters->currentData(Qt::ToolTipRole).toString()); };
+    connect(m_reciters, &QComboBox::currentIndexChanged, this, showTerms);
+    showTerms();
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Reciter:"), m_reciters);
+    form->addRow(QStringLiteral("R&ange:"), m_range);
+    form->addRow(QStringLiteral("Source:"), m_terms);
+    form->addRow(QStringLiteral("This file:"), m_file);
+    form->addRow(QStringLiteral("All files:"), m_total);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_start, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_pause, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_cancel, QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_start, &QPushButton::clicked, this, &DownloadDialog::startChosen);
+    connect(m_pause, &QPushButton::clicked, this, [this] {
+        if (!m_job)
+            return;
+        download::Downloader& d = m_job->downloader();
+        d.isPaused() ? d.resume() : d.pause();
+        m_pause->setText(d.isPaused() ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_job)
+            m_job->downloader().cancel();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_status);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    auto* rates = new QTimer(this);
+    connect(rates, &QTimer::timeout, this, &DownloadDialog::showRates);
+    rates->start(500);
+}
+
+void DownloadDialog::startChosen()
+{
+    catchAtEdge(
+        "download",
+        [&] {
+            download::ReciterDownload* job = m_window.startDownload(m_reciters->currentData().toString(), m_range->text().trimmed());
+            if (job)
+                follow(*job);
+        },
+        [this](const QString& message) { m_status->setText(message); });
+}
+
+void DownloadDialog::follow(download::ReciterDownload& job)
+{
+    m_job = &job;
+    m_start->setEnabled(false);
+    m_pause->setEnabled(true);
+    m_cancel->setEnabled(true);
+    m_total->setRange(0, job.downloader().total());
+    m_total->setValue(0);
+    connect(&job.downloader(), &download::Downloader::fileDone, this, [this](int done, int total) {
+        m_total->setRange(0, total);
+        m_total->setValue(done);
+    });
+    connect(&job.downloader(), &download::Downloader::fileProgress, this, [this](int, qint64 received, qint64 expected) {
+        m_file->setRange(0, expected > 0 ? 1000 : 0);
+        if (expected > 0)
+            m_file->setValue(static_cast<int>(received * 1000 / expected));
+    });
+    connect(&job, &download::ReciterDownload::line, this, [this](const QString& text) { m_status->setText(text); });
+    connect(&job, &download::ReciterDownload::ended, this, [this](int) {
+        m_start->setEnabled(true);
+        m_pause->setEnabled(false);
+        m_cancel->setEnabled(false);
+        m_pause->setText(QStringLiteral("&Pause"));
+    });
+}
+
+void DownloadDialog::showRates()
+{
+    if (!m_job || !m_pause->isEnabled())
+        return;
+    const download::Downloader& d = m_job->downloader();
+    const double speed = d.bytesPerSecond();
+    const int left = d.secondsLeft();
+    m_status->setText(QStringLiteral("%1 of %2 files, %3 missing · %4 KB/s · %5")
+                          .arg(d.done())
+                          .arg(d.total())
+                          .arg(d.missing())
+                          .arg(speed / 1000, 0, 'f', 1)
+                          .arg(d.isPaused()  ? QStringLiteral("paused")
+                                  : left < 0 ? QStringLiteral("time left unknown")
+                                             : QStringLiteral("%1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'))));
+}
+
+} // namespace nurivox::window
