@@ -12,13 +12,13 @@ cd "$(dirname "$0")/.."
 out=${1:-build/nurivox}
 
 scripts/install-content.sh
-args=(--out "$out" --npm data --corpus data/corpus --voices)
+args=(--out "$out" --npm data --corpus data/corpus --voices --reciters data/reciters.json)
 builder=${NURIVOX_BUILDDB:-build/bin/nurivox-builddb}
 
 stamp_of_sources() {
   {
     printf '%s\n' "${args[@]:2}"
-    sha256sum data/package.json data/package-lock.json data/subjects.txt "$builder"
+    sha256sum data/package.json data/package-lock.json data/subjects.txt data/reciters.json "$builder"
     if [ -d data/corpus ]; then
       find data/corpus -type f -print0 | sort -z | xargs -0 -r sha256sum
     fi

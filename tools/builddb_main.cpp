@@ -44,7 +44,9 @@ BuildOptions parseArguments(const QStringList& args)
     const QCommandLineOption settings(
         QStringLiteral("settings"), QStringLiteral("The settings to install (default: the demo settings)."), QStringLiteral("FILE"));
     const QCommandLineOption voices(QStringLiteral("voices"), QStringLiteral("Makes the sample recitation audio under DIR/media."));
-    for (const QCommandLineOption& o : {help, version, out, content, npm, corpus, settings, voices})
+    const QCommandLineOption reciters(QStringLiteral("reciters"),
+        QStringLiteral("Installs the reciter catalogue FILE as DIR/Reciters.json where DIR has none yet."), QStringLiteral("FILE"));
+    for (const QCommandLineOption& o : {help, version, out, content, npm, corpus, settings, voices, reciters})
         parser.addOption(o);
 
     if (!parser.parse(args)) {
@@ -68,6 +70,7 @@ BuildOptions parseArguments(const QStringList& args)
     options.corpusDir = parser.value(corpus);
     options.settingsFile = parser.value(settings);
     options.voices = parser.isSet(voices);
+    options.recitersFile = parser.value(reciters);
     if (options.outDir.isEmpty())
         usageError(parser, QStringLiteral("--out is required"));
     if (!options.contentSql.isEmpty() && !options.npmDir.isEmpty())

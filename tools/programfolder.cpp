@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -193,6 +195,21 @@ void buildProgramFolder(const BuildOptions& options)
 
     buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), databaseTarget, options, settings);
     writePrivateFile(stage.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
+    if (!options.recitersFile.isEmpty() && !QFileInfo::exists(QDir(outPath).filePath(QStringLiteral("Reciters.json")))) {
+        QFile catalogue(options.recitersFile);
+        if (!catalogue.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read the reciter catalogue %1: %2")
+                     .arg(QDir::toNativeSeparators(options.recitersFile), catalogue.errorString()));
+        const QByteArray text = catalogue.readAll();
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError || !document.object().value(QStringLiteral("reciters")).isArray())
+            fail(QStringLiteral("the reciter catalogue %1 is no JSON object with a \"reciters\" list")
+                     .arg(QDir::toNativeSeparators(options.recitersFile)));
+        QFile installed(stage.filePath(QStringLiteral("Reciters.json")));
+        if (!installed.open(QIODevice::WriteOnly) || installed.write(text) != text.size())
+            fail(QStringLiteral("cannot write Reciters.json: %1").arg(installed.errorString()));
+    }
     // The workgroup file lies in the folder unless the settings put it elsewhere.
     const QString inFolder = QDir(outPath).relativeFilePath(workgroup);
     const bool workgroupInside = !inFolder.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inFolder);

@@ -14,6 +14,9 @@ struct BuildOptions {
     QString corpusDir; // word index, roots, glosses
     QString settingsFile; // empty: the demo settings built into the tool
     bool voices = false;
+    // The reciter catalogue to install as Reciters.json where the folder has
+    // none yet (the user's own edits are kept).
+    QString recitersFile;
     // Called with the name of each step that puts the new files in place,
     // before it is taken: tests stop a build there as a kill would.
     std::function<void(const QString&)> beforeSwitchStep;

@@ -224,6 +224,42 @@ TEST(Download, TheWindowDownloadsAsTheCliDoesAndTheNewVoicePlays)
     EXPECT_TRUE(players[0].endsWith(QStringLiteral(" playing"))) << players[0].toStdString();
 }
 
+// The catalogue the program folder gets: a dozen reciters, one file per ayah,
+// each with where its recordings come from and on what terms; a catalogue the
+// user edited stays when the folder is made again.
+TEST(Catalogue, TheDemoFolderHasTheCuratedRecitersAndARefreshKeepsTheUsersOwn)
+{
+    const QList<Reciter> reciters = ReadReciterCatalogue(QStringLiteral(NURIVOX_DEMO_DIR "/Reciters.json"));
+    ASSERT_GE(reciters.size(), 12);
+    for (const Reciter& r : reciters) {
+        SCOPED_TRACE(r.id.toStdString());
+        EXPECT_EQ(r.layout, Reciter::Layout::PerAyah);
+        EXPECT_EQ(r.url(2, 255).scheme(), QStringLiteral("https"));
+        EXPECT_TRUE(r.url(2, 255).path().endsWith(QStringLiteral("/002255.mp3")));
+        EXPECT_FALSE(r.nameAr.isEmpty());
+        EXPECT_FALSE(r.source.isEmpty());
+        EXPECT_FALSE(r.terms.isEmpty());
+        EXPECT_GT(r.bitrate, 0);
+    }
+    EXPECT_EQ(
+        readAll(QStringLiteral(NURIVOX_DEMO_DIR "/Reciters.json")), readAll(QStringLiteral(NURIVOX_SOURCE_DIR "/data/reciters.json")));
+
+    QTemporaryDir folder;
+    const QByteArray mine
+        = R"({"reciters": [{"id": "mine", "name": "Mine", "layout": "ayah", "url": "https://example.org/{surah3}{ayah3}.mp3"}]})";
+    QFile own(folder.filePath(QStringLiteral("Reciters.json")));
+    own.open(QIODevice::WriteOnly);
+    own.write(mine);
+    own.close();
+    QProcess build;
+    build.start(QStringLiteral(NURIVOX_BUILDDB),
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql"),
+            QStringLiteral("--reciters"), QStringLiteral(NURIVOX_SOURCE_DIR "/data/reciters.json")});
+    ASSERT_TRUE(build.waitForFinished(60000));
+    ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().constData();
+    EXPECT_EQ(readAll(folder.filePath(QStringLiteral("Reciters.json"))), mine);
+}
+
 // The free space is checked before anything is fetched (the one seam: the
 // measure of the free space).
 TEST(Download, TooLittleFreeSpaceFetchesNothing)
