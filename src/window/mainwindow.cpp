@@ -186,6 +186,8 @@ void MainWindow::createViews()
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
+        if (which == View::Control)
+            connect(view, &QWebEngineView::loadFinished, this, [this] { m_controlLoading = false; });
         view->webPage()->setCommandTest([this, which](const QString& address) { return CommandAddressOf(m_ownPages[which], address); });
         connect(view->webPage(), &web::WebPage::navigationCommand, this,
             [this, which](const QString& address) { onNavigationCommand(which, address); });
@@ -377,7 +379,7 @@ QWidget* MainWindow::controlWidget(const char* name) const
 
 bool MainWindow::isIdle() const
 {
-    return !m_reader.IsBusy() && !m_resultView->isLoading() && !m_player->isStarting();
+    return !m_reader.IsBusy() && !m_resultView->isLoading() && !m_player->isStarting() && !m_controlLoading;
 }
 
 void MainWindow::onNavigationCommand(View which, const QString& address)
@@ -742,6 +744,8 @@ void MainWindow::askGoTo()
 void MainWindow::ShowControlPage(const QString& path)
 {
     m_ownPages[View::Control] = path;
+    // A step for the control page waits for the page written now, not the one it replaces.
+    m_controlLoading = true;
     view(View::Control)->load(QUrl::fromLocalFile(path));
 }
 

@@ -194,6 +194,7 @@ private:
     bool m_desktopIsDark = false;
     bool m_dark = false;
     bool m_pageListsMissing = false;
+    bool m_controlLoading = false;
     QString m_reciterCatalogue;
     QPointer<download::ReciterDownload> m_download;
 };
