@@ -25,6 +25,7 @@ public:
     void ShowResultPage(const QString& path) override { pages << path; }
     void SetZoom(double factor) override { zooms << factor; }
     void SetTheme(Theme theme) override { themes << theme; }
+    void SetPlaybackRate(double rate) override { rates << rate; }
     void ShowPosition(int surah, int ayah) override { positions << QStringLiteral("%1:%2").arg(surah).arg(ayah); }
     void ShowControlPage(const QString& path) override { controlPages << path; }
     void ShowVoiceMenu(const nurivox::VoiceMenu& menu) override
@@ -75,6 +76,7 @@ public:
     QStringList failures;
     QList<double> zooms;
     QList<Theme> themes;
+    QList<double> rates;
     QStringList positions;
     QStringList stopped;
 };

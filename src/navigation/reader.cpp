@@ -107,6 +107,9 @@ void Reader::LoadReader()
             const double zoom = userStore().Option(QStringLiteral("zoom")).value_or(QString()).toDouble(&number);
             if (number && zoom >= MinZoom && zoom <= MaxZoom)
                 m_ui->SetZoom(zoom);
+            const double speed = userStore().Option(QStringLiteral("speed")).value_or(QString()).toDouble(&number);
+            if (number && speed >= MinSpeed && speed <= MaxSpeed)
+                m_ui->SetPlaybackRate(speed);
             if (const std::optional<QString> theme = userStore().Option(QStringLiteral("theme")))
                 m_ui->SetTheme(themeNamed(*theme).value_or(Ui::Theme::System));
         } catch (const Error& e) {
@@ -116,6 +119,18 @@ void Reader::LoadReader()
     // The start's own first page, then the place where the last run was left.
     m_startingUp = true;
     HandleCommand(QStringLiteral("__Surah = 1"));
+}
+
+void Reader::SetSpeed(const QString& rate)
+{
+    bool number = false;
+    const double speed = rate.trimmed().toDouble(&number);
+    if (!number || !(speed >= MinSpeed && speed <= MaxSpeed))
+        throw Error(
+            Error::Kind::BadValue, QStringLiteral("speed takes a number from %1 to %2, not %3").arg(MinSpeed).arg(MaxSpeed).arg(rate));
+    const double rounded = std::round(speed * 100) / 100;
+    userStore().SetOption(QStringLiteral("speed"), QString::number(rounded));
+    m_ui->SetPlaybackRate(rounded);
 }
 
 void Reader::SetTheme(const QString& how)
@@ -904,6 +919,8 @@ bool PerformReaderStep(Reader& reader, const QString& step)
         reader.Zoom(*how);
     else if (const auto theme = argument("theme:"))
         reader.SetTheme(*theme);
+    else if (const auto speed = argument("speed:"))
+        reader.SetSpeed(*speed);
     else if (const auto place = argument("goto:"))
         reader.GoTo(*place);
     else if (step == QLatin1String("back"))

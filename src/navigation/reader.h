@@ -24,6 +24,9 @@ namespace nurivox {
 // How far the result page zooms out and in.
 inline constexpr double MinZoom = 0.5;
 inline constexpr double MaxZoom = 3.0;
+// How slow and how fast the recitations play.
+inline constexpr double MinSpeed = 0.5;
+inline constexpr double MaxSpeed = 1.5;
 
 // The bounds of a search keyword (its stars left out).
 inline constexpr int MaxKeywordLength = 200;
@@ -150,6 +153,11 @@ public:
     // the control page are shown again. Returns the voice's MasterID.
     // Error(BadValue) when the Voice menu has no room for another voice.
     qint64 AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int surah, int ayah)>& fileOf);
+
+    // The speed of the recitations, from half to one and a half times the
+    // reciter's own; kept in the user store and given again at the next
+    // start. Error(BadValue) for anything else.
+    void SetSpeed(const QString& rate);
 
     // The colours of the window and its pages: "dark", "light", or "system"
     // (the desktop's); kept in the user store and given again at the next

@@ -69,6 +69,8 @@ public:
     // The window and its pages are drawn in these colours.
     enum class Theme { System, Light, Dark };
     virtual void SetTheme(Theme theme) { Q_UNUSED(theme); }
+    // The recitations play at this speed (1 is the reciter's own), their pitch kept.
+    virtual void SetPlaybackRate(double rate) { Q_UNUSED(rate); }
     // The result page is drawn at this zoom (1 is its own size).
     virtual void SetZoom(double factor) { Q_UNUSED(factor); }
     // The bookmarks, each "<surah>:<ayah> | <note>", in Quran order.

@@ -37,12 +37,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -291,6 +293,19 @@ void MainWindow::createMenus()
         zoom->setShortcut(item.second);
         const QString word = QLatin1String(how);
         connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.Zoom(word); }); });
+    }
+    QMenu* speeds = controls->addMenu(QStringLiteral("Recitation &Speed"));
+    speeds->setObjectName(QStringLiteral("MnuSpeed"));
+    auto* speedGroup = new QActionGroup(this);
+    for (const double rate : {0.5, 0.75, 1.0, 1.25, 1.5}) {
+        QAction* speed = speeds->addAction(QStringLiteral("%1×").arg(rate));
+        speed->setObjectName(QStringLiteral("MnuSpeed_%1").arg(rate));
+        speed->setData(rate);
+        speed->setCheckable(true);
+        speed->setChecked(rate == 1.0);
+        speedGroup->addAction(speed);
+        connect(
+            speed, &QAction::triggered, this, [this, rate] { handleEvent("speed", [&] { m_reader.SetSpeed(QString::number(rate)); }); });
     }
     QMenu* themes = controls->addMenu(QStringLiteral("&Theme"));
     themes->setObjectName(QStringLiteral("MnuTheme"));
@@ -695,6 +710,13 @@ void MainWindow::showShortcuts()
     ShortcutsDialog dialog(findChildren<QAction*>(), this);
     emit shortcutsShown(&dialog);
     dialog.exec();
+}
+
+void MainWindow::SetPlaybackRate(double rate)
+{
+    m_player->engine()->setPlaybackRate(rate);
+    for (QAction* item : findChildren<QAction*>(QRegularExpression(QStringLiteral("^MnuSpeed_"))))
+        item->setChecked(qFuzzyCompare(item->data().toDouble(), rate));
 }
 
 void MainWindow::SetTheme(Theme theme)

@@ -120,6 +120,7 @@ public:
     void ShowAyah(qint16 ayahRef) override;
     void SetZoom(double factor) override;
     void SetTheme(Theme theme) override;
+    void SetPlaybackRate(double rate) override;
     void ShowControlPage(const QString& path) override;
     void ShowListPages(const QString& programFolder) override;
     void ShowVoiceMenu(const VoiceMenu& menu) override;

@@ -92,6 +92,11 @@ void ScriptedUi::SetZoom(double factor)
     m_window.SetZoom(factor);
 }
 
+void ScriptedUi::SetPlaybackRate(double rate)
+{
+    m_window.SetPlaybackRate(rate);
+}
+
 void ScriptedUi::SetTheme(Theme theme)
 {
     m_window.SetTheme(theme);

@@ -185,7 +185,7 @@ TEST(UserStore, TheZoomIsKeptAndGivenAgainAtTheNextStartAndAFreshFolderGetsNoSto
     EXPECT_TRUE(ui.themes.isEmpty()) << "no theme was chosen";
 }
 
-TEST(UserStore, TheThemeIsKeptAndGivenAgainAtTheNextStart)
+TEST(UserStore, TheThemeAndTheSpeedAreKeptAndGivenAgainAtTheNextStart)
 {
     TestFolder folder;
     {
@@ -194,12 +194,17 @@ TEST(UserStore, TheThemeIsKeptAndGivenAgainAtTheNextStart)
         reader->LoadReader();
         reader->SetTheme(QStringLiteral("dark"));
         EXPECT_THROW(reader->SetTheme(QStringLiteral("blue")), Error);
+        for (const char* wrong : {"0.4", "1.6", "fast", "", "nan"})
+            EXPECT_THROW(reader->SetSpeed(QLatin1String(wrong)), Error) << wrong;
+        reader->SetSpeed(QStringLiteral("1.25"));
+        EXPECT_EQ(ui.rates, QList<double> {1.25});
         EXPECT_EQ(ui.themes, QList<nurivox::Ui::Theme> {nurivox::Ui::Theme::Dark});
     }
     RecordingUi ui;
     TestReader reader(folder.path(), ui);
     reader->LoadReader();
     EXPECT_EQ(ui.themes, QList<nurivox::Ui::Theme> {nurivox::Ui::Theme::Dark}) << "the theme comes back at the start";
+    EXPECT_EQ(ui.rates, QList<double> {1.25}) << "and the speed";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // real clicks and keys, on a copy of the demo program folder.
 #include "readerwindow.h"
 
+#include "platform/media/mediaplayer.h"
 #include "user/userstore.h"
 #include "window/bookmarksdialog.h"
 #include "window/findbar.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -645,6 +647,22 @@ TEST_F(ReaderWindow, ClosingWhileAPageIsMadeLeavesNothingRunningAndNoHalfPage)
     EXPECT_TRUE(after == before || after.endsWith(QByteArray("<\0/\0H\0T\0M\0L\0>\0", 14)));
     EXPECT_EQ(
         QDir(folder.path()).entryList({QStringLiteral("*Main*")}, QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Main.htm")});
+}
+
+TEST_F(ReaderWindow, TheRecitationSpeedIsChosenInTheMenuKeptAndPlayedAt)
+{
+    int before = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuSpeed_1.25"))->trigger();
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(UserStore(folder.path()).Option(QStringLiteral("speed")), QStringLiteral("1.25"));
+    web::WebView* main = view(View::Main);
+    const QPoint cell = centreOf(main, QStringLiteral("document.getElementById('2').querySelector('td')"));
+    before = window->handledEvents();
+    QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, cell);
+    ASSERT_TRUE(waitHandled(before));
+    ASSERT_EQ(screen->handedToPlayer().size(), 1);
+    EXPECT_DOUBLE_EQ(window->player()->engine()->playbackRate(), 1.25) << "the file plays at the speed chosen";
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("MnuSpeed_1.25"))->isChecked());
 }
 
 TEST_F(ReaderWindow, ARightClickOnAnAyahPlaysItAndOutsideAnyTableDoesNothing)
