@@ -453,6 +453,19 @@ const QList<SurahName>& Reader::surahNames()
     return m_surahNames;
 }
 
+qint16 Reader::AyahRefOfPlace(const QString& text)
+{
+    const GoToPlace place = ParseGoTo(text, surahNames());
+    if (place.page > 0)
+        throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" names a page, not an ayah").arg(text));
+    db::Recordset ayah;
+    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
+        *m_catalogue.MainConnection);
+    if (ayah.Eof())
+        throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no ayah of this program folder's content").arg(text));
+    return runtime::ToInt16(ayah.Field(0).toDouble());
+}
+
 void Reader::GoTo(const QString& text)
 {
     GoToPlace place = ParseGoTo(text, surahNames());

@@ -80,6 +80,10 @@ public:
     // Recites ayahRef as a right-click on it would (a recitation going on).
     void PlayAyah(qint16 ayahRef);
 
+    // The AyahRef of the ayah text names as the Go-to box reads it ("2:255", "Kahf 10");
+    // Error(BadValue) saying why it names none.
+    qint16 AyahRefOfPlace(const QString& text);
+
     // The Go-to box: the surah of the place text names (ParseGoTo), opened
     // with that ayah at its top; every list is set back, as none describes
     // the page. Error(BadValue) says why a text names no place.

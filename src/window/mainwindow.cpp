@@ -30,9 +30,12 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +51,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 
 // Resources of a static library are registered by hand.
@@ -267,6 +271,17 @@ void MainWindow::createMenus()
             });
         });
     });
+    QAction* memorise = controls->addAction(QStringLiteral("&Memorise a Range..."));
+    memorise->setObjectName(QStringLiteral("MnuMemorise"));
+    connect(memorise, &QAction::triggered, this, [this] { guarded("memorise", [&] { askMemorise(); }); });
+    QAction* hide = controls->addAction(QStringLiteral("&Hide the Ayahs Ahead"));
+    hide->setObjectName(QStringLiteral("MnuHideAhead"));
+    hide->setCheckable(true);
+    connect(hide, &QAction::toggled, this, [this](bool on) { guarded("hide ahead", [&] { setHideAhead(on); }); });
+    QAction* reveal = controls->addAction(QStringLiteral("Re&veal the Next Ayah"));
+    reveal->setObjectName(QStringLiteral("MnuRevealNext"));
+    reveal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(reveal, &QAction::triggered, this, [this] { view(View::Main)->callScript(QStringLiteral("revealNext")); });
     controls->addSeparator();
     QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
     copy->setObjectName(QStringLiteral("MnuCopyAyah"));
@@ -689,6 +704,82 @@ download::ReciterDownload* MainWindow::startDownload(const QString& reciterId, c
     });
     job->start();
     return job;
+}
+
+void MainWindow::memorise(const QString& from, const QString& to, int eachTimes, int rangeTimes, bool hideAhead)
+{
+    const qint16 first = m_reader.AyahRefOfPlace(from);
+    const qint16 last = m_reader.AyahRefOfPlace(to);
+    if (last < first)
+        throw Error(Error::Kind::BadValue, QStringLiteral("a range runs forward: %1 comes after %2").arg(from, to));
+    if (eachTimes < 1 || rangeTimes < 1)
+        throw Error(Error::Kind::BadValue, QStringLiteral("each ayah and the range are recited at least once"));
+    const MemorisationRange range {first, last, eachTimes, rangeTimes};
+    const auto start = [this, range, hideAhead] {
+        guarded("memorise", [&] {
+            if (hideAhead) {
+                // The menu shows the mode on; the ayahs hidden are the range's, not those from the top of the view.
+                QAction* item = findChild<QAction*>(QStringLiteral("MnuHideAhead"));
+                const QSignalBlocker quiet(item);
+                item->setChecked(true);
+                view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), QString::number(range.from)});
+            }
+            if (!m_reader.recitation().AyahsOnPage.contains(range.to))
+                throw Error(Error::Kind::BadValue, QStringLiteral("a range lies within the page that shows it: one surah"));
+            m_recitation->reciteRange(range);
+        });
+    };
+    const QList<qint16>& onPage = m_reader.recitation().AyahsOnPage;
+    if (onPage.contains(first) && onPage.contains(last)) {
+        start();
+        return;
+    }
+    // The surah first, with the range's first ayah at the top; then the range.
+    auto* once = new QObject(this);
+    connect(m_resultView, &ResultView::pageReady, once, [once, start] {
+        once->deleteLater();
+        start();
+    });
+    goTo(from);
+}
+
+void MainWindow::askMemorise()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("FrmMemorise"));
+    dialog.setWindowTitle(QStringLiteral("Memorise a Range"));
+    auto* from = new QLineEdit(QStringLiteral("1:1"), &dialog);
+    auto* to = new QLineEdit(QStringLiteral("1:7"), &dialog);
+    auto* each = new QSpinBox(&dialog);
+    each->setRange(1, 50);
+    each->setValue(3);
+    auto* rounds = new QSpinBox(&dialog);
+    rounds->setRange(1, 50);
+    rounds->setValue(2);
+    auto* hideAhead = new QCheckBox(QStringLiteral("Hide the Arabic of the ayahs ahead until I reveal each (a click, or Ctrl+R)"), &dialog);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("&From ayah:"), from);
+    form->addRow(QStringLiteral("&To ayah:"), to);
+    form->addRow(QStringLiteral("&Each ayah, times:"), each);
+    form->addRow(QStringLiteral("The &range, times:"), rounds);
+    form->addRow(hideAhead);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() == QDialog::Accepted)
+        memorise(from->text(), to->text(), each->value(), rounds->value(), hideAhead->isChecked());
+}
+
+void MainWindow::setHideAhead(bool on)
+{
+    if (!on) {
+        view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("false")});
+        return;
+    }
+    withTopAyah([this](const QString& id) {
+        view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), web::jsString(id)});
+    });
 }
 
 void MainWindow::showDownloads()

@@ -106,6 +106,15 @@ public:
     // download already runs.
     download::ReciterDownload* startDownload(const QString& reciterId, const QString& range);
     void showDownloads();
+    // Memorising: the range from one ayah to another of a surah (as the Go-to
+    // box reads them), each ayah and the whole recited as often as asked; the
+    // surah is opened first when the page on show does not hold the range.
+    // hideAhead hides the Arabic from the range's first ayah on until each is
+    // revealed. Error(BadValue) for a range that is none.
+    void memorise(const QString& from, const QString& to, int eachTimes, int rangeTimes, bool hideAhead);
+    void askMemorise();
+    // The Arabic of the ayahs from the one read (focused, else at the top) on, hidden or shown again.
+    void setHideAhead(bool on);
 
     // Ui
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;

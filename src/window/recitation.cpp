@@ -30,6 +30,7 @@ Recitation::Recitation(Reader& reader, media::MediaPlayer& player, const Transpo
             if (m_player.engine()->playbackState() == QMediaPlayer::StoppedState && !m_pause->isActive() && !m_ended
                 && m_player.engine()->mediaStatus() != QMediaPlayer::EndOfMedia && !m_player.isStarting()) {
                 m_onAir = 0;
+                m_range.reset();
                 emit highlight(0);
             }
         });
@@ -41,12 +42,23 @@ bool Recitation::isPausing() const
     return m_pause->isActive();
 }
 
+void Recitation::reciteRange(const MemorisationRange& range)
+{
+    m_range = range;
+    m_round = 0;
+    m_pause->stop();
+    m_timesPlayed = 0;
+    playAyah(range.from);
+}
+
 void Recitation::onStarted()
 {
     // A playback the user started (a right-click, another voice) begins a new count.
     const qint16 ayah = m_reader.recitation().CurrentAyahRef;
     if (ayah != m_following || ayah != m_onAir)
         m_timesPlayed = 0;
+    if (ayah != m_following)
+        m_range.reset(); // the user recites another ayah: the range gives way
     m_following = 0;
     m_onAir = ayah;
     ++m_timesPlayed;
@@ -60,7 +72,7 @@ void Recitation::onPosition(qint64 ms)
     // In a file that holds a whole surah an ayah ends where the next begins.
     if (m_onAir == 0 || m_ended || !m_span || m_span->end < 0 || ms < static_cast<qint64>(m_span->end * 1000))
         return;
-    if (!m_options.continuous() && m_options.repeatCount() == 1)
+    if (!m_range && !m_options.continuous() && m_options.repeatCount() == 1)
         return; // the file simply plays on
     ayahEnded();
 }
@@ -72,10 +84,21 @@ void Recitation::ayahEnded()
     m_ended = true;
     const int repeat = m_options.repeatCount();
     std::optional<qint16> next;
-    if (repeat == 0 || m_timesPlayed < repeat)
+    if (m_range) {
+        const std::optional<RangeStep> step = NextInRange(*m_range, m_reader.recitation().AyahsOnPage, m_onAir, m_timesPlayed, m_round);
+        if (step) {
+            if (step->round != m_round)
+                m_timesPlayed = 0; // the range again from its first ayah
+            m_round = step->round;
+            next = step->ayah;
+        } else {
+            m_range.reset(); // the range is done
+        }
+    } else if (repeat == 0 || m_timesPlayed < repeat) {
         next = m_onAir;
-    else if (m_options.continuous())
+    } else if (m_options.continuous()) {
         next = NextAyahOnPage(m_reader.recitation().AyahsOnPage, m_onAir);
+    }
     if (!next) {
         if (m_span && m_span->end >= 0)
             m_player.engine()->pause(); // the surah file would go on into the next ayah
@@ -90,7 +113,11 @@ void Recitation::ayahEnded()
         m_pause->start(static_cast<int>(qMax(0.0, length) * 1000));
         return;
     }
-    playAyah(ayah);
+    // Not from inside the engine's own report of the end: the same file again
+    // would be handed to an engine that has not finished with it.
+    disconnect(m_pause, nullptr, this, nullptr);
+    connect(m_pause, &QTimer::timeout, this, [this, ayah] { playAyah(ayah); });
+    m_pause->start(0);
 }
 
 void Recitation::playAyah(qint16 ayahRef)

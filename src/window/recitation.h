@@ -29,6 +29,12 @@ public:
     qint16 ayahOnAir() const { return m_onAir; }
     int timesPlayed() const { return m_timesPlayed; }
     bool isPausing() const;
+    // Memorising: the range recited from its first ayah (which must be on the
+    // page on show), each ayah and the whole as often as it says; the
+    // transport bar's own repeat and continue wait until the range is done.
+    void reciteRange(const MemorisationRange& range);
+    bool isRecitingRange() const { return m_range.has_value(); }
+    int round() const { return m_round; }
 
 signals:
     // The ayah to highlight in the result view (0: none).
@@ -49,6 +55,8 @@ private:
     int m_timesPlayed = 0;
     std::optional<AyahSpan> m_span;
     bool m_ended = false;
+    std::optional<MemorisationRange> m_range;
+    int m_round = 0;
 };
 
 } // namespace nurivox::window

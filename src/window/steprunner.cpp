@@ -225,6 +225,16 @@ void StepRunner::perform(const QString& step)
                 w->close();
             }
         }
+    } else if (step.startsWith(QLatin1String("memorise:"))) {
+        // memorise:FROM-TO[/EACH[/ROUNDS]][/hide]: the range recited as Memorise a Range... recites it.
+        const QStringList parts = step.mid(9).split(u'/');
+        const QString from = parts.value(0).section(u'-', 0, 0);
+        const QString to = parts.value(0).section(u'-', 1);
+        m_window.memorise(from, to.isEmpty() ? from : to, parts.value(1, QStringLiteral("1")).toInt(),
+            parts.value(2, QStringLiteral("1")).toInt(), parts.contains(QStringLiteral("hide")));
+        settle();
+    } else if (step == QLatin1String("reveal-next")) {
+        main->callScript(QStringLiteral("revealNext"));
     } else if (step.startsWith(QLatin1String("download:"))) {
         // Fetched beside the window to its end; the step is done once the reciter is a voice.
         waitForHandling(before);

@@ -183,6 +183,35 @@ TEST_F(Recitation, EachAyahPlaysAsOftenAsAskedWithAPauseBetween)
     EXPECT_EQ(started.mid(0, 3), (QList<qint16> {1, 1, 2}));
 }
 
+TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithTheArabicAheadHidden)
+{
+    useOwnVoice({QStringLiteral("001002.mp3"), QStringLiteral("001003.mp3")});
+    QList<qint16> started;
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
+    window->memorise(QStringLiteral("1:2"), QStringLiteral("Fatiha 3"), 2, 2, true);
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 8 && !window->recitation()->isRecitingRange(); }, 60000)) << [&] {
+        QStringList heard;
+        for (const qint16 a : started)
+            heard << QString::number(a);
+        return heard.join(u' ').toStdString();
+    }();
+    EXPECT_EQ(started, (QList<qint16> {2, 2, 3, 3, 2, 2, 3, 3})) << "each ayah twice, the range twice, then silence";
+
+    // The Arabic from 1:2 on is hidden until revealed: a click on 1:4, then Ctrl+R for the first still hidden.
+    const QString hidden = QStringLiteral("nurivox.hiddenAyahs().join(',')");
+    EXPECT_EQ(js(view(View::Main), hidden).toString(), QStringLiteral("2,3,4,5,6,7"));
+    const QString colour = QStringLiteral("getComputedStyle(document.getElementById('%1').querySelector('td.CSS0')).color");
+    EXPECT_EQ(js(view(View::Main), colour.arg(2)).toString(), QStringLiteral("rgba(0, 0, 0, 0)"));
+    QTest::mouseClick(view(View::Main)->focusProxy(), Qt::LeftButton, {},
+        centreOf(view(View::Main), QStringLiteral("document.getElementById('4').querySelector('td.CSS0')")));
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("2,3,5,6,7"); }, 5000));
+    window->findChild<QAction*>(QStringLiteral("MnuRevealNext"))->trigger();
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("3,5,6,7"); }, 5000));
+    EXPECT_NE(js(view(View::Main), colour.arg(2)).toString(), QStringLiteral("rgba(0, 0, 0, 0)"));
+    window->findChild<QAction*>(QStringLiteral("MnuHideAhead"))->setChecked(false);
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString().isEmpty(); }, 5000));
+}
+
 TEST_F(Recitation, ALongMediaSearchRunsOffTheEventLoopAndEscStopsIt)
 {
     // 20,000 folders and no file: both searches walk them all.

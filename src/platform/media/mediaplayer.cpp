@@ -66,7 +66,12 @@ QString MediaPlayer::play(const QString& path, double seconds)
     // The engine ignores a position set before the media has loaded, so it
     // is kept until then and set before playing starts.
     m_pendingPositionMs = std::llround(seconds * 1000);
-    m_player->setSource(QUrl::fromLocalFile(path));
+    // The same file again (an ayah repeated) is loaded again: an engine at the
+    // end of it would not report it loaded a second time.
+    const QUrl source = QUrl::fromLocalFile(path);
+    if (m_player->source() == source)
+        m_player->setSource(QUrl());
+    m_player->setSource(source);
     if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
         onLoaded();
     return {};

@@ -158,6 +158,37 @@
         e.preventDefault();
         report('reciteAyah', ayah.id);
     }, true);
+    // Memorising: the Arabic of the ayahs from fromId on is hidden (by the
+    // reader's style; the page's text stays) until each is revealed, by a
+    // click on it or by revealNext.
+    function ayahTables() {
+        return Array.prototype.filter.call(document.querySelectorAll('table[id]'), function (t) { return /^\d+$/.test(t.id); });
+    }
+    nurivox.hideAhead = function (on, fromId) {
+        document.documentElement.classList.toggle('nurivox-hide-ahead', !!on);
+        if (!on) return;
+        var reached = false;
+        ayahTables().forEach(function (t) {
+            if (t.id === String(fromId)) reached = true;
+            t.classList.toggle('nurivox-shown', !reached);
+        });
+    };
+    nurivox.revealNext = function () {
+        var hidden = ayahTables().filter(function (t) { return !t.classList.contains('nurivox-shown'); });
+        if (!hidden.length) return '';
+        hidden[0].classList.add('nurivox-shown');
+        hidden[0].scrollIntoView({block: 'nearest'});
+        return hidden[0].id;
+    };
+    nurivox.hiddenAyahs = function () {
+        if (!document.documentElement.classList.contains('nurivox-hide-ahead')) return [];
+        return ayahTables().filter(function (t) { return !t.classList.contains('nurivox-shown'); }).map(function (t) { return t.id; });
+    };
+    document.addEventListener('click', function (e) {
+        if (!document.documentElement.classList.contains('nurivox-hide-ahead')) return;
+        var ayah = ayahOf(e.target);
+        if (ayah) ayah.classList.add('nurivox-shown');
+    }, true);
     // The colours of the page: dark by the reader's style, the page's own untouched.
     nurivox.setDark = function (on) {
         document.documentElement.classList.toggle('nurivox-dark', !!on);
