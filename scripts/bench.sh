@@ -186,3 +186,5 @@ for command in surah_2 search_allah search_the; do
   row "$command: command to every ayah reachable" "$(figure "${command}_window_reachable")" "$(figure "${command}_bare_reachable")" "$reach_goal"
   row "$command: longest stall of the event loop" "$(figure "${command}_window_stall")" "$(figure "${command}_bare_stall")" "window <= 50 ms"
 done
+echo
+bench/download_bench.sh

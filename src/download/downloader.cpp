@@ -11,8 +11,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 namespace nurivox::download {
 
 struct Downloader::Transfer {
@@ -24,6 +22,7 @@ struct Downloader::Transfer {
     bool decided = false; // the answer's status has been read and the part file opened for it
     bool writable = false; // the body is the file's (a 200 or a fitting 206)
     bool stopped = false; // ended by pause or cancel, not by the server
+    QByteArray head; // the file's first bytes, when this transfer wrote them
 };
 
 namespace {
@@ -63,12 +62,6 @@ bool retryable(QNetworkReply::NetworkError error, int status)
     default:
         return false;
     }
-}
-
-// Writes what the file holds to the disk before it takes its final name.
-bool flushToDisk(QFile& file)
-{
-    return file.flush() && ::fsync(file.handle()) == 0;
 }
 
 } // namespace
@@ -211,6 +204,7 @@ void Downloader::begin(int index)
     t->startedAt = t->part->exists() ? t->part->size() : 0;
     QNetworkRequest request(job.url);
     request.setTransferTimeout(m_options.stallTimeoutMs);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false); // a recitation server speaks HTTP/1.1; no upgrade to try per file
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (t->startedAt > 0) {
         request.setRawHeader("Range", QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-');
@@ -244,6 +238,8 @@ void Downloader::onReadyRead(Transfer& t)
     const QByteArray data = t.reply->readAll();
     if (!t.writable)
         return;
+    if (t.startedAt == 0 && t.head.size() < 4)
+        t.head += data.left(4 - t.head.size());
     if (t.part->write(data) != data.size()) {
         t.writable = false;
         t.reply->abort();
@@ -317,9 +313,11 @@ void Downloader::onFinished(Transfer& t)
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server sent %1, not audio").arg(contentType));
     } else {
-        QFile file(part);
-        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
-        file.close();
+        QByteArray head = t.head;
+        if (head.size() < 4 && t.startedAt > 0) {
+            QFile file(part); // a file fetched on: its start came in an earlier transfer
+            head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+        }
         if (head.isEmpty()) {
             QFile::remove(part);
             refuseFile(index, QStringLiteral("the server sent an empty file"));
@@ -354,12 +352,11 @@ void Downloader::retryLater(int index, const QString& why)
 
 void Downloader::complete(int index)
 {
+    // The part file is closed and whole: its name is the last thing to change,
+    // so a run killed at any moment leaves no half file under a final name.
     const QString path = m_jobs[index].path;
-    QFile part(partPath(path));
-    const bool flushed = part.open(QIODevice::ReadWrite) && flushToDisk(part);
-    part.close();
-    if (!flushed || !QFile::rename(partPath(path), path)) {
-        refuseFile(index, QStringLiteral("%1 cannot be written: %2").arg(path, part.errorString()));
+    if (!QFile::rename(partPath(path), path)) {
+        refuseFile(index, QStringLiteral("%1 cannot be put in place").arg(path));
         return;
     }
     ++m_done;

@@ -12,6 +12,7 @@ standard input closes (so it never outlives the test that started it).
 import argparse
 import http.server
 import os
+import socket
 import sys
 import threading
 import time
@@ -33,6 +34,11 @@ flaked = set()
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+
+    def setup(self):
+        super().setup()
+        # Headers and body go out at once, not after the client's delayed acknowledgement.
+        self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
 
     def log_message(self, *unused):
         pass
