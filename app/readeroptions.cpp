@@ -30,6 +30,7 @@ const char* const StepForms
       "  zoom:in|out|reset    the result page's zoom\n"
       "  theme:dark|light|system  the colours of the window and its pages\n"
       "  speed:X              the recitations' speed, 0.5 to 1.5\n"
+      "  remove-reciter:RECITER  a downloaded reciter taken away, its voice and files (asks first)\n"
       "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
       "                       page:1-3 or all) and made a voice\n"
       "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"

@@ -14,6 +14,7 @@
 #include "voice/voicemenu.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,11 @@ void Reader::LoadReader()
     // from working.
     const bool kept = UserStore::ExistsIn(m_options.AppFolder);
     if (kept) {
+        try {
+            restoreDownloadedVoices();
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "a downloaded voice cannot be given back:" << e.message();
+        }
         try {
             // The choices were reset as every start resets them; the user's own come back over them.
             if (OptionOn(RememberChoicesOption))
@@ -497,6 +503,99 @@ void Reader::GoTo(const QString& text)
 
 qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf)
 {
+    const qint64 id = addVoiceMaster(name, folder, fileOf);
+    // Kept in the user store too: a content rebuilt without it gets it back at the next start.
+    try {
+        const QDir program(m_options.AppFolder);
+        const QString relative = program.relativeFilePath(QDir::cleanPath(program.absoluteFilePath(folder)));
+        userStore().SetOption(QStringLiteral("voice:") + relative, name);
+    } catch (const Error& e) {
+        qCWarning(lcNavigation) << "the downloaded voice cannot be kept:" << e.message();
+    }
+    LoadSelectedMasters(m_catalogue);
+    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
+    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
+    return id;
+}
+
+QString Reader::RemoveRecitationVoice(const QString& folder)
+{
+    const QDir program(m_options.AppFolder);
+    const QString relative = program.relativeFilePath(QDir::cleanPath(program.absoluteFilePath(folder)));
+    db::Connection& db = *m_catalogue.MainConnection;
+    db::Recordset master;
+    master.Open(
+        QStringLiteral("SELECT MasterID, UserSelection FROM AP_Master_TAB WHERE Data = '%1' AND MasterTypeID = (SELECT MasterTypeID "
+                       "FROM AP_TypesMaster_TAB WHERE SysTerm = '%2')")
+            .arg(db::escapeQuotes(relative), schema::Voice),
+        db);
+    if (master.Eof())
+        throw Error(Error::Kind::BadValue, QStringLiteral("no voice plays the folder %1").arg(relative));
+    const QString id = QString::number(static_cast<qint64>(master.Field(0).toDouble()));
+    {
+        db::Transaction transaction(db);
+        db.Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = %1").arg(id));
+        db.Execute(QStringLiteral("DELETE FROM AP_Master_TAB WHERE MasterID = %1").arg(id));
+        transaction.Commit();
+    }
+    if (UserStore::ExistsIn(m_options.AppFolder)) {
+        try {
+            userStore().RemoveOption(QStringLiteral("voice:") + relative);
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "the removed voice stays in the user store:" << e.message();
+        }
+    }
+    LoadSelectedMasters(m_catalogue);
+    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
+    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
+    return relative;
+}
+
+void Reader::RemoveDownloadedReciter(const QString& reciterId)
+{
+    // The id names a folder under reciters/ and nothing else.
+    static const QRegularExpression plainId(QStringLiteral("^[a-z0-9][a-z0-9._-]{0,63}$"));
+    if (!plainId.match(reciterId).hasMatch() || reciterId.contains(QLatin1String("..")))
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 is no reciter's id").arg(reciterId));
+    const QString relative = QStringLiteral("reciters/") + reciterId;
+    QDir folder(QDir(m_options.AppFolder).filePath(relative));
+    db::Recordset master;
+    master.Open(
+        QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE Data = '%1'").arg(db::escapeQuotes(relative)), *m_catalogue.MainConnection);
+    if (master.Eof() && !folder.exists())
+        throw Error(Error::Kind::BadValue, QStringLiteral("no reciter %1 was downloaded").arg(reciterId));
+    const QString name = master.Eof() ? reciterId : master.Field(0).toString();
+    const qsizetype files = folder.entryList(QDir::Files).size();
+    if (m_ui->ShowMessage(QStringLiteral("Remove the reciter %1 and its %2 files?").arg(name).arg(files),
+            QStringLiteral(".:: Nurivox ::. Remove a reciter"), MessageStyle::YesNo)
+        != Ui::Answer::Yes)
+        return;
+    if (!master.Eof())
+        RemoveRecitationVoice(relative);
+    if (folder.exists() && !folder.removeRecursively())
+        throw Error(Error::Kind::File, QStringLiteral("some files of %1 cannot be removed").arg(folder.path()));
+}
+
+void Reader::restoreDownloadedVoices()
+{
+    // Each kept voice whose master a rebuilt content lacks comes back, one file per ayah.
+    bool added = false;
+    for (const auto& [key, name] : userStore().OptionsStartingWith(QStringLiteral("voice:"))) {
+        const QString folder = key.mid(6);
+        if (!QDir(m_options.AppFolder).exists(folder))
+            continue;
+        addVoiceMaster(name, folder, [](int surah, int ayah) {
+            return QStringLiteral("%1%2.mp3").arg(surah, 3, 10, QLatin1Char('0')).arg(ayah, 3, 10, QLatin1Char('0'));
+        });
+        added = true;
+    }
+    // The Voice menu is filled from the masters as they are now.
+    if (added)
+        LoadSelectedMasters(m_catalogue);
+}
+
+qint64 Reader::addVoiceMaster(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf)
+{
     const QDir program(m_options.AppFolder);
     const QString cleaned = QDir::cleanPath(program.absoluteFilePath(folder));
     const QString relative = program.relativeFilePath(cleaned);
@@ -536,9 +635,6 @@ qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder, co
         }
         transaction.Commit();
     }
-    LoadSelectedMasters(m_catalogue);
-    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
-    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
     return id;
 }
 
@@ -934,6 +1030,8 @@ bool PerformReaderStep(Reader& reader, const QString& step)
         reader.SetTheme(*theme);
     else if (const auto speed = argument("speed:"))
         reader.SetSpeed(*speed);
+    else if (const auto reciter = argument("remove-reciter:"))
+        reader.RemoveDownloadedReciter(*reciter);
     else if (const auto place = argument("goto:"))
         reader.GoTo(*place);
     else if (step == QLatin1String("back"))

@@ -163,6 +163,16 @@ public:
     // start. Error(BadValue) for anything else.
     void SetSpeed(const QString& rate);
 
+    // The voice that plays folder taken away (its master and rows; its files
+    // are the caller's to remove), the Voice menu and control page shown
+    // again. Returns the folder relative to the program folder.
+    // Error(BadValue) when no voice plays it.
+    QString RemoveRecitationVoice(const QString& folder);
+    // A downloaded reciter taken away, its voice and its folder reciters/<id>
+    // with its files, once the user answers Yes to the question. Error(BadValue)
+    // for an id that is no plain name or names no downloaded reciter.
+    void RemoveDownloadedReciter(const QString& reciterId);
+
     // The colours of the window and its pages: "dark", "light", or "system"
     // (the desktop's); kept in the user store and given again at the next
     // start. Error(BadValue) for another word.
@@ -206,6 +216,8 @@ private:
     UserStore* keepingStore();
     // The start-up choices of texts and voice given again from the last run.
     void restoreChoices();
+    void restoreDownloadedVoices();
+    qint64 addVoiceMaster(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf);
     void keepChoice(const Command& command);
     // Keeps the page whose command is m_positionCommand with ayahRef at its top.
     void keepPosition(qint16 ayahRef);

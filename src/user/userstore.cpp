@@ -84,6 +84,24 @@ void UserStore::SetOption(const QString& name, const QString& value)
     write.step();
 }
 
+void UserStore::RemoveOption(const QString& name)
+{
+    db::Statement remove(m_connection->handle(), QStringLiteral("DELETE FROM Option WHERE Name = ?"));
+    remove.bind(1, db::Value::text(name));
+    remove.step();
+}
+
+QList<std::pair<QString, QString>> UserStore::OptionsStartingWith(const QString& prefix)
+{
+    QList<std::pair<QString, QString>> options;
+    db::Statement read(m_connection->handle(), QStringLiteral("SELECT Name, Value FROM Option WHERE substr(Name, 1, ?) = ? ORDER BY Name"));
+    read.bind(1, db::Value::integer(prefix.size()));
+    read.bind(2, db::Value::text(prefix));
+    while (read.step())
+        options.append({read.column(0, false).toString(), read.column(1, false).toString()});
+    return options;
+}
+
 std::optional<UserStore::Position> UserStore::LastPosition()
 {
     db::Statement read(m_connection->handle(), QStringLiteral("SELECT Command, SurahNo, AyahNo FROM Position WHERE Id = 1"));

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace nurivox {
 
@@ -47,6 +48,9 @@ public:
     // The reader's options, by name; nullopt when never set.
     std::optional<QString> Option(const QString& name);
     void SetOption(const QString& name, const QString& value);
+    void RemoveOption(const QString& name);
+    // The options whose names begin with prefix, by name.
+    QList<std::pair<QString, QString>> OptionsStartingWith(const QString& prefix);
 
     std::optional<Position> LastPosition();
     void SavePosition(const Position& position);

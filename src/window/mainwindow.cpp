@@ -342,6 +342,23 @@ void MainWindow::createMenus()
     QAction* downloads = controls->addAction(QStringLiteral("&Download Reciters..."));
     downloads->setObjectName(QStringLiteral("MnuDownloads"));
     connect(downloads, &QAction::triggered, this, [this] { guarded("downloads", [&] { showDownloads(); }); });
+    QAction* removeReciter = controls->addAction(QStringLiteral("&Remove a Downloaded Reciter..."));
+    removeReciter->setObjectName(QStringLiteral("MnuRemoveReciter"));
+    connect(removeReciter, &QAction::triggered, this, [this] {
+        guarded("remove reciter", [&] {
+            const QStringList downloaded = QDir(QDir(m_reader.options().AppFolder).filePath(QStringLiteral("reciters")))
+                                               .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            if (downloaded.isEmpty()) {
+                QMessageBox::information(this, QStringLiteral(".:: Nurivox ::."), QStringLiteral("No reciter was downloaded."));
+                return;
+            }
+            bool chosen = false;
+            const QString id = QInputDialog::getItem(
+                this, QStringLiteral("Remove a Downloaded Reciter"), QStringLiteral("Reciter:"), downloaded, 0, false, &chosen);
+            if (chosen)
+                handleEvent("remove reciter", [&] { m_reader.RemoveDownloadedReciter(id); });
+        });
+    });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
     m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
     const VoiceMenu initial;

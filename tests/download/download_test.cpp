@@ -7,6 +7,7 @@
 
 #include "download/downloader.h"
 #include "download/reciters.h"
+#include "platform/db/connection.h"
 #include "platform/error/error.h"
 
 #include <QCoreApplication>
@@ -191,6 +192,36 @@ TEST(Download, ACatalogueOrRangeThatIsWrongIsOneLineAndFetchesNothing)
         QStringLiteral("error: the reciter catalogue %1 has in entry 1 (x) a url that is no http or https address").arg(bad));
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters")));
+}
+
+// A downloaded reciter outlives a content that no longer has its voice, and
+// is taken away, voice and files, only when the user says yes.
+TEST(Download, AReciterComesBackAfterARebuildAndIsRemovedOnlyWhenTheUserSaysYes)
+{
+    LoopbackServer server({});
+    ProgramCopy folder;
+    const QString catalogue = server.catalogue();
+    const auto cli = [&](const QStringList& args) { return runCli(QStringList {QStringLiteral("--folder"), folder.path()} + args); };
+    const QByteArray voiceLine = "menu: 3 | Test Reciter (murattal, 32 kbit/s) [reciters/test] | ";
+    ASSERT_TRUE(cli({QStringLiteral("--reciters"), catalogue, QStringLiteral("download:test:112")}).contains(voiceLine));
+
+    // A rebuilt content lacks the voice: the next start gives it back.
+    nurivox::db::Connection(folder.path() + QStringLiteral("/DIC.DAT"))
+        .Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = 18; DELETE FROM AP_Master_TAB WHERE MasterID = 18"));
+    EXPECT_TRUE(cli({}).contains(voiceLine)) << "the voice is back";
+
+    const QByteArray question
+        = "message: 4 | .:: Nurivox ::. Remove a reciter | Remove the reciter Test Reciter (murattal, 32 kbit/s) and its 4 files? -> ";
+    const QByteArray kept = cli({QStringLiteral("remove-reciter:test")});
+    EXPECT_TRUE(kept.contains(question + "no\n")) << kept.constData();
+    EXPECT_EQ(filesIn(folder.path() + QStringLiteral("/reciters/test")).size(), 4);
+    const QByteArray removed = cli({QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("remove-reciter:test"),
+        QStringLiteral("remove-reciter:test"), QStringLiteral("remove-reciter:../../etc")});
+    EXPECT_TRUE(removed.contains(question + "yes\n")) << removed.constData();
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters/test")));
+    EXPECT_EQ(linesOf(removed, "error: "),
+        (QStringList {QStringLiteral("error: no reciter test was downloaded"), QStringLiteral("error: ../../etc is no reciter's id")}));
+    EXPECT_FALSE(cli({}).contains("reciters/test")) << "nor does it come back";
 }
 
 // The same steps in the real window: the same lines, and the new voice plays in the real player.
