@@ -8,7 +8,8 @@
 # stopped with Esc, and the window at its least size; then, on a copy of the
 # folder (what a run keeps stays out of the program folder): the bookmarks
 # list, a zoomed page, the dark theme, a page of the mushaf, Help's shortcuts,
-# and the next start opening where that run was left.
+# the next start opening where that run was left, a download under way (from
+# the tests' loopback server) and the Arabic ahead hidden while memorising.
 # Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,4 +52,16 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --steps "screenshot:$out/16-resumed.png" >/dev/null
+# A download under way, from the tests' loopback server, whose files trickle in.
+mkfifo "$kept/server-stdin"
+python3 tests/download/server.py "$folder/media/ayah/001001.mp3" "$kept/requests.log" --all-slow <"$kept/server-stdin" >"$kept/port" &
+exec 5>"$kept/server-stdin"
+for _ in $(seq 100); do [ -s "$kept/port" ] && break; sleep 0.05; done
+printf '{"reciters": [{"id": "sample", "name": "Sample reciter", "nameArabic": "قارئ", "style": "murattal", "bitrate": 64, "layout": "ayah", "url": "http://127.0.0.1:%s/audio/{surah3}{ayah3}.mp3", "source": "the loopback server of the tests", "terms": "pictures only"}]}' \
+  "$(head -n 1 "$kept/port")" >"$kept/pictures.json"
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$kept" --reciters "$kept/pictures.json" --steps \
+  "download-screenshot:$out/17-download.png:1-3" \
+  "__Surah = 1" "memorise:1:2-1:5/1/1/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
+exec 5>&-
 ls "$out"/*.png

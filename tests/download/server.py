@@ -23,6 +23,7 @@ parser.add_argument("log")
 for option in ("missing", "html", "drop", "slow", "flaky"):
     parser.add_argument("--" + option, action="append", default=[])
 parser.add_argument("--no-ranges", action="store_true")
+parser.add_argument("--all-slow", action="store_true")  # every file trickles (pictures of a download under way)
 args = parser.parse_args()
 
 with open(args.mp3, "rb") as f:
@@ -75,7 +76,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(2)
             return
-        if name in args.slow:
+        if name in args.slow or args.all_slow:
             step = max(1, len(body) // 20)
             for i in range(0, len(body), step):
                 self.wfile.write(body[i : i + step])
