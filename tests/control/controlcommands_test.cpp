@@ -181,6 +181,8 @@ TEST_F(ControlCommands, ListPagesSetBackTheListsThatNoLongerDescribeThePage)
         const char* resets;
     };
     const auto id = [](View v) { return QString::number(int(v)); };
+    // The fixture's ayahs on one page of the mushaf, so that its lists have something to choose.
+    reader->catalogue().MainConnection->Execute(QStringLiteral("INSERT INTO MD_AyahPlace_TAB SELECT AyahRef, 1, 3, 1 FROM MD_Ayah_TAB"));
     for (const Case& c : {Case {View::Word, "__Word = الله",
                               "Subject:cmbSubject Surah:cmbRoot Surah:cmbParah Surah:cmbSurah Page:cmbPage Page:cmbHizb Page:cmbRuku"},
              Case {View::Subject, "__Subject = 1",
