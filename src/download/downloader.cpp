@@ -302,6 +302,10 @@ void Downloader::onFinished(Transfer& t)
             retryLater(index, errorText);
         else
             refuseFile(index, errorText);
+    } else if (!t.decided && (status == 200 || status == 206)) {
+        // An answer without a body: no byte ever came.
+        QFile::remove(part);
+        refuseFile(index, QStringLiteral("the server sent an empty file"));
     } else if (!writable) {
         retryLater(index, QStringLiteral("the server's answer did not fit the partial file"));
     } else if (length > 0 && QFileInfo(part).size() != t.startedAt + length) {

@@ -822,7 +822,7 @@ void MainWindow::showShortcuts()
 
 void MainWindow::SetPlaybackRate(double rate)
 {
-    m_player->engine()->setPlaybackRate(rate);
+    m_player->setSpeed(rate);
     for (QAction* item : findChildren<QAction*>(QRegularExpression(QStringLiteral("^MnuSpeed_"))))
         item->setChecked(qFuzzyCompare(item->data().toDouble(), rate));
 }

@@ -70,7 +70,8 @@ void Recitation::onStarted()
 void Recitation::onPosition(qint64 ms)
 {
     // In a file that holds a whole surah an ayah ends where the next begins.
-    if (m_onAir == 0 || m_ended || !m_span || m_span->end < 0 || ms < static_cast<qint64>(m_span->end * 1000))
+    // A copy at another tempo plays the file's seconds faster or slower.
+    if (m_onAir == 0 || m_ended || !m_span || m_span->end < 0 || ms * m_player.timeScale() < m_span->end * 1000)
         return;
     if (!m_range && !m_options.continuous() && m_options.repeatCount() == 1)
         return; // the file simply plays on
@@ -107,7 +108,10 @@ void Recitation::ayahEnded()
     const qint16 ayah = *next;
     if (m_options.pauseBetween() && m_span) {
         m_player.engine()->pause();
-        const double length = (m_span->end >= 0 ? m_span->end : m_player.engine()->duration() / 1000.0) - m_span->start;
+        // As long as the ayah was heard, at the speed it was heard at.
+        const double length
+            = ((m_span->end >= 0 ? m_span->end : m_player.engine()->duration() / 1000.0 * m_player.timeScale()) - m_span->start)
+            / m_player.speed();
         disconnect(m_pause, nullptr, this, nullptr);
         connect(m_pause, &QTimer::timeout, this, [this, ayah] { playAyah(ayah); });
         m_pause->start(static_cast<int>(qMax(0.0, length) * 1000));

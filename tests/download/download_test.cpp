@@ -4,6 +4,7 @@
 // middle of a file, and the voice the reciter becomes.
 #include "clirun.h"
 #include "programcopy.h"
+#include "waituntil.h"
 
 #include "download/downloader.h"
 #include "download/reciters.h"
@@ -289,6 +290,60 @@ TEST(Catalogue, TheDemoFolderHasTheCuratedRecitersAndARefreshKeepsTheUsersOwn)
     ASSERT_TRUE(build.waitForFinished(60000));
     ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().constData();
     EXPECT_EQ(readAll(folder.filePath(QStringLiteral("Reciters.json"))), mine);
+}
+
+// An empty body and a body of another type are refused like an HTML page.
+TEST(Download, AnEmptyBodyOrAnotherTypeIsRefused)
+{
+    LoopbackServer server({QStringLiteral("--empty"), QStringLiteral("001002"), QStringLiteral("--text"), QStringLiteral("001003")});
+    QTemporaryDir target;
+    QList<FileJob> jobs;
+    for (int ayah = 1; ayah <= 3; ++ayah)
+        jobs.append({QUrl(QStringLiteral("http://127.0.0.1:%1/a/00100%2.mp3").arg(server.port()).arg(ayah)),
+            target.filePath(QStringLiteral("00100%1.mp3").arg(ayah))});
+    Downloader downloader(jobs, {});
+    QString failure;
+    QEventLoop loop;
+    QObject::connect(&downloader, &Downloader::failed, [&](const QString& why) {
+        failure = why;
+        loop.quit();
+    });
+    QObject::connect(&downloader, &Downloader::finished, &loop, &QEventLoop::quit);
+    downloader.start();
+    loop.exec();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("2 file(s) could not be fetched; the first: "))) << failure.toStdString();
+    EXPECT_TRUE(failure.endsWith(QStringLiteral("/a/001002.mp3: the server sent an empty file"))
+        || failure.endsWith(QStringLiteral("/a/001003.mp3: the server sent text/plain, not audio")))
+        << failure.toStdString();
+    EXPECT_EQ(server.requestsFor(QStringLiteral("001002")).size(), 1) << "refused at once, not tried again";
+    EXPECT_EQ(downloader.done(), 1);
+    EXPECT_EQ(filesIn(target.path()), QStringList {QStringLiteral("001001.mp3")}) << "nothing refused is kept, not even in part";
+}
+
+// Paused, nothing more comes; resumed, the file is fetched on from where it stopped.
+TEST(Download, APausedDownloadGoesOnFromWhereItStopped)
+{
+    LoopbackServer server({QStringLiteral("--slow"), QStringLiteral("001001")});
+    QTemporaryDir target;
+    const QString path = target.filePath(QStringLiteral("001001.mp3"));
+    Downloader downloader({{QUrl(QStringLiteral("http://127.0.0.1:%1/a/001001.mp3").arg(server.port())), path}}, {});
+    bool finished = false;
+    QObject::connect(&downloader, &Downloader::finished, [&] { finished = true; });
+    downloader.start();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(path + QStringLiteral(".part")).size() > 0; }, 10000));
+    downloader.pause();
+    EXPECT_TRUE(downloader.isPaused());
+    const qint64 kept = QFileInfo(path + QStringLiteral(".part")).size();
+    QEventLoop idle;
+    QTimer::singleShot(600, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(QFileInfo(path + QStringLiteral(".part")).size(), kept) << "nothing comes while paused";
+    downloader.resume();
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 20000));
+    EXPECT_EQ(readAll(path), readAll(SampleMp3));
+    const QStringList requests = server.requestsFor(QStringLiteral("001001"));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests[1].contains(QStringLiteral(" bytes="))) << requests[1].toStdString();
 }
 
 // The free space is checked before anything is fetched (the one seam: the

@@ -20,7 +20,7 @@ import time
 parser = argparse.ArgumentParser()
 parser.add_argument("mp3")
 parser.add_argument("log")
-for option in ("missing", "html", "drop", "slow", "flaky"):
+for option in ("missing", "html", "drop", "slow", "flaky", "empty", "text"):
     parser.add_argument("--" + option, action="append", default=[])
 parser.add_argument("--no-ranges", action="store_true")
 parser.add_argument("--all-slow", action="store_true")  # every file trickles (pictures of a download under way)
@@ -53,6 +53,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(404, b"<html>not here</html>", "text/html")
         if name in args.html:
             return self.answer(200, b"<!DOCTYPE html><html><body>Error</body></html>", "text/html")
+        if name in args.empty:
+            return self.answer(200, b"", "audio/mpeg")
+        if name in args.text:
+            return self.answer(200, AUDIO, "text/plain")
         if name in args.flaky and name not in flaked:
             flaked.add(name)
             return self.answer(503, b"busy", "text/plain")

@@ -81,6 +81,56 @@ TEST_F(Player, StartsAtTheRequestedPositionInMp3AndWma)
     }
 }
 
+// Another speed plays a copy made at that tempo, whose pitch is the file's
+// own (a tone of 440 Hz stays 440 Hz, not 660), and says where it started in
+// the file's own seconds.
+TEST_F(Player, AnotherSpeedPlaysACopyAtThatTempoWithItsOwnPitch)
+{
+    const QString file = makeAudio(dir, QStringLiteral("tone.mp3"), QStringLiteral("libmp3lame"));
+    QString startedPath;
+    double startedAt = -1;
+    QObject::connect(&player, &MediaPlayer::started, [&](const QString& path, double seconds) {
+        startedPath = path;
+        startedAt = seconds;
+    });
+    player.setSpeed(1.5);
+    ASSERT_EQ(player.play(file, 12), QString());
+    EXPECT_TRUE(player.isStarting()) << "the copy is being made";
+    ASSERT_TRUE(waitUntil([&] { return !startedPath.isEmpty() || !failures.isEmpty(); }, 60000));
+    ASSERT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+    const QString copy = player.engine()->source().toLocalFile();
+    EXPECT_NE(copy, file);
+    EXPECT_EQ(startedPath, file);
+    EXPECT_NEAR(startedAt, 12, 0.5);
+    EXPECT_NEAR(player.engine()->position() / 1000.0, 8, 0.5) << "12 s of the file are 8 s of the copy";
+    EXPECT_DOUBLE_EQ(player.engine()->playbackRate(), 1.0);
+    EXPECT_DOUBLE_EQ(player.timeScale(), 1.5);
+
+    // The copy, decoded: two thirds of the length, the same tone.
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), copy, QStringLiteral("-f"), QStringLiteral("s16le"),
+            QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-")});
+    ASSERT_TRUE(decode.waitForFinished(60000));
+    const QByteArray pcm = decode.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    ASSERT_GT(count, 8000);
+    qsizetype crossings = 0;
+    for (qsizetype i = 1; i < count; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0) ? 1 : 0;
+    const double seconds = static_cast<double>(count) / 8000;
+    EXPECT_NEAR(seconds, 20, 0.5);
+    EXPECT_NEAR(static_cast<double>(crossings) / 2 / seconds, 440, 15) << "the pitch is kept";
+
+    // At its own speed the file itself plays again.
+    player.setSpeed(1.0);
+    ASSERT_EQ(player.play(file, 0), QString());
+    EXPECT_NEAR(firstPlayingPosition(), 0, 0.3);
+    EXPECT_EQ(player.engine()->source().toLocalFile(), file);
+    EXPECT_DOUBLE_EQ(player.timeScale(), 1.0);
+}
+
 TEST_F(Player, ASecondPlayReplacesTheFirst)
 {
     const QString first = makeAudio(dir, QStringLiteral("a.mp3"), QStringLiteral("libmp3lame"));

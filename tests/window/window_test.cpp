@@ -661,7 +661,11 @@ TEST_F(ReaderWindow, TheRecitationSpeedIsChosenInTheMenuKeptAndPlayedAt)
     QTest::mouseClick(main->focusProxy(), Qt::RightButton, {}, cell);
     ASSERT_TRUE(waitHandled(before));
     ASSERT_EQ(screen->handedToPlayer().size(), 1);
-    EXPECT_DOUBLE_EQ(window->player()->engine()->playbackRate(), 1.25) << "the file plays at the speed chosen";
+    // The file plays from a copy at that tempo, its pitch kept; the player says it plays the file itself.
+    EXPECT_DOUBLE_EQ(window->player()->speed(), 1.25);
+    EXPECT_TRUE(window->player()->engine()->source().toLocalFile().endsWith(QStringLiteral("-1.25.mp3")))
+        << window->player()->engine()->source().toLocalFile().toStdString();
+    EXPECT_TRUE(screen->handedToPlayer().first().endsWith(QStringLiteral("/001002.mp3 @ 0")));
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("MnuSpeed_1.25"))->isChecked());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -40,7 +41,7 @@ MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent), m_player(new QMedia
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
         if (state == QMediaPlayer::PlayingState && m_announceStart) {
             m_announceStart = false;
-            emit started(m_path, static_cast<double>(m_player->position()) / 1000.0);
+            emit started(m_path, static_cast<double>(m_player->position()) / 1000.0 * m_scale);
         }
     });
 }
@@ -63,18 +64,76 @@ QString MediaPlayer::play(const QString& path, double seconds)
     m_announceStart = false;
     m_failed = false;
     m_path = path;
+    if (m_tempo) {
+        // A copy still being made for an earlier file is no longer wanted.
+        m_tempo->disconnect(this);
+        m_tempo->kill();
+        m_tempo->deleteLater();
+    }
+    m_makingCopy = false;
+    m_player->setPlaybackRate(1.0);
+    if (qFuzzyCompare(m_speed, 1.0)) {
+        m_scale = 1;
+        load(path, seconds);
+        return {};
+    }
+    const QString key = QStringLiteral("%1|%2").arg(m_speed).arg(path);
+    if (const auto copy = m_copyOf.constFind(key); copy != m_copyOf.cend() && QFileInfo::exists(*copy)) {
+        m_scale = m_speed;
+        load(*copy, seconds / m_speed);
+        return {};
+    }
+    const QString copy = m_copies.filePath(QStringLiteral("%1-%2.mp3").arg(m_copyOf.size()).arg(m_speed));
+    auto* tempo = new QProcess(this);
+    m_tempo = tempo;
+    m_makingCopy = true;
+    const double speed = m_speed;
+    connect(tempo, &QProcess::finished, this, [this, tempo, key, copy, path, seconds, speed](int code, QProcess::ExitStatus status) {
+        tempo->deleteLater();
+        m_makingCopy = false;
+        if (status == QProcess::NormalExit && code == 0 && QFile::rename(copy + QStringLiteral(".part.mp3"), copy)) {
+            m_copyOf.insert(key, copy);
+            m_scale = speed;
+            load(copy, seconds / speed);
+            return;
+        }
+        // Without a copy the engine plays at that speed itself, its pitch changed.
+        qWarning("nurivox: no copy at tempo %g of %s: %s", speed, qPrintable(path), tempo->readAllStandardError().constData());
+        m_scale = 1;
+        m_player->setPlaybackRate(speed);
+        load(path, seconds);
+    });
+    connect(tempo, &QProcess::errorOccurred, this, [tempo](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit tempo->finished(-1, QProcess::CrashExit);
+    });
+    tempo->start(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), path, QStringLiteral("-vn"),
+            QStringLiteral("-filter:a"), QStringLiteral("atempo=%1").arg(speed), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+            QStringLiteral("-q:a"), QStringLiteral("4"), copy + QStringLiteral(".part.mp3")});
+    return {};
+}
+
+void MediaPlayer::setSpeed(double speed)
+{
+    m_speed = speed;
+    // A copy at the tempo plays at the engine's own rate.
+    m_player->setPlaybackRate(1.0);
+}
+
+void MediaPlayer::load(const QString& source, double seconds)
+{
     // The engine ignores a position set before the media has loaded, so it
     // is kept until then and set before playing starts.
     m_pendingPositionMs = std::llround(seconds * 1000);
     // The same file again (an ayah repeated) is loaded again: an engine at the
     // end of it would not report it loaded a second time.
-    const QUrl source = QUrl::fromLocalFile(path);
-    if (m_player->source() == source)
+    const QUrl url = QUrl::fromLocalFile(source);
+    if (m_player->source() == url)
         m_player->setSource(QUrl());
-    m_player->setSource(source);
+    m_player->setSource(url);
     if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia)
         onLoaded();
-    return {};
 }
 
 // The engine reports one bad file in several ways (an invalid medium, then

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -32,10 +36,19 @@ public:
     // devices (a test's seam).
     void setDeviceCheck(std::function<bool()> check) { m_deviceCheck = std::move(check); }
 
+    // The speed of what plays from now on, 0.5 to 1.5, the pitch kept: a file
+    // at another speed than its own plays from a copy made at that tempo
+    // (ffmpeg's atempo filter, off the event loop), kept while the player lives.
+    void setSpeed(double speed);
+    double speed() const { return m_speed; }
+    // Seconds of the file handed over per second of what the engine plays
+    // (the speed, while a copy at another tempo plays; else 1).
+    double timeScale() const { return m_scale; }
+
     QMediaPlayer* engine() const { return m_player; }
     QAudioOutput* output() const { return m_output; }
     // A file was handed over and has neither started nor failed yet.
-    bool isStarting() const { return m_pendingPositionMs >= 0 || m_announceStart; }
+    bool isStarting() const { return m_pendingPositionMs >= 0 || m_announceStart || m_makingCopy; }
 
 signals:
     void failed(const QString& path, const QString& reason);
@@ -45,6 +58,7 @@ signals:
     void devicesChanged();
 
 private:
+    void load(const QString& source, double seconds);
     void onLoaded();
     void seekAndPlay();
     void fail(const QString& reason);
@@ -56,6 +70,12 @@ private:
     bool m_announceStart = false;
     bool m_failed = false; // the file handed over was reported as failed
     std::function<bool()> m_deviceCheck;
+    double m_speed = 1;
+    double m_scale = 1;
+    bool m_makingCopy = false;
+    QPointer<QProcess> m_tempo; // the copy being made
+    QTemporaryDir m_copies;
+    QHash<QString, QString> m_copyOf; // "<speed>|<path>" -> the copy
 };
 
 } // namespace nurivox::media
