@@ -52,9 +52,7 @@ void download(nurivox::Reader& reader, const ReaderOptions& options, const QStri
     loop.exec();
     // What came is a voice at once; more of the same reciter adds to it.
     if (whole > 0) {
-        const Reciter& reciter = job.reciter();
-        reader.AddRecitationVoice(
-            VoiceName(reciter), job.folder(), [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
+        reader.AddRecitationVoice(VoiceName(job.reciter()), job.folder());
     }
 }
 

@@ -311,6 +311,8 @@ void Downloader::onFinished(Transfer& t)
     } else if (length > 0 && QFileInfo(part).size() != t.startedAt + length) {
         // The connection ended before the body did: what came is kept and fetched on.
         retryLater(index, QStringLiteral("the connection ended early"));
+    } else if (!m_jobs[index].audio) {
+        complete(index); // a text beside the audio: whole is all it needs to be
     } else if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("audio/"))
         && !contentType.startsWith(QLatin1String("application/octet-stream"))
         && !contentType.startsWith(QLatin1String("binary/octet-stream"))) {

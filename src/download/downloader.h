@@ -21,6 +21,7 @@ namespace nurivox::download {
 struct FileJob {
     QUrl url;
     QString path;
+    bool audio = true; // an MP3 file; else a text beside it (a surah's offsets), which is only refused empty
 };
 
 struct DownloadOptions {

@@ -14,8 +14,12 @@ ReciterDownload::ReciterDownload(const QString& programFolder, const QString& ca
     QList<FileJob> jobs;
     for (const auto& [surah, ayah] : AyahsOfRange(range, connection)) {
         const QString path = QDir(m_folder).filePath(m_reciter.fileName(surah, ayah));
-        if (jobs.isEmpty() || jobs.last().path != path) // one file per surah: its surah once
-            jobs.append({m_reciter.url(surah, ayah), path});
+        if (!jobs.isEmpty() && (jobs.last().path == path || (!jobs.last().audio && jobs[jobs.size() - 2].path == path)))
+            continue; // one file per surah: its surah once
+        jobs.append({m_reciter.url(surah, ayah), path, true});
+        if (m_reciter.layout == Reciter::Layout::PerSurah && !m_reciter.offsetsTemplate.isEmpty())
+            jobs.append({m_reciter.offsetsUrl(surah),
+                QDir(m_folder).filePath(QStringLiteral("%1.offsets").arg(surah, 3, 10, QLatin1Char('0'))), false});
     }
     DownloadOptions options;
     options.expectedFileSize = ExpectedFileSize(m_reciter);

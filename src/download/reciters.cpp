@@ -68,6 +68,11 @@ qint64 ExpectedFileSize(const Reciter& reciter)
     return bytesPerSecond * (reciter.layout == Reciter::Layout::PerAyah ? 12 : 300);
 }
 
+QUrl Reciter::offsetsUrl(int surah) const
+{
+    return QUrl(filled(offsetsTemplate, surah, 1));
+}
+
 QList<Reciter> ReadReciterCatalogue(const QString& path)
 {
     QFile file(path);
@@ -102,6 +107,7 @@ QList<Reciter> ReadReciterCatalogue(const QString& path)
         r.source = o.value(QLatin1String("source")).toString();
         r.terms = o.value(QLatin1String("terms")).toString();
         r.urlTemplate = o.value(QLatin1String("url")).toString();
+        r.offsetsTemplate = o.value(QLatin1String("offsets")).toString();
         const QString layout = o.value(QLatin1String("layout")).toString();
         if (layout == QLatin1String("ayah"))
             r.layout = Reciter::Layout::PerAyah;
@@ -119,6 +125,15 @@ QList<Reciter> ReadReciterCatalogue(const QString& path)
         const bool namesAyah = r.urlTemplate.contains(QLatin1String("{ayah"));
         if (!namesSurah || (r.layout == Reciter::Layout::PerAyah && !namesAyah))
             refuse(path, QStringLiteral("has in %1 a url that does not name each file's surah and ayah").arg(where));
+        if (!r.offsetsTemplate.isEmpty()) {
+            const QUrl offsets = r.offsetsUrl(1);
+            if (r.layout != Reciter::Layout::PerSurah || !r.offsetsTemplate.contains(QLatin1String("{surah"))
+                || (offsets.scheme() != QLatin1String("https") && offsets.scheme() != QLatin1String("http")) || offsets.host().isEmpty())
+                refuse(path,
+                    QStringLiteral("has in %1 offsets that are no http or https address of each surah's offsets, or are "
+                                   "not for one file per surah")
+                        .arg(where));
+        }
         reciters.append(r);
     }
     return reciters;

@@ -20,6 +20,9 @@ struct Reciter {
     Layout layout = Layout::PerAyah;
     // {surah3} {ayah3} {surah} {ayah}: "https://host/path/{surah3}{ayah3}.mp3"
     QString urlTemplate;
+    // One file per surah: where each surah's ayah offsets lie ({surah3} {surah}), a
+    // text of lines "<ayah> <seconds>"; empty when the catalogue knows none.
+    QString offsetsTemplate;
     QString source;
     QString terms;
 
@@ -27,6 +30,7 @@ struct Reciter {
     // fetched and kept: "002255.mp3", "002.mp3".
     QString fileName(int surah, int ayah) const;
     QUrl url(int surah, int ayah) const;
+    QUrl offsetsUrl(int surah) const;
 };
 
 // The folder a reciter's files are kept in, inside the program folder.

@@ -11,6 +11,7 @@
 #include "queries/selectedmasters.h"
 #include "startup/schema.h"
 #include "startup/startup.h"
+#include "voice/recitationplan.h"
 #include "voice/voicemenu.h"
 
 #include <QDir>
@@ -501,9 +502,9 @@ void Reader::GoTo(const QString& text)
     resetEveryList();
 }
 
-qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf)
+qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder)
 {
-    const qint64 id = addVoiceMaster(name, folder, fileOf);
+    const qint64 id = addVoiceMaster(name, folder);
     // Kept in the user store too: a content rebuilt without it gets it back at the next start.
     try {
         const QDir program(m_options.AppFolder);
@@ -584,9 +585,7 @@ void Reader::restoreDownloadedVoices()
         const QString folder = key.mid(6);
         if (!QDir(m_options.AppFolder).exists(folder))
             continue;
-        addVoiceMaster(name, folder, [](int surah, int ayah) {
-            return QStringLiteral("%1%2.mp3").arg(surah, 3, 10, QLatin1Char('0')).arg(ayah, 3, 10, QLatin1Char('0'));
-        });
+        addVoiceMaster(name, folder);
         added = true;
     }
     // The Voice menu is filled from the masters as they are now.
@@ -594,7 +593,7 @@ void Reader::restoreDownloadedVoices()
         LoadSelectedMasters(m_catalogue);
 }
 
-qint64 Reader::addVoiceMaster(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf)
+qint64 Reader::addVoiceMaster(const QString& name, const QString& folder)
 {
     const QDir program(m_options.AppFolder);
     const QString cleaned = QDir::cleanPath(program.absoluteFilePath(folder));
@@ -609,32 +608,36 @@ qint64 Reader::addVoiceMaster(const QString& name, const QString& folder, const 
     const QString voiceType = QStringLiteral("(SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = '%1')").arg(schema::Voice);
     qint64 id = number(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE MasterTypeID = %1 AND Data = '%2'")
                            .arg(voiceType, db::escapeQuotes(stored)));
+    db::Transaction transaction(db);
     if (id < 0) {
         const qint64 slot
             = number(QStringLiteral("SELECT MAX(SortOrderUser) FROM AP_Master_TAB WHERE MasterTypeID = %1").arg(voiceType)) + 1;
         if (slot >= VoiceMenu::Size)
             throw Error(Error::Kind::BadValue, QStringLiteral("the Voice menu has room for %1 voices, and has them").arg(VoiceMenu::Size));
         id = number(QStringLiteral("SELECT MAX(MasterID) FROM AP_Master_TAB")) + 1;
-        db::Transaction transaction(db);
         db::InsertStatement master(db,
             QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, Data, "
                            "UserSelection, DefaultSelection, SortOrderUser, SortOrderDef) VALUES (?, %1, ?, ?, ?, 0, 0, ?, ?)")
                 .arg(voiceType));
         master.Run({db::Value::integer(id), db::Value::text(name), db::Value::text(name), db::Value::text(stored), db::Value::integer(slot),
             db::Value::integer(slot)});
-        qint64 detail = number(QStringLiteral("SELECT MAX(DetailID) FROM AP_Detail_TAB")) + 1;
-        db::InsertStatement rows(
-            db, QStringLiteral("INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos) VALUES (?, ?, ?, ?, '0')"));
-        db::Recordset ayahs;
-        ayahs.Open(QStringLiteral("SELECT AyahRef, SurahNo, AyahNo FROM MD_Ayah_TAB ORDER BY AyahRef"), db);
-        for (; !ayahs.Eof(); ayahs.MoveNext()) {
-            const int surah = static_cast<int>(ayahs.Field(1).toDouble());
-            const int ayah = static_cast<int>(ayahs.Field(2).toDouble());
-            rows.Run({db::Value::integer(detail++), db::Value::integer(static_cast<qint64>(ayahs.Field(0).toDouble())),
-                db::Value::integer(id), db::Value::text(fileOf(surah, ayah))});
-        }
-        transaction.Commit();
+    } else {
+        // More of the reciter came: its rows are made again from what its folder holds now.
+        db.Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = %1").arg(id));
     }
+    DownloadedVoiceLayout layout(cleaned);
+    qint64 detail = number(QStringLiteral("SELECT MAX(DetailID) FROM AP_Detail_TAB")) + 1;
+    db::InsertStatement rows(
+        db, QStringLiteral("INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos) VALUES (?, ?, ?, ?, ?)"));
+    db::Recordset ayahs;
+    ayahs.Open(QStringLiteral("SELECT AyahRef, SurahNo, AyahNo FROM MD_Ayah_TAB ORDER BY AyahRef"), db);
+    for (; !ayahs.Eof(); ayahs.MoveNext()) {
+        const DownloadedVoiceLayout::File file
+            = layout.of(static_cast<int>(ayahs.Field(1).toDouble()), static_cast<int>(ayahs.Field(2).toDouble()));
+        rows.Run({db::Value::integer(detail++), db::Value::integer(static_cast<qint64>(ayahs.Field(0).toDouble())), db::Value::integer(id),
+            db::Value::text(file.name), file.position.isEmpty() ? db::Value() : db::Value::text(file.position)});
+    }
+    transaction.Commit();
     return id;
 }
 

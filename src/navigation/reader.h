@@ -152,11 +152,12 @@ public:
 
     // A reciter's recordings in folder become a voice: a master of the voice
     // type named name (the folder stored relative to the program folder when
-    // it lies inside it) with a row for every ayah naming its file (fileOf),
-    // or, when a voice of that folder exists, that voice. The Voice menu and
+    // it lies inside it) with a row for every ayah naming its file as the
+    // folder lays them out (DownloadedVoiceLayout), or, when a voice of that
+    // folder exists, that voice with its rows made again. The Voice menu and
     // the control page are shown again. Returns the voice's MasterID.
     // Error(BadValue) when the Voice menu has no room for another voice.
-    qint64 AddRecitationVoice(const QString& name, const QString& folder, const std::function<QString(int surah, int ayah)>& fileOf);
+    qint64 AddRecitationVoice(const QString& name, const QString& folder);
 
     // The speed of the recitations, from half to one and a half times the
     // reciter's own; kept in the user store and given again at the next
@@ -217,7 +218,7 @@ private:
     // The start-up choices of texts and voice given again from the last run.
     void restoreChoices();
     void restoreDownloadedVoices();
-    qint64 addVoiceMaster(const QString& name, const QString& folder, const std::function<QString(int, int)>& fileOf);
+    qint64 addVoiceMaster(const QString& name, const QString& folder);
     void keepChoice(const Command& command);
     // Keeps the page whose command is m_positionCommand with ayahRef at its top.
     void keepPosition(qint16 ayahRef);

@@ -1,5 +1,10 @@
 #include "recitationplan.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
 #include "platform/runtime/runtime.h"
 
 namespace nurivox {
@@ -50,6 +55,35 @@ std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current)
     if (at < 0 || at + 1 >= ayahs.size())
         return std::nullopt;
     return ayahs[at + 1];
+}
+
+DownloadedVoiceLayout::DownloadedVoiceLayout(const QString& folder) : m_folder(folder)
+{
+    m_perSurah = !QDir(folder).entryList({QStringLiteral("*.offsets")}, QDir::Files).isEmpty();
+}
+
+DownloadedVoiceLayout::File DownloadedVoiceLayout::of(int surah, int ayah)
+{
+    const QString surah3 = QStringLiteral("%1").arg(surah, 3, 10, QLatin1Char('0'));
+    if (!m_perSurah)
+        return {surah3 + QStringLiteral("%1.mp3").arg(ayah, 3, 10, QLatin1Char('0')), QStringLiteral("0")};
+    if (m_surahRead != surah) {
+        m_surahRead = surah;
+        m_offsets.clear();
+        QFile offsets(QDir(m_folder).filePath(surah3 + QStringLiteral(".offsets")));
+        if (offsets.open(QIODevice::ReadOnly | QIODevice::Text) && offsets.size() < 1024 * 1024) {
+            for (const QByteArray& line : offsets.readAll().split('\n')) {
+                const QList<QByteArray> parts = line.simplified().split(' ');
+                bool ayahOk = false;
+                bool secondsOk = false;
+                const int number = parts.value(0).toInt(&ayahOk);
+                const double seconds = parts.value(1).toDouble(&secondsOk);
+                if (parts.size() == 2 && ayahOk && secondsOk && seconds >= 0 && std::isfinite(seconds))
+                    m_offsets.insert(number, QString::number(seconds));
+            }
+        }
+    }
+    return {surah3 + QStringLiteral(".mp3"), m_offsets.value(ayah)};
 }
 
 std::optional<RangeStep> NextInRange(const MemorisationRange& range, const QList<qint16>& ayahs, qint16 current, int timesPlayed, int round)

@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,27 @@ std::optional<AyahSpan> AyahSpanOf(const db::Recordset& detailRows, qint16 ayahR
 // The ayah after current on the page, or nullopt after the last (or when
 // current is not on the page).
 std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current);
+
+// The files of a downloaded reciter in folder: one file per ayah
+// ("002255.mp3", from its start), or, where the folder holds the surah's
+// offsets ("002.offsets": lines "<ayah> <seconds>"), one file per surah
+// ("002.mp3") from the ayah's offset (none where the offsets lack the ayah).
+// A folder with any offsets file is one file per surah throughout.
+class DownloadedVoiceLayout {
+public:
+    explicit DownloadedVoiceLayout(const QString& folder);
+    struct File {
+        QString name;
+        QString position; // seconds; "" when unknown
+    };
+    File of(int surah, int ayah);
+
+private:
+    QString m_folder;
+    bool m_perSurah = false;
+    int m_surahRead = 0;
+    QHash<int, QString> m_offsets; // of m_surahRead
+};
 
 // Memorising: the ayahs from one ayah to another of the page on show, each
 // recited eachTimes times, and the whole range rangeTimes times.

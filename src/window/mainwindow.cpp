@@ -713,9 +713,7 @@ download::ReciterDownload* MainWindow::startDownload(const QString& reciterId, c
         // What came is a voice at once; more of the same reciter adds to it.
         handleEvent("download", [&] {
             if (whole > 0) {
-                const download::Reciter reciter = job->reciter();
-                m_reader.AddRecitationVoice(
-                    download::VoiceName(reciter), job->folder(), [&reciter](int surah, int ayah) { return reciter.fileName(surah, ayah); });
+                m_reader.AddRecitationVoice(download::VoiceName(job->reciter()), job->folder());
             }
         });
     });

@@ -65,14 +65,18 @@ public:
     // A catalogue with one reciter, "test", whose files this server serves.
     QString catalogue(const QString& layout = QStringLiteral("ayah")) const
     {
+        const QString offsets = layout == QLatin1String("surah")
+            ? QStringLiteral(R"(, "offsets": "http://127.0.0.1:%1/timing/{surah3}.txt")").arg(m_port)
+            : QString();
         const QString path = m_dir.filePath(QStringLiteral("reciters.json"));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(QStringLiteral(R"({"reciters": [{"id": "test", "name": "Test Reciter", "nameArabic": "قارئ", "style": "murattal",
-            "bitrate": 32, "layout": "%1", "url": "http://127.0.0.1:%2/audio/{surah3}{ayah3}.mp3",
+            "bitrate": 32, "layout": "%1", "url": "http://127.0.0.1:%2/audio/%3.mp3"%4,
             "source": "the test's own server", "terms": "none"}]})")
                     .arg(layout)
                     .arg(m_port)
+                    .arg(layout == QLatin1String("surah") ? QStringLiteral("{surah3}") : QStringLiteral("{surah3}{ayah3}"), offsets)
                     .toUtf8());
         return path;
     }
@@ -290,6 +294,21 @@ TEST(Catalogue, TheDemoFolderHasTheCuratedRecitersAndARefreshKeepsTheUsersOwn)
     ASSERT_TRUE(build.waitForFinished(60000));
     ASSERT_EQ(build.exitCode(), 0) << build.readAllStandardError().constData();
     EXPECT_EQ(readAll(folder.filePath(QStringLiteral("Reciters.json"))), mine);
+}
+
+// One file per surah with its ayahs' offsets: an ayah plays from its offset in the surah's file.
+TEST(Download, AReciterWithOneFilePerSurahPlaysEachAyahFromItsOffset)
+{
+    LoopbackServer server({});
+    ProgramCopy folder;
+    const QByteArray out
+        = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(QStringLiteral("surah")),
+            QStringLiteral("download:test:1-2"), QStringLiteral("_Control.htm__Voice = 18"), QStringLiteral("right-click:3")});
+    EXPECT_TRUE(out.contains("download: test finished 4 files, 0 missing\n")) << out.constData();
+    EXPECT_EQ(filesIn(folder.path() + QStringLiteral("/reciters/test")),
+        (QStringList {QStringLiteral("001.mp3"), QStringLiteral("001.offsets"), QStringLiteral("002.mp3"), QStringLiteral("002.offsets")}));
+    const QString played = QStringLiteral("play: %1/reciters/test/001.mp3 @ 1\n").arg(folder.path());
+    EXPECT_TRUE(out.contains(played.toUtf8())) << out.constData();
 }
 
 // An empty body and a body of another type are refused like an HTML page.

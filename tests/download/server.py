@@ -49,6 +49,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         wanted = self.headers.get("Range")
         with lock, open(args.log, "a") as log:
             log.write("%s %s\n" % (name, wanted or "-"))
+        if "/timing/" in self.path:
+            # A surah's ayah offsets: ayah n begins at (n - 1) / 2 seconds.
+            body = "".join("%d %.1f\n" % (n, (n - 1) / 2) for n in range(1, 300)).encode()
+            return self.answer(200, body, "text/plain")
         if name in args.missing:
             return self.answer(404, b"<html>not here</html>", "text/html")
         if name in args.html:
