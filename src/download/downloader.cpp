@@ -137,6 +137,7 @@ void Downloader::resume()
         return;
     m_paused = false;
     pump();
+    endIfDone();
 }
 
 void Downloader::cancel()
@@ -226,9 +227,11 @@ void Downloader::onReadyRead(Transfer& t)
         const int status = t.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status == 206 && t.rangeAsked) {
             // The server goes on from where the part file ends, or the part is of no use.
-            static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-"));
-            const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.reply->rawHeader("Content-Range")));
-            t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt && t.part->open(QIODevice::Append);
+            // The rest to its end: a shorter range would leave a file that looks whole and is not.
+            static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
+            const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.reply->rawHeader("Content-Range")).trimmed());
+            t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt
+                && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append);
         } else if (status == 200) {
             // The whole file again: a server that does not serve ranges.
             t.startedAt = 0;
@@ -307,6 +310,8 @@ void Downloader::onFinished(Transfer& t)
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server sent an empty file"));
     } else if (!writable) {
+        // The partial file does not fit what the server sends: the file starts again.
+        QFile::remove(part);
         retryLater(index, QStringLiteral("the server's answer did not fit the partial file"));
     } else if (length > 0 && QFileInfo(part).size() != t.startedAt + length) {
         // The connection ended before the body did: what came is kept and fetched on.

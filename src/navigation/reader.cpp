@@ -585,6 +585,11 @@ void Reader::restoreDownloadedVoices()
         const QString folder = key.mid(6);
         if (!QDir(m_options.AppFolder).exists(folder))
             continue;
+        db::Recordset master;
+        master.Open(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE Data = '%1'").arg(db::escapeQuotes(folder)),
+            *m_catalogue.MainConnection);
+        if (!master.Eof())
+            continue; // the content has it
         addVoiceMaster(name, folder);
         added = true;
     }

@@ -71,7 +71,7 @@ DownloadedVoiceLayout::File DownloadedVoiceLayout::of(int surah, int ayah)
         m_surahRead = surah;
         m_offsets.clear();
         QFile offsets(QDir(m_folder).filePath(surah3 + QStringLiteral(".offsets")));
-        if (offsets.open(QIODevice::ReadOnly | QIODevice::Text) && offsets.size() < 1024 * 1024) {
+        if (offsets.open(QIODevice::ReadOnly | QIODevice::Text) && offsets.size() < qint64(1024) * 1024) {
             for (const QByteArray& line : offsets.readAll().split('\n')) {
                 const QList<QByteArray> parts = line.simplified().split(' ');
                 bool ayahOk = false;

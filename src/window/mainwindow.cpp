@@ -717,7 +717,8 @@ download::ReciterDownload* MainWindow::startDownload(const QString& reciterId, c
             }
         });
     });
-    job->start();
+    // Started from the event loop: whoever follows the download (the dialog) hears even a download that ends at once.
+    QTimer::singleShot(0, job, &download::ReciterDownload::start);
     return job;
 }
 

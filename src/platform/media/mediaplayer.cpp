@@ -149,6 +149,13 @@ void MediaPlayer::fail(const QString& reason)
 
 void MediaPlayer::stop()
 {
+    // A copy at another tempo still being made plays nothing once Stop is pressed.
+    if (m_tempo) {
+        m_tempo->disconnect(this);
+        m_tempo->kill();
+        m_tempo->deleteLater();
+    }
+    m_makingCopy = false;
     m_pendingPositionMs = -1;
     m_player->stop();
 }
