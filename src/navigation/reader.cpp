@@ -428,10 +428,7 @@ void Reader::resumeAt(const UserStore::Position& position)
     if (!command || command->fromControlPage || command->kind == CommandKind::Other || command->kind == CommandKind::Row
         || !command->rendersPage() || (command->isSearchName && !command->value.contains(u'*')))
         return;
-    db::Recordset ayah;
-    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(position.surah).arg(position.ayah),
-        *m_catalogue.MainConnection);
-    m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
+    m_nextAyahAtTop = ayahRefAt(position.surah, position.ayah);
     const NextPageSetBack setBack(*this);
     HandleCommand(position.command);
 }
@@ -460,17 +457,23 @@ const QList<SurahName>& Reader::surahNames()
     return m_surahNames;
 }
 
+qint16 Reader::ayahRefAt(int surah, int ayah)
+{
+    db::Recordset row;
+    row.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(surah).arg(ayah),
+        *m_catalogue.MainConnection);
+    return row.Eof() ? qint16(0) : runtime::ToInt16(row.Field(0).toDouble());
+}
+
 qint16 Reader::AyahRefOfPlace(const QString& text)
 {
     const GoToPlace place = ParseGoTo(text, surahNames());
     if (place.page > 0)
         throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" names a page, not an ayah").arg(text));
-    db::Recordset ayah;
-    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
-        *m_catalogue.MainConnection);
-    if (ayah.Eof())
+    const qint16 ref = ayahRefAt(place.surah, place.ayah);
+    if (ref == 0)
         throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no ayah of this program folder's content").arg(text));
-    return runtime::ToInt16(ayah.Field(0).toDouble());
+    return ref;
 }
 
 void Reader::GoTo(const QString& text)
@@ -490,11 +493,8 @@ void Reader::GoTo(const QString& text)
         place.surah = static_cast<int>(first.Field(0).toDouble());
         place.ayah = static_cast<int>(first.Field(1).toDouble());
     }
-    db::Recordset ayah;
-    ayah.Open(QStringLiteral("SELECT AyahRef FROM MD_Ayah_TAB WHERE SurahNo = %1 AND AyahNo = %2").arg(place.surah).arg(place.ayah),
-        *m_catalogue.MainConnection);
     // A folder whose catalogue lacks the ayah opens the surah at its top.
-    m_nextAyahAtTop = ayah.Eof() ? qint16(0) : runtime::ToInt16(ayah.Field(0).toDouble());
+    m_nextAyahAtTop = ayahRefAt(place.surah, place.ayah);
     {
         const NextPageSetBack setBack(*this);
         HandleCommand(QStringLiteral("__Surah = %1").arg(place.surah));
@@ -507,22 +507,32 @@ qint64 Reader::AddRecitationVoice(const QString& name, const QString& folder)
     const qint64 id = addVoiceMaster(name, folder);
     // Kept in the user store too: a content rebuilt without it gets it back at the next start.
     try {
-        const QDir program(m_options.AppFolder);
-        const QString relative = program.relativeFilePath(QDir::cleanPath(program.absoluteFilePath(folder)));
-        userStore().SetOption(QStringLiteral("voice:") + relative, name);
+        userStore().SetOption(QStringLiteral("voice:") + inProgramFolder(folder), name);
     } catch (const Error& e) {
         qCWarning(lcNavigation) << "the downloaded voice cannot be kept:" << e.message();
     }
+    showVoicesAgain();
+    return id;
+}
+
+QString Reader::inProgramFolder(const QString& folder) const
+{
+    const QDir program(m_options.AppFolder);
+    const QString cleaned = QDir::cleanPath(program.absoluteFilePath(folder));
+    const QString relative = program.relativeFilePath(cleaned);
+    return relative.startsWith(QLatin1String("..")) ? cleaned : relative;
+}
+
+void Reader::showVoicesAgain()
+{
     LoadSelectedMasters(m_catalogue);
     SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
     m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
-    return id;
 }
 
 QString Reader::RemoveRecitationVoice(const QString& folder)
 {
-    const QDir program(m_options.AppFolder);
-    const QString relative = program.relativeFilePath(QDir::cleanPath(program.absoluteFilePath(folder)));
+    const QString relative = inProgramFolder(folder);
     db::Connection& db = *m_catalogue.MainConnection;
     db::Recordset master;
     master.Open(
@@ -546,9 +556,7 @@ QString Reader::RemoveRecitationVoice(const QString& folder)
             qCWarning(lcNavigation) << "the removed voice stays in the user store:" << e.message();
         }
     }
-    LoadSelectedMasters(m_catalogue);
-    SetupMenu(m_catalogue, m_recitation.VoiceMenuItems, *m_ui);
-    m_ui->ShowControlPage(BuildControlPage(m_options.AppFolder, m_catalogue, m_groups, m_recitation));
+    showVoicesAgain();
     return relative;
 }
 
@@ -600,10 +608,8 @@ void Reader::restoreDownloadedVoices()
 
 qint64 Reader::addVoiceMaster(const QString& name, const QString& folder)
 {
-    const QDir program(m_options.AppFolder);
-    const QString cleaned = QDir::cleanPath(program.absoluteFilePath(folder));
-    const QString relative = program.relativeFilePath(cleaned);
-    const QString stored = relative.startsWith(QLatin1String("..")) ? cleaned : relative;
+    const QString stored = inProgramFolder(folder);
+    const QString cleaned = QDir::cleanPath(QDir(m_options.AppFolder).absoluteFilePath(folder));
     db::Connection& db = *m_catalogue.MainConnection;
     const auto number = [&db](const QString& sql) {
         db::Recordset rs;

@@ -219,6 +219,12 @@ private:
     void restoreChoices();
     void restoreDownloadedVoices();
     qint64 addVoiceMaster(const QString& name, const QString& folder);
+    // A folder as a voice keeps it: relative to the program folder when it lies inside it.
+    QString inProgramFolder(const QString& folder) const;
+    // The voices changed: the Voice menu and the control page are shown again.
+    void showVoicesAgain();
+    // The AyahRef of surah:ayah, 0 when the catalogue has no such ayah.
+    qint16 ayahRefAt(int surah, int ayah);
     void keepChoice(const Command& command);
     // Keeps the page whose command is m_positionCommand with ayahRef at its top.
     void keepPosition(qint16 ayahRef);

@@ -112,16 +112,19 @@ void Recitation::ayahEnded()
         const double length
             = ((m_span->end >= 0 ? m_span->end : m_player.engine()->duration() / 1000.0 * m_player.timeScale()) - m_span->start)
             / m_player.speed();
-        disconnect(m_pause, nullptr, this, nullptr);
-        connect(m_pause, &QTimer::timeout, this, [this, ayah] { playAyah(ayah); });
-        m_pause->start(static_cast<int>(qMax(0.0, length) * 1000));
+        playAfter(static_cast<int>(qMax(0.0, length) * 1000), ayah);
         return;
     }
     // Not from inside the engine's own report of the end: the same file again
     // would be handed to an engine that has not finished with it.
+    playAfter(0, ayah);
+}
+
+void Recitation::playAfter(int ms, qint16 ayahRef)
+{
     disconnect(m_pause, nullptr, this, nullptr);
-    connect(m_pause, &QTimer::timeout, this, [this, ayah] { playAyah(ayah); });
-    m_pause->start(0);
+    connect(m_pause, &QTimer::timeout, this, [this, ayahRef] { playAyah(ayahRef); });
+    m_pause->start(ms);
 }
 
 void Recitation::playAyah(qint16 ayahRef)

@@ -45,6 +45,8 @@ private:
     void onPosition(qint64 ms);
     void ayahEnded();
     void playAyah(qint16 ayahRef);
+    // Plays the ayah once ms have gone by, from the event loop.
+    void playAfter(int ms, qint16 ayahRef);
 
     Reader& m_reader;
     media::MediaPlayer& m_player;

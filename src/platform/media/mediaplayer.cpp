@@ -64,13 +64,7 @@ QString MediaPlayer::play(const QString& path, double seconds)
     m_announceStart = false;
     m_failed = false;
     m_path = path;
-    if (m_tempo) {
-        // A copy still being made for an earlier file is no longer wanted.
-        m_tempo->disconnect(this);
-        m_tempo->kill();
-        m_tempo->deleteLater();
-    }
-    m_makingCopy = false;
+    dropCopyInMaking(); // made for an earlier file, no longer wanted
     m_player->setPlaybackRate(1.0);
     if (qFuzzyCompare(m_speed, 1.0)) {
         m_scale = 1;
@@ -147,15 +141,19 @@ void MediaPlayer::fail(const QString& reason)
     emit failed(m_path, reason);
 }
 
-void MediaPlayer::stop()
+void MediaPlayer::dropCopyInMaking()
 {
-    // A copy at another tempo still being made plays nothing once Stop is pressed.
     if (m_tempo) {
         m_tempo->disconnect(this);
         m_tempo->kill();
         m_tempo->deleteLater();
     }
     m_makingCopy = false;
+}
+
+void MediaPlayer::stop()
+{
+    dropCopyInMaking(); // a copy at another tempo plays nothing once Stop is pressed
     m_pendingPositionMs = -1;
     m_player->stop();
 }

@@ -59,6 +59,8 @@ signals:
 
 private:
     void load(const QString& source, double seconds);
+    // The copy at another tempo being made is given up.
+    void dropCopyInMaking();
     void onLoaded();
     void seekAndPlay();
     void fail(const QString& reason);
