@@ -1,5 +1,7 @@
 #include "downloader.h"
 
+#include "httpconnection.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -15,14 +17,20 @@ namespace nurivox::download {
 
 struct Downloader::Transfer {
     int index = -1;
+    // One of the two carries it: a plain HTTP connection of the pool, or the network manager.
+    QPointer<HttpConnection> connection;
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QFile> part;
     qint64 startedAt = 0; // bytes the part file held when this transfer began
     bool rangeAsked = false;
-    bool decided = false; // the answer's status has been read and the part file opened for it
+    HttpHead head;
+    bool headSeen = false;
+    bool bodySeen = false; // some of the body has come
     bool writable = false; // the body is the file's (a 200 or a fitting 206)
     bool stopped = false; // ended by pause or cancel, not by the server
-    QByteArray head; // the file's first bytes, when this transfer wrote them
+    enum class Failure { None, Retryable, Final } failure = Failure::None;
+    QString failureText;
+    QByteArray first; // the file's first bytes, when this transfer wrote them
 };
 
 namespace {
@@ -157,11 +165,11 @@ void Downloader::abortAll()
         t->stopped = true;
         if (t->part)
             t->part->close();
-        if (t->reply) {
-            t->reply->disconnect(this);
-            t->reply->abort();
-            t->reply->deleteLater();
-        }
+        stopTransport(*t);
+    }
+    for (HttpConnection* c : std::exchange(m_idle, {})) {
+        c->abort();
+        c->deleteLater();
     }
 }
 
@@ -203,49 +211,140 @@ void Downloader::begin(int index)
     t->index = index;
     t->part = std::make_unique<QFile>(partPath(job.path));
     t->startedAt = t->part->exists() ? t->part->size() : 0;
-    QNetworkRequest request(job.url);
+    t->rangeAsked = t->startedAt > 0;
+    const QByteArray range = QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-';
+    m_active.append(t);
+    Transfer* raw = t.get();
+    const QUrl& url = job.url;
+    if (url.scheme() == QLatin1String("http") && url.userInfo().isEmpty() && !url.host().isEmpty() && !m_viaManager.contains(index)) {
+        HttpConnection* c = connectionTo(url.host(), static_cast<quint16>(url.port(80)));
+        t->connection = c;
+        connect(c, &HttpConnection::headArrived, this, [this, raw](const HttpHead& head) {
+            raw->head = head;
+            onHead(*raw);
+        });
+        connect(c, &HttpConnection::bodyArrived, this, [this, raw](const QByteArray& data) { onBody(*raw, data); });
+        connect(c, &HttpConnection::answered, this, [this, raw] { onEnd(*raw); });
+        connect(c, &HttpConnection::failed, this, [this, raw](bool retryable, const QString& why) {
+            raw->failure = retryable ? Transfer::Failure::Retryable : Transfer::Failure::Final;
+            raw->failureText = why;
+            onEnd(*raw);
+        });
+        QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+        if (target.isEmpty())
+            target = "/";
+        if (url.hasQuery())
+            target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+        c->get(target, url.authority(QUrl::FullyEncoded).toLatin1(), t->rangeAsked ? "Range: " + range + "\r\n" : QByteArray(),
+            m_options.stallTimeoutMs);
+        return;
+    }
+    QNetworkRequest request(url);
     request.setTransferTimeout(m_options.stallTimeoutMs);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false); // a recitation server speaks HTTP/1.1; no upgrade to try per file
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (t->startedAt > 0) {
-        request.setRawHeader("Range", QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-');
-        t->rangeAsked = true;
-    }
+    if (t->rangeAsked)
+        request.setRawHeader("Range", range);
     t->reply = m_network->get(request);
-    m_active.append(t);
-    Transfer* raw = t.get();
-    connect(t->reply, &QNetworkReply::readyRead, this, [this, raw] { onReadyRead(*raw); });
-    connect(t->reply, &QNetworkReply::finished, this, [this, raw] { onFinished(*raw); });
+    connect(t->reply, &QNetworkReply::readyRead, this, [this, raw] { onReplyData(*raw); });
+    connect(t->reply, &QNetworkReply::finished, this, [this, raw] {
+        QNetworkReply* reply = raw->reply;
+        if (raw->stopped || !reply)
+            return;
+        onReplyData(*raw);
+        if (!raw->headSeen && readReplyHead(*raw))
+            onHead(*raw);
+        if (reply->error() != QNetworkReply::NoError) {
+            raw->failure = retryable(reply->error(), raw->head.status) ? Transfer::Failure::Retryable : Transfer::Failure::Final;
+            raw->failureText = reply->errorString();
+        }
+        onEnd(*raw);
+    });
 }
 
-void Downloader::onReadyRead(Transfer& t)
+HttpConnection* Downloader::connectionTo(const QString& host, quint16 port)
 {
-    if (t.stopped || !t.reply)
-        return;
-    if (!t.decided) {
-        t.decided = true;
-        const int status = t.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 206 && t.rangeAsked) {
-            // The server goes on from where the part file ends, or the part is of no use.
-            // The rest to its end: a shorter range would leave a file that looks whole and is not.
-            static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
-            const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.reply->rawHeader("Content-Range")).trimmed());
-            t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt
-                && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append);
-        } else if (status == 200) {
-            // The whole file again: a server that does not serve ranges.
-            t.startedAt = 0;
-            t.writable = t.part->open(QIODevice::WriteOnly | QIODevice::Truncate);
-        }
+    for (qsizetype i = 0; i < m_idle.size(); ++i) {
+        if (m_idle[i]->host() == host && m_idle[i]->port() == port)
+            return m_idle.takeAt(i);
     }
-    const QByteArray data = t.reply->readAll();
+    return new HttpConnection(host, port, this);
+}
+
+void Downloader::release(HttpConnection* c)
+{
+    c->disconnect(this);
+    if (!c->reusable() || m_ended) {
+        c->abort();
+        c->deleteLater();
+        return;
+    }
+    m_idle.append(c);
+    while (m_idle.size() > m_options.parallel) {
+        HttpConnection* old = m_idle.takeFirst();
+        old->abort();
+        old->deleteLater();
+    }
+}
+
+bool Downloader::readReplyHead(Transfer& t)
+{
+    const QVariant status = t.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return false;
+    t.head.status = status.toInt();
+    const QVariant length = t.reply->header(QNetworkRequest::ContentLengthHeader);
+    t.head.length = length.isValid() ? length.toLongLong() : -1;
+    t.head.contentType = t.reply->rawHeader("Content-Type");
+    t.head.contentRange = t.reply->rawHeader("Content-Range");
+    return true;
+}
+
+void Downloader::onReplyData(Transfer& t)
+{
+    if (t.stopped || !t.reply || t.reply->bytesAvailable() <= 0)
+        return;
+    if (!t.headSeen && readReplyHead(t))
+        onHead(t);
+    onBody(t, t.reply->readAll());
+}
+
+void Downloader::onHead(Transfer& t)
+{
+    if (t.stopped || t.headSeen)
+        return;
+    t.headSeen = true;
+    const int status = t.head.status;
+    if (status == 206 && t.rangeAsked) {
+        // The server goes on from where the part file ends, or the part is of no use.
+        // The rest to its end: a shorter range would leave a file that looks whole and is not.
+        static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
+        const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.head.contentRange).trimmed());
+        t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt
+            && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append);
+    } else if (status == 200) {
+        // The whole file again: a server that does not serve ranges.
+        t.startedAt = 0;
+        t.writable = t.part->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+}
+
+void Downloader::onBody(Transfer& t, const QByteArray& data)
+{
+    if (t.stopped || data.isEmpty())
+        return;
+    t.bodySeen = true;
     if (!t.writable)
         return;
-    if (t.startedAt == 0 && t.head.size() < 4)
-        t.head += data.left(4 - t.head.size());
+    if (t.startedAt == 0 && t.first.size() < 4)
+        t.first += data.left(4 - t.first.size());
     if (t.part->write(data) != data.size()) {
+        // A full disk: the transfer ends here and is tried again later.
         t.writable = false;
-        t.reply->abort();
+        t.failure = Transfer::Failure::Retryable;
+        t.failureText = t.part->errorString();
+        stopTransport(t);
+        onEnd(t);
         return;
     }
     m_bytes += data.size();
@@ -253,14 +352,31 @@ void Downloader::onReadyRead(Transfer& t)
     m_samples.append({now, m_bytes});
     while (m_samples.size() > 2 && now - m_samples.first().first > 5000)
         m_samples.removeFirst();
-    const qint64 length = t.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const qint64 length = t.head.length;
     emit fileProgress(t.index, t.part->size(), length > 0 ? t.startedAt + length : -1);
 }
 
-void Downloader::onFinished(Transfer& t)
+void Downloader::stopTransport(Transfer& t)
+{
+    if (t.reply) {
+        t.reply->disconnect(this);
+        t.reply->abort();
+        t.reply->deleteLater();
+    }
+    if (t.connection) {
+        t.connection->disconnect(this);
+        t.connection->abort();
+        t.connection->deleteLater();
+    }
+    t.reply = nullptr;
+    t.connection = nullptr;
+}
+
+void Downloader::onEnd(Transfer& t)
 {
     if (t.stopped)
         return;
+    t.stopped = true; // nothing more of this transfer is read, whatever comes late
     // The transfer leaves the active list whatever its end.
     std::shared_ptr<Transfer> keep;
     for (qsizetype i = 0; i < m_active.size(); ++i) {
@@ -271,23 +387,25 @@ void Downloader::onFinished(Transfer& t)
     }
     if (!keep)
         return;
-    QNetworkReply* reply = t.reply;
-    if (reply && reply->bytesAvailable() > 0)
-        onReadyRead(t);
-    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-    const QNetworkReply::NetworkError error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
-    const QString errorText = reply ? reply->errorString() : QStringLiteral("no answer");
-    const QString contentType = reply ? reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower() : QString();
-    const qint64 length = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
-    const bool writable = t.writable;
+    if (t.reply) {
+        t.reply->disconnect(this);
+        t.reply->deleteLater();
+    }
+    if (t.connection)
+        release(t.connection);
     if (t.part->isOpen())
         t.part->close();
-    if (reply)
-        reply->deleteLater();
+    const int status = t.head.status;
+    const QString contentType = QString::fromLatin1(t.head.contentType).toLower();
+    const qint64 length = t.head.length;
     const int index = t.index;
     const QString part = partPath(m_jobs[index].path);
 
-    if (status == 404) {
+    if (t.connection && status >= 300 && status < 400 && status != 304) {
+        // Moved: the network manager follows it, to a safe place only.
+        m_viaManager.insert(index);
+        m_queue.prepend(index);
+    } else if (status == 404) {
         QFile::remove(part);
         ++m_missing;
     } else if (status == 416) {
@@ -299,17 +417,17 @@ void Downloader::onFinished(Transfer& t)
     } else if (status >= 400) {
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server answered %1").arg(status));
-    } else if (error != QNetworkReply::NoError) {
+    } else if (t.failure != Transfer::Failure::None) {
         // A dropped connection or a stall: what came is kept and fetched on.
-        if (retryable(error, status))
-            retryLater(index, errorText);
+        if (t.failure == Transfer::Failure::Retryable)
+            retryLater(index, t.failureText);
         else
-            refuseFile(index, errorText);
-    } else if (!t.decided && (status == 200 || status == 206)) {
+            refuseFile(index, t.failureText);
+    } else if (!t.bodySeen && (status == 200 || status == 206)) {
         // An answer without a body: no byte ever came.
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server sent an empty file"));
-    } else if (!writable) {
+    } else if (!t.writable) {
         // The partial file does not fit what the server sends: the file starts again.
         QFile::remove(part);
         retryLater(index, QStringLiteral("the server's answer did not fit the partial file"));
@@ -324,15 +442,15 @@ void Downloader::onFinished(Transfer& t)
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server sent %1, not audio").arg(contentType));
     } else {
-        QByteArray head = t.head;
-        if (head.size() < 4 && t.startedAt > 0) {
+        QByteArray first = t.first;
+        if (first.size() < 4 && t.startedAt > 0) {
             QFile file(part); // a file fetched on: its start came in an earlier transfer
-            head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+            first = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
         }
-        if (head.isEmpty()) {
+        if (first.isEmpty()) {
             QFile::remove(part);
             refuseFile(index, QStringLiteral("the server sent an empty file"));
-        } else if (!looksLikeMp3(head)) {
+        } else if (!looksLikeMp3(first)) {
             QFile::remove(part);
             refuseFile(index, QStringLiteral("the server sent something that is not MP3 audio"));
         } else {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -16,6 +17,8 @@ class QNetworkReply;
 class QTimer;
 
 namespace nurivox::download {
+
+class HttpConnection;
 
 // One file to fetch and the name it is kept under once it is whole.
 struct FileJob {
@@ -34,7 +37,9 @@ struct DownloadOptions {
     std::function<qint64(const QString& folder)> freeSpace;
 };
 
-// Fetches files over HTTP(S) on the event loop, never blocking it. A file is
+// Fetches files over HTTP(S) on the event loop, never blocking it: plain
+// HTTP through connections of its own kept open from file to file, the rest
+// through Qt's network manager. A file is
 // written beside its final name as "<name>.part" and takes its final name
 // only when it is whole and is audio; a partial file left by a pause, a
 // dropped connection or a killed run is fetched on from where it ends (an
@@ -79,8 +84,14 @@ private:
     struct Transfer;
     void pump();
     void begin(int index);
-    void onReadyRead(Transfer& t);
-    void onFinished(Transfer& t);
+    HttpConnection* connectionTo(const QString& host, quint16 port);
+    void release(HttpConnection* c);
+    bool readReplyHead(Transfer& t);
+    void onReplyData(Transfer& t);
+    void onHead(Transfer& t);
+    void onBody(Transfer& t, const QByteArray& data);
+    void onEnd(Transfer& t);
+    void stopTransport(Transfer& t);
     void retryLater(int index, const QString& why);
     void complete(int index);
     void refuseFile(int index, const QString& why);
@@ -89,7 +100,9 @@ private:
 
     QList<FileJob> m_jobs;
     DownloadOptions m_options;
-    QNetworkAccessManager* m_network;
+    QNetworkAccessManager* m_network; // for what the plain connections do not speak
+    QList<HttpConnection*> m_idle; // plain HTTP connections kept open for the next file
+    QSet<int> m_viaManager; // files whose server sent them elsewhere
     QList<int> m_queue; // indexes waiting to be fetched
     QList<std::shared_ptr<Transfer>> m_active;
     QList<int> m_attempts;
