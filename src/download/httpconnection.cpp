@@ -56,6 +56,7 @@ void HttpConnection::send()
         return;
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket->write(m_request);
+    m_socket->flush(); // now, not at the next turn of the event loop
 }
 
 void HttpConnection::abort()
