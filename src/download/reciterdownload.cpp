@@ -9,7 +9,7 @@ namespace nurivox::download {
 ReciterDownload::ReciterDownload(const QString& programFolder, const QString& catalogueFile, const QString& reciterId, const QString& range,
     db::Connection& connection, QObject* parent)
     : QObject(parent), m_reciter(ReciterById(ReadReciterCatalogue(catalogueFile), reciterId)),
-      m_folder(ReciterFolder(programFolder, m_reciter.id))
+      m_folder(ReciterFolder(programFolder, m_reciter.id)), m_range(range)
 {
     QList<FileJob> jobs;
     for (const auto& [surah, ayah] : AyahsOfRange(range, connection)) {

@@ -28,6 +28,8 @@ public:
     const Reciter& reciter() const { return m_reciter; }
     // The folder the files go to.
     const QString& folder() const { return m_folder; }
+    // The range as it was asked for ("1-3", "para:30").
+    const QString& range() const { return m_range; }
     Downloader& downloader() { return *m_downloader; }
     void start();
 
@@ -39,6 +41,7 @@ signals:
 private:
     Reciter m_reciter;
     QString m_folder;
+    QString m_range;
     std::unique_ptr<Downloader> m_downloader;
 };
 

@@ -59,7 +59,11 @@ std::optional<qint16> NextAyahOnPage(const QList<qint16>& ayahs, qint16 current)
 
 DownloadedVoiceLayout::DownloadedVoiceLayout(const QString& folder) : m_folder(folder)
 {
-    m_perSurah = !QDir(folder).entryList({QStringLiteral("*.offsets")}, QDir::Files).isEmpty();
+    // One file per surah: offsets beside the files, or surah files alone (a reciter whose offsets were all missing).
+    const QDir dir(folder);
+    m_perSurah = !dir.entryList({QStringLiteral("*.offsets")}, QDir::Files).isEmpty()
+        || (!dir.entryList({QStringLiteral("[0-9][0-9][0-9].mp3")}, QDir::Files).isEmpty()
+            && dir.entryList({QStringLiteral("[0-9][0-9][0-9][0-9][0-9][0-9].mp3")}, QDir::Files).isEmpty());
 }
 
 DownloadedVoiceLayout::File DownloadedVoiceLayout::of(int surah, int ayah)

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nurivox::window {
 
 DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
@@ -35,6 +37,9 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
     m_total->setObjectName(QStringLiteral("PrgTotal"));
     m_file->setObjectName(QStringLiteral("PrgFile"));
     m_status->setObjectName(QStringLiteral("LblStatus"));
+    m_start->setObjectName(QStringLiteral("BtnDownload"));
+    m_pause->setObjectName(QStringLiteral("BtnPause"));
+    m_cancel->setObjectName(QStringLiteral("BtnCancel"));
     m_pause->setEnabled(false);
     m_cancel->setEnabled(false);
     try {
@@ -83,6 +88,13 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
     auto* rates = new QTimer(this);
     connect(rates, &QTimer::timeout, this, &DownloadDialog::showRates);
     rates->start(500);
+    // A download started from an earlier dialog goes on after it closed: this one follows it.
+    if (download::ReciterDownload* running = window.runningDownload()) {
+        m_reciters->setCurrentIndex(std::max(0, m_reciters->findData(running->reciter().id)));
+        m_range->setText(running->range());
+        follow(*running);
+        showRates();
+    }
 }
 
 void DownloadDialog::startChosen()
@@ -104,7 +116,8 @@ void DownloadDialog::follow(download::ReciterDownload& job)
     m_pause->setEnabled(true);
     m_cancel->setEnabled(true);
     m_total->setRange(0, job.downloader().total());
-    m_total->setValue(0);
+    m_total->setValue(job.downloader().done());
+    m_pause->setText(job.downloader().isPaused() ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
     connect(&job.downloader(), &download::Downloader::fileDone, this, [this](int done, int total) {
         m_total->setRange(0, total);
         m_total->setValue(done);

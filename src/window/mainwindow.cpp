@@ -356,7 +356,7 @@ void MainWindow::createMenus()
             const QString id = QInputDialog::getItem(
                 this, QStringLiteral("Remove a Downloaded Reciter"), QStringLiteral("Reciter:"), downloaded, 0, false, &chosen);
             if (chosen)
-                handleEvent("remove reciter", [&] { m_reader.RemoveDownloadedReciter(id); });
+                this->removeReciter(id);
         });
     });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
@@ -750,11 +750,14 @@ void MainWindow::memorise(const QString& from, const QString& to, int eachTimes,
         start();
         return;
     }
-    // The surah first, with the range's first ayah at the top; then the range.
+    // The surah first, with the range's first ayah at the top; then the range. Only
+    // the next page counts: if it is not the range's (the Go-to failed, or another
+    // page came first), the range is not started later on some page of its own.
     auto* once = new QObject(this);
-    connect(m_resultView, &ResultView::pageReady, once, [once, start] {
+    connect(m_resultView, &ResultView::pageReady, once, [this, once, start, first] {
         once->deleteLater();
-        start();
+        if (m_reader.recitation().AyahsOnPage.contains(first))
+            start();
     });
     goTo(from);
 }
@@ -795,6 +798,16 @@ void MainWindow::setHideAhead(bool on)
     }
     withTopAyah([this](const QString& id) {
         view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), web::jsString(id)});
+    });
+}
+
+void MainWindow::removeReciter(const QString& id)
+{
+    handleEvent("remove reciter", [&] {
+        // Its files are being written: what the removal took away would come back as a voice of a few files.
+        if (m_download && m_download->reciter().id == id)
+            throw Error(Error::Kind::BadValue, QStringLiteral("%1 is being downloaded: cancel the download first").arg(id));
+        m_reader.RemoveDownloadedReciter(id);
     });
 }
 

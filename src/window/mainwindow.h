@@ -106,6 +106,10 @@ public:
     // download already runs.
     download::ReciterDownload* startDownload(const QString& reciterId, const QString& range);
     void showDownloads();
+    // The download under way, if any (a dialog opened later follows it).
+    download::ReciterDownload* runningDownload() const { return m_download; }
+    // Takes a downloaded reciter away after asking, unless it is being downloaded.
+    void removeReciter(const QString& id);
     // Memorising: the range from one ayah to another of a surah (as the Go-to
     // box reads them), each ayah and the whole recited as often as asked; the
     // surah is opened first when the page on show does not hold the range.

@@ -339,4 +339,38 @@ TEST(Recitation, ARangeIsRecitedEachAyahItsTimesAndTheWholeItsRounds)
     EXPECT_EQ(NextInRange({11, 20, 1, 1}, ayahs, 11, 1, 0), std::nullopt) << "a range that leaves the page";
 }
 
+// A downloaded reciter's folder says how its files are laid out: one per
+// ayah, or one per surah, with its offsets or (all of them missing) without.
+TEST(DownloadedVoice, TheFilesInTheFolderSayWhichFileAndWhereEachAyahIs)
+{
+    struct Case {
+        const char* name;
+        QStringList files;
+        QString file;
+        QString position;
+    };
+    const QList<Case> cases {
+        {"one file per ayah", {QStringLiteral("001001.mp3"), QStringLiteral("001002.mp3")}, QStringLiteral("001003.mp3"),
+            QStringLiteral("0")},
+        {"one file per surah with offsets", {QStringLiteral("001.mp3"), QStringLiteral("001.offsets")}, QStringLiteral("001.mp3"),
+            QStringLiteral("1.5")},
+        {"one file per surah whose offsets are missing", {QStringLiteral("001.mp3"), QStringLiteral("002.mp3")}, QStringLiteral("001.mp3"),
+            QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        for (const QString& name : c.files) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (name.endsWith(QLatin1String(".offsets")))
+                f.write("1 0\n2 0.8\n3 1.5\n");
+        }
+        DownloadedVoiceLayout layout(dir.path());
+        const DownloadedVoiceLayout::File file = layout.of(1, 3);
+        EXPECT_EQ(file.name, c.file);
+        EXPECT_EQ(file.position, c.position);
+    }
+}
+
 } // namespace

@@ -5,12 +5,14 @@
 #include "platform/media/mediaplayer.h"
 #include "user/userstore.h"
 #include "window/bookmarksdialog.h"
+#include "window/downloaddialog.h"
 #include "window/findbar.h"
 #include "window/shortcutsdialog.h"
 #include "window/transportbar.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,9 +21,13 @@
 #include <QMediaPlayer>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -906,6 +912,74 @@ TEST_F(ReaderWindow, UrduRowsAreDrawnInNastaliqWithTheRoomItNeeds)
     EXPECT_EQ(
         js(main, QStringLiteral("getComputedStyle(document.querySelector('td.CSS1')).lineHeight")).toString(), QStringLiteral("normal"))
         << "other rows keep their own";
+}
+
+} // namespace
+
+namespace {
+
+// A download goes on after its dialog closes: a dialog opened again follows
+// it (paused, it can be resumed), and its reciter cannot be removed under it.
+TEST_F(ReaderWindow, ADialogOpenedAgainFollowsTheDownloadUnderWayWhoseReciterStays)
+{
+    // A server that takes each request and holds it: the download stays under way.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath(QStringLiteral("reciters.json"));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"reciters": [{"id": "held", "name": "Held", "layout": "ayah", "bitrate": 32,
+        "url": "http://127.0.0.1:%1/{surah3}{ayah3}.mp3"}]})")
+                   .arg(server.serverPort())
+                   .toUtf8());
+    file.close();
+    window->setReciterCatalogue(catalogue);
+
+    const auto openDialog = [&] {
+        window->showDownloads();
+        window::DownloadDialog* shown = nullptr;
+        waitUntil(
+            [&] {
+                for (window::DownloadDialog* d : window->findChildren<window::DownloadDialog*>())
+                    if (d->isVisible())
+                        shown = d;
+                return shown != nullptr;
+            },
+            5000);
+        return shown;
+    };
+    window::DownloadDialog* first = openDialog();
+    ASSERT_NE(first, nullptr);
+    first->range()->setText(QStringLiteral("2"));
+    first->startChosen();
+    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }, 10000));
+    QPushButton* pause = first->findChild<QPushButton*>(QStringLiteral("BtnPause"));
+    ASSERT_NE(pause, nullptr);
+    QTest::mouseClick(pause, Qt::LeftButton);
+    ASSERT_TRUE(window->runningDownload()->downloader().isPaused());
+    first->close();
+    ASSERT_TRUE(waitUntil([&] { return !first->isVisible(); }, 5000));
+
+    window::DownloadDialog* second = openDialog();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->job(), window->runningDownload()) << "the new dialog follows the download under way";
+    EXPECT_EQ(second->range()->text(), QStringLiteral("2"));
+    EXPECT_EQ(second->reciters()->currentData().toString(), QStringLiteral("held"));
+    QPushButton* resume = second->findChild<QPushButton*>(QStringLiteral("BtnPause"));
+    EXPECT_EQ(resume->text(), QStringLiteral("&Resume"));
+    EXPECT_TRUE(resume->isEnabled());
+    QTest::mouseClick(resume, Qt::LeftButton);
+    EXPECT_FALSE(window->runningDownload()->downloader().isPaused());
+
+    window->removeReciter(QStringLiteral("held"));
+    ASSERT_FALSE(screen->failures().isEmpty());
+    EXPECT_EQ(screen->failures().last(), QStringLiteral("held is being downloaded: cancel the download first"));
+
+    QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return window->runningDownload() == nullptr; }, 5000));
+    second->close();
 }
 
 } // namespace
