@@ -7,7 +7,7 @@ namespace nurivox::download {
 namespace {
 
 constexpr qsizetype MaxLine = 8192;
-constexpr qsizetype MaxHead = 64 * 1024;
+constexpr qsizetype MaxHead = qsizetype(64) * 1024;
 constexpr int MaxHeaders = 100;
 constexpr qint64 MaxBodyLength = qint64(1) << 48; // beyond any recording; keeps the sums far from overflowing
 
