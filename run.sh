@@ -9,16 +9,17 @@ scripts/install-content.sh
 scripts/build.sh
 scripts/make-program-folder.sh build/nurivox
 
-# The browser engine's sandbox cannot run as root, and a machine without a GPU
-# needs software drawing.
+# The browser engine's sandbox cannot run as root (the reader refuses to start
+# as root unless told so), and a machine without a GPU needs software drawing.
+sandbox=()
 if [ "$(id -u)" -eq 0 ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
+  sandbox=(--no-sandbox)
 fi
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 
 has_folder=0
 for a in "$@"; do [ "$a" = "--folder" ] && has_folder=1; done
 if [ $has_folder -eq 1 ]; then
-  exec build/nurivox/nurivox "$@"
+  exec build/nurivox/nurivox "${sandbox[@]}" "$@"
 fi
-exec build/nurivox/nurivox --folder build/nurivox "$@"
+exec build/nurivox/nurivox "${sandbox[@]}" --folder build/nurivox "$@"

@@ -62,7 +62,15 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nurivox-cli"));
-    const ReaderOptions options = ParseReaderOptions(app.arguments(), false);
+    ReaderOptions options = ParseReaderOptions(app.arguments(), false);
+    try {
+        const QString note = ResolveProgramFolder(options);
+        if (!note.isEmpty())
+            std::fprintf(stderr, "nurivox-cli: %s\n", qPrintable(nurivox::EscapedEventText(note)));
+    } catch (...) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
+        return 2;
+    }
 
     using nurivox::CliUi;
     nurivox::Reader reader;

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -47,10 +48,28 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
         options = ParseReaderOptions(core.arguments(), true);
     }
+    // Asked for by name, the engine's own switch does it; it reads it as it starts.
+    if (options.noSandbox)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     nurivox::web::RegisterPageScheme();
     nurivox::web::ChooseRendering();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nurivox"));
+    // The browser engine refuses to run as root with its sandbox, and says so in a
+    // crash dump; the reader says it in words, and runs as root only when told to.
+    if (geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "1"
+        && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(u' ').contains(QLatin1String("--no-sandbox")))
+        return startupFailed(QStringLiteral("Nurivox is running as root (the system's administrator), and the browser engine that draws "
+                                            "its pages will not run as root with its sandbox. Start Nurivox as an ordinary user, or "
+                                            "as root with --no-sandbox."),
+            options.steps);
+    try {
+        const QString note = ResolveProgramFolder(options);
+        if (!note.isEmpty())
+            std::fprintf(stderr, "nurivox: %s\n", qPrintable(nurivox::EscapedEventText(note)));
+    } catch (...) {
+        return startupFailed(nurivox::describeCurrentException(), options.steps);
+    }
 
     // One reader per program folder. A folder where no lock can be made is
     // left to the start-up's own check, which names it.

@@ -1,6 +1,7 @@
 #include "readeroptions.h"
 
 #include "platform/version/version.h"
+#include "startup/userfolder.h"
 #include "ui/eventlines.h"
 
 #include <QCommandLineParser>
@@ -56,8 +57,10 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));
-    const QCommandLineOption folder(
-        QStringLiteral("folder"), QStringLiteral("The program folder (default: the folder of the executable)."), QStringLiteral("DIR"));
+    const QCommandLineOption folder(QStringLiteral("folder"),
+        QStringLiteral("The program folder (default: the folder of the executable, or for an installed reader "
+                       "$XDG_DATA_HOME/Nurivox, made from the installed content)."),
+        QStringLiteral("DIR"));
     const QCommandLineOption steps(
         QStringLiteral("steps"), QStringLiteral("Performs the STEPs in the window, prints its events, then closes."));
     const QCommandLineOption answer(
@@ -67,8 +70,12 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(folder);
-    if (window)
+    const QCommandLineOption noSandbox(QStringLiteral("no-sandbox"),
+        QStringLiteral("Runs the browser engine without its sandbox, which it needs to run as root."));
+    if (window) {
         parser.addOption(steps);
+        parser.addOption(noSandbox);
+    }
     const QCommandLineOption reciters(QStringLiteral("reciters"),
         QStringLiteral("The reciter catalogue (default: Reciters.json in the program folder)."), QStringLiteral("FILE"));
     parser.addOption(answer);
@@ -90,8 +97,10 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     }
 
     ReaderOptions options;
-    options.folder = parser.isSet(folder) ? parser.value(folder) : QCoreApplication::applicationDirPath();
+    options.folderGiven = parser.isSet(folder);
+    options.folder = options.folderGiven ? parser.value(folder) : QCoreApplication::applicationDirPath();
     options.steps = window && parser.isSet(steps);
+    options.noSandbox = window && parser.isSet(noSandbox);
     if (parser.isSet(answer)) {
         options.answer = parser.value(answer);
         if (options.answer != QLatin1String("yes") && options.answer != QLatin1String("no"))
@@ -103,4 +112,14 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     if (window && !options.steps && !options.stepList.isEmpty())
         usageError(parser, QStringLiteral("steps need --steps: %1").arg(options.stepList.first()));
     return options;
+}
+
+QString ResolveProgramFolder(ReaderOptions& options)
+{
+    if (options.folderGiven)
+        return {};
+    const nurivox::ProgramFolderChoice choice
+        = nurivox::DefaultProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral(NURIVOX_INSTALLED_CONTENT));
+    options.folder = choice.folder;
+    return choice.note;
 }

@@ -6,7 +6,9 @@
 // The command line of the reader and of nurivox-cli, which share their steps.
 struct ReaderOptions {
     QString folder;
+    bool folderGiven = false; // --folder; else the executable's folder or the user's own
     bool steps = false; // the window: perform the steps, then close
+    bool noSandbox = false; // the window: the browser engine without its sandbox (what root needs)
     QString answer = QStringLiteral("no");
     QStringList choices;
     QStringList stepList;
@@ -17,3 +19,9 @@ struct ReaderOptions {
 // "error: ..." and the usage on stderr and exits 2. window: the reader's
 // window, whose steps need --steps.
 ReaderOptions ParseReaderOptions(const QStringList& args, bool window);
+
+// Without --folder: the executable's folder when it is a program folder, else
+// (an installed reader) the user's own folder, made or brought up to date.
+// Returns a line worth telling on stderr, or an empty text; throws Error when
+// no folder can be made.
+QString ResolveProgramFolder(ReaderOptions& options);

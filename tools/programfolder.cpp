@@ -10,6 +10,7 @@
 #include "startup/credentials.h"
 #include "startup/schema.h"
 #include "startup/switchover.h"
+#include "startup/userfolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,31 +37,6 @@ QByteArray readFile(const QString& path, const char* what)
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read the %1 %2: %3").arg(QLatin1String(what), QDir::toNativeSeparators(path), file.errorString()));
     return file.readAll();
-}
-
-// The folders the user gave the recitations (the Voice menu) live in the
-// database the folder had: a refresh keeps them for every recitation that is
-// still there. The rest of the old database is content, made anew.
-void keepRecitationFolders(db::Connection& connection, const QString& previousDatabase)
-{
-    if (!QFileInfo(previousDatabase).isFile())
-        return;
-    try {
-        connection.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
-        connection.Execute(QStringLiteral(
-            "UPDATE AP_Master_TAB SET Data = (SELECT p.Data FROM previous.AP_Master_TAB p WHERE p.MasterID = AP_Master_TAB.MasterID) "
-            "WHERE MasterTypeID IN (SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = 'VOICE') "
-            "AND MasterID IN (SELECT p.MasterID FROM previous.AP_Master_TAB p "
-            "JOIN previous.AP_TypesMaster_TAB t ON t.MasterTypeID = p.MasterTypeID WHERE t.SysTerm = 'VOICE')"));
-    } catch (const Error& e) {
-        std::fprintf(stderr, "nurivox-builddb: the recitation folders of the old %s are not kept: %s\n",
-            qPrintable(QDir::toNativeSeparators(previousDatabase)), qPrintable(e.message()));
-    }
-    try {
-        connection.Execute(QStringLiteral("DETACH DATABASE previous"));
-    } catch (const Error&) {
-        // Not attached: nothing to let go of.
-    }
 }
 
 // DIC.DAT is built under a temporary name and renamed over the old file, so a
@@ -96,7 +72,9 @@ void buildDatabase(
         connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
                                .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
         connection.Execute(QStringLiteral("COMMIT;"));
-        keepRecitationFolders(connection, previousDatabase);
+        // The folders the user gave the recitations are theirs; the rest of the old database is content, made anew.
+        if (const QString lost = KeepRecitationFolders(connection, previousDatabase); !lost.isEmpty())
+            std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(lost));
         // Statistics let the planner start a surah page from the surah's ayahs
         // rather than from every row of each master.
         connection.Execute(QStringLiteral("ANALYZE;"));

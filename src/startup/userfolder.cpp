@@ -1,0 +1,228 @@
+#include "userfolder.h"
+
+#include "credentials.h"
+#include "folderlock.h"
+#include "schema.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/quoting.h"
+#include "platform/error/error.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace nurivox {
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray stampOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+}
+
+// Files a reader makes in its folder as it runs: never carried from one content to the next.
+bool madeByTheReader(const QString& name)
+{
+    return name == QLatin1String("Main.htm") || name == QLatin1String("Control.htm") || name == QLatin1String("Nurivox.lock")
+        || name == QLatin1String(InstalledFromFileName) || name.endsWith(QLatin1String(".pending"))
+        || name == QLatin1String("Nurivox.switch-over");
+}
+
+// Copies the installed content into dir: everything the user may change is theirs to write,
+// and the settings and workgroup files are readable by them alone.
+void copyContent(const QString& installed, const QString& dir)
+{
+    const QDir from(installed);
+    QDirIterator it(installed, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = from.relativeFilePath(source);
+        if (madeByTheReader(relative) || relative == QLatin1String("User.db"))
+            continue;
+        const QString target = QDir(dir).filePath(relative);
+        if (info.isDir()) {
+            if (!QDir().mkpath(target))
+                throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(target)));
+            continue;
+        }
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            throw Error(Error::Kind::File, QStringLiteral("cannot copy %1 to %2").arg(native(source), native(target)));
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    const QString settings = QDir(dir).filePath(QLatin1String(schema::SettingsFileName));
+    if (!QFileInfo(settings).isFile())
+        throw Error(Error::Kind::File, QStringLiteral("the installed content %1 has no %2").arg(native(installed), schema::SettingsFileName));
+    QStringList secrets {settings};
+    const QString workgroup = QDir::cleanPath(workgroupFilePath(readDatabaseSettings(settings), dir));
+    if (workgroup.startsWith(QDir::cleanPath(dir) + u'/'))
+        secrets << workgroup;
+    for (const QString& secret : std::as_const(secrets)) {
+        if (!QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw Error(Error::Kind::File, QStringLiteral("cannot make %1 private").arg(native(secret)));
+    }
+}
+
+struct Move {
+    QString from;
+    QString to;
+};
+
+// Moves into fresh what old holds and fresh does not (the user's store, downloads,
+// their own files, at any depth); where both hold a file, the new content's stays,
+// except the catalogue of reciters, which the user may have edited.
+void carryOver(const QString& old, const QString& fresh, bool top, QList<Move>& moves)
+{
+    const QDir from(old);
+    for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString name = entry.fileName();
+        if (top && madeByTheReader(name))
+            continue;
+        const QString target = QDir(fresh).filePath(name);
+        const QFileInfo there(target);
+        if (there.exists() || there.isSymLink()) {
+            if (entry.isDir() && !entry.isSymLink() && there.isDir()) {
+                carryOver(entry.filePath(), target, false, moves);
+                continue;
+            }
+            if (!(top && name == QLatin1String("Reciters.json")))
+                continue;
+            if (!QFile::remove(target))
+                throw Error(Error::Kind::File, QStringLiteral("cannot replace %1").arg(native(target)));
+        }
+        if (!QFile::rename(entry.filePath(), target))
+            throw Error(Error::Kind::File, QStringLiteral("cannot move %1 to %2").arg(native(entry.filePath()), native(target)));
+        moves.append({entry.filePath(), target});
+    }
+}
+
+void undo(const QList<Move>& moves)
+{
+    for (auto it = moves.crbegin(); it != moves.crend(); ++it)
+        QFile::rename(it->to, it->from);
+}
+
+} // namespace
+
+QString KeepRecitationFolders(db::Connection& connection, const QString& previousDatabase)
+{
+    if (!QFileInfo(previousDatabase).isFile())
+        return {};
+    QString lost;
+    try {
+        connection.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
+        connection.Execute(QStringLiteral(
+            "UPDATE AP_Master_TAB SET Data = (SELECT p.Data FROM previous.AP_Master_TAB p WHERE p.MasterID = AP_Master_TAB.MasterID) "
+            "WHERE MasterTypeID IN (SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = 'VOICE') "
+            "AND MasterID IN (SELECT p.MasterID FROM previous.AP_Master_TAB p "
+            "JOIN previous.AP_TypesMaster_TAB t ON t.MasterTypeID = p.MasterTypeID WHERE t.SysTerm = 'VOICE')"));
+    } catch (const Error& e) {
+        lost = QStringLiteral("the recitation folders of the old %1 are not kept: %2").arg(native(previousDatabase), e.message());
+    }
+    try {
+        connection.Execute(QStringLiteral("DETACH DATABASE previous"));
+    } catch (const Error&) {
+        // Not attached: nothing to let go of.
+    }
+    return lost;
+}
+
+QString PerUserFolderPath()
+{
+    // GenericDataLocation is $XDG_DATA_HOME, else ~/.local/share.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QLatin1String(UserFolderName));
+}
+
+ProgramFolderChoice DefaultProgramFolder(const QString& executableFolder, const QString& installedRelative)
+{
+    const QString database = QLatin1String(schema::DatabaseFileName);
+    if (QFileInfo(QDir(executableFolder).filePath(database)).isFile())
+        return {executableFolder, {}};
+    const QString installed = QDir::cleanPath(QDir(executableFolder).filePath(installedRelative));
+    if (installedRelative.isEmpty() || !QFileInfo(QDir(installed).filePath(database)).isFile())
+        return {executableFolder, {}}; // neither: the start-up says what is missing
+    return PrepareUserFolder(installed, PerUserFolderPath());
+}
+
+ProgramFolderChoice PrepareUserFolder(const QString& installed, const QString& userFolder, const std::function<void(const QString&)>& beforeStep)
+{
+    const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
+    const QByteArray stamp = stampOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)));
+    const bool existed = QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile();
+    if (existed && stampOf(QDir(user).filePath(QLatin1String(InstalledFromFileName))) == stamp)
+        return {user, {}};
+    const auto step = [&](const char* name) {
+        if (beforeStep)
+            beforeStep(QLatin1String(name));
+    };
+    if (existed) {
+        // A reader running on it now would lose what it writes: the newer content waits for a later start.
+        FolderLock lock(user);
+        if (lock.Take() == FolderLock::Outcome::Held)
+            return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
+    }
+
+    QList<Move> moves;
+    try {
+        const QString parent = QFileInfo(user).absolutePath();
+        if (!QDir().mkpath(parent))
+            throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(parent)));
+        QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-new-XXXXXX").arg(QFileInfo(user).fileName())));
+        if (!staging.isValid())
+            throw Error(Error::Kind::File, QStringLiteral("cannot make a folder beside %1: %2").arg(native(user), staging.errorString()));
+        step("copy");
+        copyContent(installed, staging.path());
+        if (existed) {
+            step("recitation folders");
+            db::Connection database(QDir(staging.path()).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
+            const QString lost = KeepRecitationFolders(database, QDir(user).filePath(QLatin1String(schema::DatabaseFileName)));
+            if (!lost.isEmpty())
+                throw Error(Error::Kind::File, lost);
+        }
+        QFile from(QDir(staging.path()).filePath(QLatin1String(InstalledFromFileName)));
+        if (!from.open(QIODevice::WriteOnly) || from.write(stamp + '\n') != stamp.size() + 1 || !from.flush())
+            throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(from.fileName())));
+        from.close();
+        if (QFileInfo::exists(user)) {
+            step("carry");
+            carryOver(user, staging.path(), true, moves);
+            step("swap");
+            QTemporaryDir old(QDir(parent).filePath(QStringLiteral(".%1-old-XXXXXX").arg(QFileInfo(user).fileName())));
+            if (!old.isValid() || !QDir().rmdir(old.path()) || !QFile::rename(user, old.path()))
+                throw Error(Error::Kind::File, QStringLiteral("cannot move %1 aside").arg(native(user)));
+            if (!QFile::rename(staging.path(), user)) {
+                QFile::rename(old.path(), user);
+                throw Error(Error::Kind::File, QStringLiteral("cannot put the new %1 in place").arg(native(user)));
+            }
+            staging.setAutoRemove(false);
+            // What is left of the old folder is the old content alone.
+        } else {
+            step("swap");
+            if (!QFile::rename(staging.path(), user))
+                throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
+            staging.setAutoRemove(false);
+        }
+    } catch (const Error& e) {
+        undo(moves);
+        if (!existed)
+            throw Error(e.kind(), QStringLiteral("cannot make your program folder %1: %2").arg(native(user), e.message()));
+        return {user, QStringLiteral("the newer installed content could not be taken (%1); %2 stays as it was").arg(e.message(), native(user))};
+    }
+    return {user, existed ? QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(native(user))
+                          : QStringLiteral("made your program folder %1").arg(native(user))};
+}
+
+} // namespace nurivox
