@@ -65,7 +65,8 @@ void copyContent(const QString& installed, const QString& dir)
     }
     const QString settings = QDir(dir).filePath(QLatin1String(schema::SettingsFileName));
     if (!QFileInfo(settings).isFile())
-        throw Error(Error::Kind::File, QStringLiteral("the installed content %1 has no %2").arg(native(installed), schema::SettingsFileName));
+        throw Error(
+            Error::Kind::File, QStringLiteral("the installed content %1 has no %2").arg(native(installed), schema::SettingsFileName));
     QStringList secrets {settings};
     const QString workgroup = QDir::cleanPath(workgroupFilePath(readDatabaseSettings(settings), dir));
     if (workgroup.startsWith(QDir::cleanPath(dir) + u'/'))
@@ -157,7 +158,8 @@ ProgramFolderChoice DefaultProgramFolder(const QString& executableFolder, const 
     return PrepareUserFolder(installed, PerUserFolderPath());
 }
 
-ProgramFolderChoice PrepareUserFolder(const QString& installed, const QString& userFolder, const std::function<void(const QString&)>& beforeStep)
+ProgramFolderChoice PrepareUserFolder(
+    const QString& installed, const QString& userFolder, const std::function<void(const QString&)>& beforeStep)
 {
     const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
     const QByteArray stamp = stampOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)));
@@ -175,19 +177,21 @@ ProgramFolderChoice PrepareUserFolder(const QString& installed, const QString& u
             return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
     }
 
+    // The user's files moved into the new folder go back before a failed one is thrown away.
     QList<Move> moves;
+    const QString parent = QFileInfo(user).absolutePath();
+    if (!QDir().mkpath(parent))
+        throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(parent)));
+    QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-new-XXXXXX").arg(QFileInfo(user).fileName())));
     try {
-        const QString parent = QFileInfo(user).absolutePath();
-        if (!QDir().mkpath(parent))
-            throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(parent)));
-        QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-new-XXXXXX").arg(QFileInfo(user).fileName())));
         if (!staging.isValid())
             throw Error(Error::Kind::File, QStringLiteral("cannot make a folder beside %1: %2").arg(native(user), staging.errorString()));
         step("copy");
         copyContent(installed, staging.path());
         if (existed) {
             step("recitation folders");
-            db::Connection database(QDir(staging.path()).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
+            db::Connection database(
+                QDir(staging.path()).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
             const QString lost = KeepRecitationFolders(database, QDir(user).filePath(QLatin1String(schema::DatabaseFileName)));
             if (!lost.isEmpty())
                 throw Error(Error::Kind::File, lost);
@@ -219,10 +223,15 @@ ProgramFolderChoice PrepareUserFolder(const QString& installed, const QString& u
         undo(moves);
         if (!existed)
             throw Error(e.kind(), QStringLiteral("cannot make your program folder %1: %2").arg(native(user), e.message()));
-        return {user, QStringLiteral("the newer installed content could not be taken (%1); %2 stays as it was").arg(e.message(), native(user))};
+        return {
+            user, QStringLiteral("the newer installed content could not be taken (%1); %2 stays as it was").arg(e.message(), native(user))};
+    } catch (...) {
+        undo(moves);
+        throw;
     }
-    return {user, existed ? QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(native(user))
-                          : QStringLiteral("made your program folder %1").arg(native(user))};
+    return {user,
+        existed ? QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(native(user))
+                : QStringLiteral("made your program folder %1").arg(native(user))};
 }
 
 } // namespace nurivox

@@ -1,0 +1,200 @@
+// The per-user program folder of an installed reader: made from the installed
+// content on the first start, moved onto a newer content with everything the
+// user had there, and left as it was when that move fails at any step.
+#include "clirun.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/error/error.h"
+#include "startup/folderlock.h"
+#include "startup/userfolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace nurivox;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString voiceFolder(const QString& folder, int masterId)
+{
+    db::Connection c(QDir(folder).filePath(QStringLiteral("DIC.DAT")), db::Connection::Mode::ReadWrite);
+    db::Recordset r;
+    r.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = %1").arg(masterId), c);
+    return r.Eof() ? QString() : r.Field(0).toString();
+}
+
+class UserFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The installed content: the demo folder whole, as a package lays it out.
+        const QDir demo(QStringLiteral(NURIVOX_DEMO_DIR));
+        QDirIterator it(demo.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString relative = demo.relativeFilePath(file);
+            if (relative == QLatin1String("Main.htm") || relative == QLatin1String("Control.htm")
+                || relative.startsWith(QLatin1String("User.db")))
+                continue;
+            const QString target = installed.filePath(relative);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            ASSERT_TRUE(QFile::copy(file, target)) << relative.toStdString();
+        }
+        writeFile(installed.filePath(QStringLiteral(".content-stamp")), "2.9.8 one\n");
+        user = home.filePath(QStringLiteral("share/Nurivox"));
+    }
+
+    // The user's folder as a first start makes it, then what a person leaves in it.
+    void madeAndUsed()
+    {
+        PrepareUserFolder(installed.path(), user);
+        writeFile(user + QStringLiteral("/User.db"), "the user's store");
+        writeFile(user + QStringLiteral("/reciters/test/001001.mp3"), "ID3 a download");
+        writeFile(user + QStringLiteral("/media/mine/001001.mp3"), "ID3 their own recording");
+        writeFile(user + QStringLiteral("/Reciters.json"), R"({"reciters": []})");
+        writeFile(user + QStringLiteral("/Main.htm"), "a page the reader made");
+        db::Connection c(user + QStringLiteral("/DIC.DAT"), db::Connection::Mode::ReadWrite);
+        c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/their/voice' WHERE MasterID = 17"));
+    }
+
+    // A newer content is installed: another stamp, and a list page that differs.
+    void newerInstalled()
+    {
+        writeFile(installed.filePath(QStringLiteral(".content-stamp")), "2.9.9 two\n");
+        QFile page(installed.filePath(QStringLiteral("WebSearch.Htm")));
+        ASSERT_TRUE(page.open(QIODevice::Append));
+        page.write("<!-- newer -->");
+    }
+
+    void expectKept()
+    {
+        EXPECT_EQ(readAll(user + QStringLiteral("/User.db")), "the user's store");
+        EXPECT_EQ(readAll(user + QStringLiteral("/reciters/test/001001.mp3")), "ID3 a download");
+        EXPECT_EQ(readAll(user + QStringLiteral("/media/mine/001001.mp3")), "ID3 their own recording");
+        EXPECT_EQ(readAll(user + QStringLiteral("/Reciters.json")), R"({"reciters": []})");
+        EXPECT_EQ(voiceFolder(user, 17), QStringLiteral("/their/voice"));
+        EXPECT_TRUE(QFileInfo(user + QStringLiteral("/media/ayah/001001.mp3")).isFile());
+    }
+
+    // Nothing of the work is left beside the folder.
+    QStringList beside() const
+    {
+        return QDir(home.filePath(QStringLiteral("share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir installed;
+    QTemporaryDir home;
+    QString user;
+};
+
+TEST_F(UserFolder, TheFirstStartMakesItFromTheInstalledContentWithTheSecretsPrivate)
+{
+    const ProgramFolderChoice made = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(made.folder, user);
+    EXPECT_EQ(made.note, QStringLiteral("made your program folder %1").arg(user));
+    EXPECT_EQ(readAll(user + QStringLiteral("/DIC.DAT")), readAll(installed.filePath(QStringLiteral("DIC.DAT"))));
+    EXPECT_TRUE(QFileInfo(user + QStringLiteral("/DIC.DAT")).permissions().testFlag(QFileDevice::WriteOwner));
+    const auto privateOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const char* secret : {"/Nurivox.ini", "/Fonts/790625.rla"}) {
+        const QFileDevice::Permissions p = QFileInfo(user + QLatin1String(secret)).permissions();
+        EXPECT_EQ(p & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), privateOnly) << secret;
+    }
+    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+
+    // It opens and shows surah 1.
+    const QByteArray out = runCli({QStringLiteral("--folder"), user});
+    EXPECT_TRUE(out.contains("page: Main.htm\n")) << out.constData();
+
+    // The next start finds it made: nothing is made again.
+    writeFile(user + QStringLiteral("/User.db"), "kept");
+    const ProgramFolderChoice again = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(again.folder, user);
+    EXPECT_TRUE(again.note.isEmpty()) << again.note.toStdString();
+    EXPECT_EQ(readAll(user + QStringLiteral("/User.db")), "kept");
+}
+
+TEST_F(UserFolder, ANewerContentIsTakenWithEverythingTheUserHad)
+{
+    madeAndUsed();
+    newerInstalled();
+    const ProgramFolderChoice moved = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(moved.note, QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(user));
+    EXPECT_TRUE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
+    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.9 two\n");
+    expectKept();
+    EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/Main.htm"))) << "the reader makes its pages again";
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+    const QByteArray out = runCli({QStringLiteral("--folder"), user});
+    EXPECT_TRUE(out.contains("page: Main.htm\n")) << out.constData();
+}
+
+TEST_F(UserFolder, AMoveThatFailsAtAnyStepLeavesTheOldFolderAsItWas)
+{
+    madeAndUsed();
+    newerInstalled();
+    for (const char* failing : {"copy", "recitation folders", "carry", "swap"}) {
+        SCOPED_TRACE(failing);
+        const ProgramFolderChoice kept = PrepareUserFolder(installed.path(), user, [&](const QString& step) {
+            if (step == QLatin1String(failing))
+                throw Error(Error::Kind::File, QStringLiteral("the disk is full"));
+        });
+        EXPECT_EQ(kept.folder, user);
+        EXPECT_EQ(
+            kept.note, QStringLiteral("the newer installed content could not be taken (the disk is full); %1 stays as it was").arg(user));
+        EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
+        EXPECT_FALSE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
+        expectKept();
+        EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+    }
+}
+
+TEST_F(UserFolder, AFolderARunningReaderHoldsTakesTheNewerContentLater)
+{
+    madeAndUsed();
+    newerInstalled();
+    {
+        FolderLock running(user);
+        ASSERT_EQ(running.Take(), FolderLock::Outcome::Taken);
+        const ProgramFolderChoice later = PrepareUserFolder(installed.path(), user);
+        EXPECT_EQ(later.note, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(user));
+        EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
+    }
+    PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.9 two\n");
+}
+
+TEST_F(UserFolder, AnInstalledContentWithoutItsSettingsMakesNoFolder)
+{
+    QFile::remove(installed.filePath(QStringLiteral("Nurivox.ini")));
+    try {
+        PrepareUserFolder(installed.path(), user);
+        FAIL() << "a folder was made";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(),
+            QStringLiteral("cannot make your program folder %1: the installed content %2 has no Nurivox.ini").arg(user, installed.path()));
+    }
+    EXPECT_TRUE(beside().isEmpty()) << beside().join(u' ').toStdString();
+}
+
+} // namespace
