@@ -17,6 +17,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core fonts-noto-core
   texlive-lang-arabic
+  lintian desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,39 @@ TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)
     const QByteArray err = p.readAllStandardError();
     EXPECT_TRUE(err.contains("error: the database ") && err.contains("DIC.DAT is missing")) << err.constData();
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "no window event happened";
+}
+
+// As root the browser engine will not run with its sandbox: the reader says so
+// and exits, unless told to run without it (--no-sandbox, or the engine's own switch).
+TEST(Startup, AsRootTheReaderStartsOnlyWhenToldToRunWithoutTheSandbox)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root meets the engine's refusal";
+    ProgramCopy folder;
+    const auto run = [&](const QStringList& extra, bool engineSwitch) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        if (engineSwitch)
+            env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(NURIVOX_READER), QStringList {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps")} + extra);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return std::make_pair(p.exitCode(), p.readAllStandardError() + p.readAllStandardOutput());
+    };
+    const auto [refused, said] = run({}, false);
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(said.contains("error: Nurivox is running as root (the system's administrator), and the browser engine that draws its "
+                              "pages will not run as root with its sandbox. Start Nurivox as an ordinary user, or as root with "
+                              "--no-sandbox.\n"))
+        << said.constData();
+    EXPECT_FALSE(said.contains("page: ")) << "nothing was started";
+    for (const bool engineSwitch : {false, true}) {
+        const auto [code, out] = run(engineSwitch ? QStringList() : QStringList {QStringLiteral("--no-sandbox")}, engineSwitch);
+        EXPECT_EQ(code, 0) << out.constData();
+        EXPECT_TRUE(out.contains("page: Main.htm\n")) << out.constData();
+    }
 }
 
 TEST(Startup, AMissingFolderIsNamedAndItsBoxIsOnTheScreenOfAUserWithoutATerminal)
