@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
     nurivox::web::ChooseRendering();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nurivox"));
+    // The desktop ties the window to the menu entry (its name and icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.nurivox.Nurivox"));
     // The browser engine refuses to run as root with its sandbox, and says so in a
     // crash dump; the reader says it in words, and runs as root only when told to.
     if (geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "1"
