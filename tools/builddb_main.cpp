@@ -2,15 +2,22 @@
 #include "fail.h"
 #include "programfolder.h"
 
+#include "import/textimport.h"
+#include "platform/db/connection.h"
+#include "startup/schema.h"
+
 #include "platform/error/log.h"
 #include "platform/version/version.h"
 #include "ui/eventlines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 using nurivox::tools::BuildOptions;
 
@@ -24,12 +31,20 @@ namespace {
     std::exit(2);
 }
 
-BuildOptions parseArguments(const QStringList& args)
+// What a run does: make or refresh a folder, or add a text to one, or take one away.
+struct Command {
+    BuildOptions build;
+    std::optional<nurivox::TextImport> import;
+    QString removeText;
+};
+
+Command parseArguments(const QStringList& args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Makes or refreshes a Nurivox program folder: DIC.DAT, the settings, the workgroup file, "
-                       "the five list pages and, with --voices, the sample recitation."));
+                       "the five list pages and, with --voices, the sample recitation; or adds a translation or "
+                       "commentary to one (--import), or takes one away (--remove-text)."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version and exits."));
@@ -46,7 +61,24 @@ BuildOptions parseArguments(const QStringList& args)
     const QCommandLineOption voices(QStringLiteral("voices"), QStringLiteral("Makes the sample recitation audio under DIR/media."));
     const QCommandLineOption reciters(QStringLiteral("reciters"),
         QStringLiteral("Installs the reciter catalogue FILE as DIR/Reciters.json where DIR has none yet."), QStringLiteral("FILE"));
-    for (const QCommandLineOption& o : {help, version, out, content, npm, corpus, settings, voices, reciters})
+    const QCommandLineOption import(QStringLiteral("import"),
+        QStringLiteral("Adds FILE (surah|ayah|text lines, or CSV or TSV with surah, ayah and text columns) to the folder as a "
+                       "translation or commentary; needs --name, --type and --language."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption name(
+        QStringLiteral("name"), QStringLiteral("The imported text's name in the reader's lists."), QStringLiteral("NAME"));
+    const QCommandLineOption type(
+        QStringLiteral("type"), QStringLiteral("What the imported text is."), QStringLiteral("translation|commentary"));
+    const QCommandLineOption language(
+        QStringLiteral("language"), QStringLiteral("The imported text's language code (en, ur, ar, fr-CA)."), QStringLiteral("CODE"));
+    const QCommandLineOption direction(QStringLiteral("direction"),
+        QStringLiteral("The imported text's direction (default: from its language)."), QStringLiteral("rtl|ltr"));
+    const QCommandLineOption font(
+        QStringLiteral("font"), QStringLiteral("The font the imported text is shown in."), QStringLiteral("FAMILY"));
+    const QCommandLineOption removeText(QStringLiteral("remove-text"),
+        QStringLiteral("Takes an imported text away from the folder, with its rows."), QStringLiteral("NAME"));
+    for (const QCommandLineOption& o :
+        {help, version, out, content, npm, corpus, settings, voices, reciters, import, name, type, language, direction, font, removeText})
         parser.addOption(o);
 
     if (!parser.parse(args)) {
@@ -63,7 +95,8 @@ BuildOptions parseArguments(const QStringList& args)
     }
     if (!parser.positionalArguments().isEmpty())
         usageError(parser, QStringLiteral("unknown argument %1").arg(parser.positionalArguments().first()));
-    BuildOptions options;
+    Command command;
+    BuildOptions& options = command.build;
     options.outDir = parser.value(out);
     options.contentSql = parser.value(content);
     options.npmDir = parser.value(npm);
@@ -75,7 +108,34 @@ BuildOptions parseArguments(const QStringList& args)
         usageError(parser, QStringLiteral("--out is required"));
     if (!options.contentSql.isEmpty() && !options.npmDir.isEmpty())
         usageError(parser, QStringLiteral("--content and --npm exclude each other"));
-    return options;
+    const bool building = !options.contentSql.isEmpty() || !options.npmDir.isEmpty() || options.voices || !options.corpusDir.isEmpty();
+    if (parser.isSet(import) || parser.isSet(removeText)) {
+        if (building)
+            usageError(parser, QStringLiteral("--import and --remove-text change a folder made before, and take no content options"));
+        if (parser.isSet(import) && parser.isSet(removeText))
+            usageError(parser, QStringLiteral("--import and --remove-text exclude each other"));
+    }
+    if (parser.isSet(import)) {
+        nurivox::TextImport request;
+        request.file = parser.value(import);
+        request.name = parser.value(name);
+        request.language = parser.value(language);
+        request.direction = parser.value(direction);
+        request.font = parser.value(font);
+        if (request.name.isEmpty() || request.language.isEmpty() || !parser.isSet(type))
+            usageError(parser, QStringLiteral("--import needs --name, --type and --language"));
+        if (parser.value(type) == QLatin1String("translation"))
+            request.type = nurivox::TextImport::Type::Translation;
+        else if (parser.value(type) == QLatin1String("commentary"))
+            request.type = nurivox::TextImport::Type::Commentary;
+        else
+            usageError(parser, QStringLiteral("--type takes translation or commentary, not %1").arg(parser.value(type)));
+        command.import = request;
+    } else if (parser.isSet(name) || parser.isSet(type) || parser.isSet(language) || parser.isSet(direction) || parser.isSet(font)) {
+        usageError(parser, QStringLiteral("--name, --type, --language, --direction and --font go with --import"));
+    }
+    command.removeText = parser.value(removeText);
+    return command;
 }
 
 } // namespace
@@ -84,9 +144,25 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QLatin1String(nurivox::VersionText));
-    const BuildOptions options = parseArguments(app.arguments());
+    const Command command = parseArguments(app.arguments());
     try {
-        nurivox::tools::buildProgramFolder(options);
+        if (command.import || !command.removeText.isEmpty()) {
+            const QString database = QDir(command.build.outDir).filePath(QLatin1String(nurivox::schema::DatabaseFileName));
+            if (!QFileInfo(database).isFile())
+                throw nurivox::Error(nurivox::Error::Kind::File,
+                    QStringLiteral("%1 has no %2: make the folder first")
+                        .arg(QDir::toNativeSeparators(command.build.outDir), nurivox::schema::DatabaseFileName));
+            nurivox::db::Connection connection(database, nurivox::db::Connection::Mode::ReadWrite);
+            if (command.import) {
+                const nurivox::ImportReport report = nurivox::ImportText(connection, *command.import);
+                std::printf("%s\n", qPrintable(nurivox::ImportReportText(report, command.import->name)));
+            } else {
+                nurivox::RemoveImportedText(connection, command.removeText);
+                std::printf("removed %s\n", qPrintable(command.removeText));
+            }
+            return 0;
+        }
+        nurivox::tools::buildProgramFolder(command.build);
     } catch (...) {
         std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
         return 1;

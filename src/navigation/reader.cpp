@@ -585,6 +585,30 @@ void Reader::RemoveDownloadedReciter(const QString& reciterId)
         throw Error(Error::Kind::File, QStringLiteral("some files of %1 cannot be removed").arg(folder.path()));
 }
 
+ImportReport Reader::ImportText(const TextImport& request)
+{
+    const ImportReport report = nurivox::ImportText(*m_catalogue.MainConnection, request);
+    showVoicesAgain(); // the control page's lists name the new master
+    return report;
+}
+
+QStringList Reader::ImportedTexts()
+{
+    return ImportedTextNames(*m_catalogue.MainConnection);
+}
+
+void Reader::RemoveImportedText(const QString& name)
+{
+    if (!ImportedTexts().contains(name))
+        throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
+    if (m_ui->ShowMessage(QStringLiteral("Remove the imported text %1 and its rows?").arg(name),
+            QStringLiteral(".:: Nurivox ::. Remove an imported text"), MessageStyle::YesNo)
+        != Ui::Answer::Yes)
+        return;
+    nurivox::RemoveImportedText(*m_catalogue.MainConnection, name);
+    showVoicesAgain();
+}
+
 void Reader::restoreDownloadedVoices()
 {
     // Each kept voice whose master a rebuilt content lacks comes back, one file per ayah.

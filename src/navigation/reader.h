@@ -2,6 +2,7 @@
 
 #include "command/goto.h"
 #include "control/controlgroups.h"
+#include "import/textimport.h"
 #include "render/pagemaker.h"
 #include "startup/catalogue.h"
 #include "startup/options.h"
@@ -173,6 +174,15 @@ public:
     // with its files, once the user answers Yes to the question. Error(BadValue)
     // for an id that is no plain name or names no downloaded reciter.
     void RemoveDownloadedReciter(const QString& reciterId);
+
+    // A translation or commentary the user brings becomes a master of its type
+    // (ImportText), listed on the control page at once. Returns what came in.
+    ImportReport ImportText(const TextImport& request);
+    // The imported texts, by name.
+    QStringList ImportedTexts();
+    // An imported text taken away with its rows, once the user answers Yes;
+    // the control page shown again. Error(BadValue) for no imported text of that name.
+    void RemoveImportedText(const QString& name);
 
     // The colours of the window and its pages: "dark", "light", or "system"
     // (the desktop's); kept in the user store and given again at the next

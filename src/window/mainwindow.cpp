@@ -5,6 +5,7 @@
 #include "downloaddialog.h"
 #include "findbar.h"
 #include "folderchooser.h"
+#include "importdialog.h"
 #include "recitation.h"
 #include "resultview.h"
 #include "shortcutsdialog.h"
@@ -357,6 +358,26 @@ void MainWindow::createMenus()
                 this, QStringLiteral("Remove a Downloaded Reciter"), QStringLiteral("Reciter:"), downloaded, 0, false, &chosen);
             if (chosen)
                 this->removeReciter(id);
+        });
+    });
+    QAction* importText = controls->addAction(QStringLiteral("&Import a Translation or Commentary..."));
+    importText->setObjectName(QStringLiteral("MnuImportText"));
+    connect(importText, &QAction::triggered, this, [this] { guarded("import", [&] { showImport(); }); });
+    QAction* removeText = controls->addAction(QStringLiteral("Remove an Imported &Text..."));
+    removeText->setObjectName(QStringLiteral("MnuRemoveImportedText"));
+    connect(removeText, &QAction::triggered, this, [this] {
+        guarded("remove text", [&] {
+            const QStringList imported = m_reader.ImportedTexts();
+            if (imported.isEmpty()) {
+                QMessageBox::information(
+                    this, QStringLiteral(".:: Nurivox ::."), QStringLiteral("No translation or commentary was imported."));
+                return;
+            }
+            bool chosen = false;
+            const QString name = QInputDialog::getItem(
+                this, QStringLiteral("Remove an Imported Text"), QStringLiteral("Text:"), imported, 0, false, &chosen);
+            if (chosen)
+                handleEvent("remove text", [&] { m_reader.RemoveImportedText(name); });
         });
     });
     m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
@@ -816,6 +837,13 @@ void MainWindow::showDownloads()
     auto* dialog = new DownloadDialog(*this, download::CatalogueFileOf(m_reader.options().AppFolder, m_reciterCatalogue));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void MainWindow::showImport()
+{
+    ImportDialog dialog(this, m_reader);
+    emit importShown(&dialog);
+    dialog.exec();
 }
 
 void MainWindow::showBookmarks()

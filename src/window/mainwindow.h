@@ -35,6 +35,7 @@ class WebView;
 namespace nurivox::window {
 
 class BookmarksDialog;
+class ImportDialog;
 class FindBar;
 class ShortcutsDialog;
 class FolderChooser;
@@ -106,6 +107,8 @@ public:
     // download already runs.
     download::ReciterDownload* startDownload(const QString& reciterId, const QString& range);
     void showDownloads();
+    // Controls > Import a Translation or Commentary: the dialog, modal.
+    void showImport();
     // The download under way, if any (a dialog opened later follows it).
     download::ReciterDownload* runningDownload() const { return m_download; }
     // Takes a downloaded reciter away after asking, unless it is being downloaded.
@@ -153,6 +156,7 @@ signals:
     void messageBoxShown(QMessageBox* box);
     void chooserShown(FolderChooser* chooser);
     void bookmarksShown(BookmarksDialog* dialog);
+    void importShown(ImportDialog* dialog);
     void shortcutsShown(ShortcutsDialog* dialog);
     void eventHandled();
 

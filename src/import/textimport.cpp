@@ -1,0 +1,393 @@
+#include "textimport.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/insertstatement.h"
+#include "platform/db/quoting.h"
+#include "platform/db/recordset.h"
+#include "platform/error/error.h"
+#include "startup/schema.h"
+#include "text/arabicforms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace nurivox {
+
+namespace {
+
+constexpr qint64 MaxFileSize = qint64(64) * 1024 * 1024;
+// Imported masters are told from the content's own by this system term.
+constexpr auto ImportedTerm = "IMPORTED";
+constexpr auto LanguageTable = "AP_MasterLanguage_TAB";
+
+struct Record {
+    int line = 0; // where the record begins
+    QStringList fields;
+};
+
+// Records of CSV or TSV: fields in double quotes may hold the separator, quotes ("") and line breaks.
+QList<Record> separatedRecords(const QString& text, QChar separator, const QString& where)
+{
+    QList<Record> records;
+    Record current;
+    QString field;
+    bool quoted = false;
+    bool fieldStarted = false;
+    int line = 1;
+    current.line = 1;
+    const auto endField = [&] {
+        current.fields << field;
+        field.clear();
+        fieldStarted = false;
+    };
+    const auto endRecord = [&] {
+        endField();
+        const bool blank = current.fields.size() == 1 && current.fields[0].trimmed().isEmpty();
+        const bool comment = !current.fields.isEmpty() && current.fields[0].trimmed().startsWith(u'#');
+        if (!blank && !comment)
+            records << current;
+        current = Record();
+        current.line = line;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                if (c == u'\n')
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == separator) {
+            endField();
+        } else if (c == u'\n') {
+            ++line;
+            if (field.endsWith(u'\r'))
+                field.chop(1);
+            endRecord();
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (quoted)
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: a quoted text is never closed").arg(where).arg(current.line));
+    if (!field.isEmpty() || !current.fields.isEmpty())
+        endRecord();
+    return records;
+}
+
+// "surah|ayah|text" lines; the text may hold "|".
+QList<Record> pipeRecords(const QString& text)
+{
+    QList<Record> records;
+    int line = 0;
+    for (QString row : text.split(u'\n')) {
+        ++line;
+        if (row.endsWith(u'\r'))
+            row.chop(1);
+        if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
+            continue;
+        const qsizetype first = row.indexOf(u'|');
+        const qsizetype second = first < 0 ? -1 : row.indexOf(u'|', first + 1);
+        Record r;
+        r.line = line;
+        if (second < 0)
+            r.fields = row.split(u'|');
+        else
+            r.fields = {row.left(first), row.mid(first + 1, second - first - 1), row.mid(second + 1)};
+        records << r;
+    }
+    return records;
+}
+
+bool isNumber(const QString& s)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*\\d{1,4}\\s*$"));
+    return digits.match(s).hasMatch();
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool rightToLeft(const QString& language)
+{
+    static const QStringList scripts {QStringLiteral("ar"), QStringLiteral("ur"), QStringLiteral("fa"), QStringLiteral("ps"),
+        QStringLiteral("sd"), QStringLiteral("ug"), QStringLiteral("ckb"), QStringLiteral("dv"), QStringLiteral("he"), QStringLiteral("yi"),
+        QStringLiteral("ks"), QStringLiteral("bal")};
+    return scripts.contains(language.section(u'-', 0, 0).toLower());
+}
+
+qint64 number(db::Connection& db, const QString& sql)
+{
+    db::Recordset r;
+    r.Open(sql, db);
+    return r.Eof() || r.Field(0).isNull() ? 0 : static_cast<qint64>(r.Field(0).toDouble());
+}
+
+void ensureLanguageTable(db::Connection& db)
+{
+    db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)").arg(LanguageTable));
+}
+
+} // namespace
+
+QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, const QList<int>& ayahsOfSurah)
+{
+    const QString where = native(path);
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    if (body.trimmed().isEmpty())
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 is empty").arg(where));
+    // Each line is checked apart, so that the message names the line.
+    int line = 1;
+    for (const QByteArray& row : body.split('\n')) {
+        if (row.contains('\0'))
+            throw Error(Error::Kind::BadValue, QStringLiteral("%1 is not a text file: line %2 holds a NUL byte").arg(where).arg(line));
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(row);
+        Q_UNUSED(decoded);
+        if (utf8.hasError())
+            throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2 is not UTF-8 text").arg(where).arg(line));
+        ++line;
+    }
+    const QString text = QString::fromUtf8(body);
+
+    // The form: the first line that is neither blank nor a comment tells.
+    QString firstLine;
+    for (const QString& row : text.split(u'\n')) {
+        if (!row.trimmed().isEmpty() && !row.trimmed().startsWith(u'#')) {
+            firstLine = row;
+            break;
+        }
+    }
+    if (firstLine.isEmpty())
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no line of text, only comments").arg(where));
+    QList<Record> records;
+    if (firstLine.contains(u'|'))
+        records = pipeRecords(text);
+    else if (firstLine.contains(u'\t'))
+        records = separatedRecords(text, u'\t', where);
+    else
+        records = separatedRecords(text, u',', where);
+
+    // A header names the columns; without one they are surah, ayah, text.
+    int surahColumn = 0;
+    int ayahColumn = 1;
+    int textColumn = 2;
+    if (!records.isEmpty() && !records.first().fields.isEmpty() && !isNumber(records.first().fields.first())) {
+        const QStringList header = records.first().fields;
+        surahColumn = ayahColumn = textColumn = -1;
+        for (int i = 0; i < header.size(); ++i) {
+            const QString name = header[i].trimmed().toLower();
+            if (name == QLatin1String("surah") || name == QLatin1String("sura") || name == QLatin1String("chapter"))
+                surahColumn = i;
+            else if (name == QLatin1String("ayah") || name == QLatin1String("aya") || name == QLatin1String("verse"))
+                ayahColumn = i;
+            else if (name == QLatin1String("text") || name == QLatin1String("translation") || name == QLatin1String("commentary"))
+                textColumn = i;
+        }
+        if (surahColumn < 0 || ayahColumn < 0 || textColumn < 0)
+            throw Error(Error::Kind::BadValue,
+                QStringLiteral("%1 line %2: the header names no surah, ayah and text columns").arg(where).arg(records.first().line));
+        records.removeFirst();
+    }
+
+    QMap<int, QString> texts;
+    QMap<int, int> lineOf;
+    QList<int> firstRef {0};
+    for (const int count : ayahsOfSurah)
+        firstRef << firstRef.last() + count;
+    for (const Record& r : std::as_const(records)) {
+        const int widest = std::max({surahColumn, ayahColumn, textColumn});
+        if (r.fields.size() <= widest)
+            throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: no surah, ayah and text").arg(where).arg(r.line));
+        const QString surahText = r.fields[surahColumn].trimmed();
+        const QString ayahText = r.fields[ayahColumn].trimmed();
+        if (!isNumber(surahText) || !isNumber(ayahText))
+            throw Error(Error::Kind::BadValue,
+                QStringLiteral("%1 line %2: \"%3\" and \"%4\" are no surah and ayah numbers")
+                    .arg(where)
+                    .arg(r.line)
+                    .arg(surahText, ayahText));
+        const int surah = surahText.toInt();
+        const int ayah = ayahText.toInt();
+        if (surah < 1 || surah > ayahsOfSurah.size() || ayah < 1 || ayah > ayahsOfSurah[surah - 1])
+            throw Error(
+                Error::Kind::BadValue, QStringLiteral("%1 line %2: there is no ayah %3:%4").arg(where).arg(r.line).arg(surah).arg(ayah));
+        const int ref = firstRef[surah - 1] + ayah;
+        if (lineOf.contains(ref))
+            throw Error(Error::Kind::BadValue,
+                QStringLiteral("%1 line %2: %3:%4 was given before, on line %5")
+                    .arg(where)
+                    .arg(r.line)
+                    .arg(surah)
+                    .arg(ayah)
+                    .arg(lineOf[ref]));
+        lineOf.insert(ref, r.line);
+        const QString ayahTextValue = r.fields[textColumn].trimmed();
+        if (!ayahTextValue.isEmpty()) // an ayah without a text is one the file leaves out
+            texts.insert(ref, ayahTextValue);
+    }
+    if (texts.isEmpty())
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no text for any ayah").arg(where));
+    return texts;
+}
+
+ImportReport ImportText(db::Connection& db, const TextImport& request)
+{
+    // What the master holds ends up in pages and their style: only plain values pass.
+    const QString name = request.name.trimmed();
+    static const QRegularExpression unsafeName(QStringLiteral("[<>&\"'|\\x00-\\x1f\\x7f]"));
+    if (name.isEmpty() || name.size() > 80 || unsafeName.match(name).hasMatch())
+        throw Error(
+            Error::Kind::BadValue, QStringLiteral("a text's name is 1 to 80 characters without < > & \" ' | or control characters"));
+    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
+    if (!languageCode.match(request.language).hasMatch())
+        throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no language code (such as en, ur, ar, fr-CA)").arg(request.language));
+    QString direction = request.direction.trimmed().toLower();
+    if (direction.isEmpty())
+        direction = rightToLeft(request.language) ? QStringLiteral("rtl") : QStringLiteral("ltr");
+    if (direction != QLatin1String("rtl") && direction != QLatin1String("ltr"))
+        throw Error(Error::Kind::BadValue, QStringLiteral("the direction is rtl or ltr, not \"%1\"").arg(request.direction));
+    static const QRegularExpression fontList(QStringLiteral("^[A-Za-z0-9 ,.-]{1,120}$"));
+    QString font = request.font.trimmed();
+    if (font.isEmpty()) {
+        font = direction == QLatin1String("ltr")               ? QStringLiteral("DejaVu Serif, serif")
+            : request.language.startsWith(QLatin1String("ur")) ? QStringLiteral("Noto Nastaliq Urdu, serif")
+                                                               : QStringLiteral("Amiri, serif");
+    } else if (!fontList.match(font).hasMatch()) {
+        throw Error(Error::Kind::BadValue, QStringLiteral("a font is named by letters, digits, blanks, commas, dots and hyphens"));
+    }
+
+    QFile file(request.file);
+    if (!QFileInfo(request.file).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: %2").arg(native(request.file), file.errorString()));
+    if (file.size() > MaxFileSize)
+        throw Error(
+            Error::Kind::BadValue, QStringLiteral("%1 is larger than 64 MB, more than any text of the Quran").arg(native(request.file)));
+    const QByteArray bytes = file.readAll();
+
+    QList<int> ayahsOfSurah;
+    {
+        db::Recordset surahs;
+        surahs.Open(QStringLiteral("SELECT SurahNo, COUNT(*) FROM MD_Ayah_TAB GROUP BY SurahNo ORDER BY SurahNo"), db);
+        for (; !surahs.Eof(); surahs.MoveNext())
+            ayahsOfSurah << static_cast<int>(surahs.Field(1).toDouble());
+    }
+    const QMap<int, QString> texts = ReadImportFile(bytes, request.file, ayahsOfSurah);
+    const int total = static_cast<int>(number(db, QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB")));
+
+    db::Transaction transaction(db);
+    if (number(db, QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE Master = '%1'").arg(db::escapeQuotes(name))) > 0)
+        throw Error(Error::Kind::BadValue, QStringLiteral("a text named %1 is there already").arg(name));
+    const QString term = request.type == TextImport::Type::Translation ? schema::Translation : schema::Tafseer;
+    const qint64 type
+        = number(db, QStringLiteral("SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = '%1'").arg(db::escapeQuotes(term)));
+    if (type == 0)
+        throw Error(Error::Kind::Database, QStringLiteral("the content has no type %1").arg(term));
+    const qint64 id = number(db, QStringLiteral("SELECT MAX(MasterID) FROM AP_Master_TAB")) + 1;
+    const bool rtl = direction == QLatin1String("rtl");
+    db::InsertStatement master(db,
+        QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, UserSelection, "
+                       "DefaultSelection, SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) "
+                       "VALUES (?, ?, ?, NULL, ?, NULL, 0, 0, 0, 0, ?, ?, 'normal', ?)"));
+    master.Run({db::Value::integer(id), db::Value::integer(type), db::Value::text(name), db::Value::text(QLatin1String(ImportedTerm)),
+        db::Value::text(font), db::Value::text(rtl ? QStringLiteral("22px") : QStringLiteral("17px")), db::Value::text(direction)});
+    ensureLanguageTable(db);
+    db::InsertStatement language(db, QStringLiteral("INSERT OR REPLACE INTO %1 (MasterID, Language) VALUES (?, ?)").arg(LanguageTable));
+    language.Run({db::Value::integer(id), db::Value::text(request.language)});
+
+    qint64 detail = number(db, QStringLiteral("SELECT MAX(DetailID) FROM AP_Detail_TAB"));
+    db::InsertStatement rows(db,
+        QStringLiteral(
+            "INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, ?, ?, "
+            "NULL, NULL, ?)"));
+    const bool indexed = number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0;
+    std::unique_ptr<db::InsertStatement> index;
+    if (indexed)
+        index = std::make_unique<db::InsertStatement>(
+            db, QStringLiteral("INSERT INTO AP_DetailSearch_FTS (rowid, Data, DataSearchable) VALUES (?, ?, ?)"));
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        // The page shows the text as text: markup in the file is not the page's.
+        const QString shown = it.value().toHtmlEscaped();
+        const QString searchable = text::SearchForm(it.value());
+        rows.Run({db::Value::integer(++detail), db::Value::integer(it.key()), db::Value::integer(id), db::Value::text(shown),
+            db::Value::text(searchable)});
+        if (index)
+            index->Run({db::Value::integer(detail), db::Value::text(shown), db::Value::text(searchable)});
+    }
+    transaction.Commit();
+    return {id, static_cast<int>(texts.size()), total - static_cast<int>(texts.size())};
+}
+
+QString ImportReportText(const ImportReport& report, const QString& name)
+{
+    return QStringLiteral("imported %1: %2 ayahs, %3 missing").arg(name.trimmed()).arg(report.ayahs).arg(report.missing);
+}
+
+QStringList ImportedTextNames(db::Connection& db)
+{
+    QStringList names;
+    db::Recordset r;
+    r.Open(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE SysTerm = '%1' ORDER BY MasterID").arg(ImportedTerm), db);
+    for (; !r.Eof(); r.MoveNext())
+        names << r.Field(0).toString();
+    return names;
+}
+
+void RemoveImportedText(db::Connection& db, const QString& name)
+{
+    db::Transaction transaction(db);
+    const qint64 id = number(db,
+        QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = '%1' AND Master = '%2'")
+            .arg(ImportedTerm, db::escapeQuotes(name)));
+    if (id == 0)
+        throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
+    if (number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0)
+        db.Execute(QStringLiteral("INSERT INTO AP_DetailSearch_FTS (AP_DetailSearch_FTS, rowid, Data, DataSearchable) "
+                                  "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = %1")
+                       .arg(id));
+    db.Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = %1").arg(id));
+    db.Execute(QStringLiteral("DELETE FROM AP_Master_TAB WHERE MasterID = %1").arg(id));
+    ensureLanguageTable(db);
+    db.Execute(QStringLiteral("DELETE FROM %1 WHERE MasterID = %2").arg(LanguageTable).arg(id));
+    transaction.Commit();
+}
+
+QMap<qint64, QString> MasterLanguages(db::Connection& db)
+{
+    QMap<qint64, QString> languages;
+    if (number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(LanguageTable)) == 0)
+        return languages;
+    db::Recordset r;
+    r.Open(QStringLiteral("SELECT MasterID, Language FROM %1").arg(LanguageTable), db);
+    for (; !r.Eof(); r.MoveNext())
+        languages.insert(static_cast<qint64>(r.Field(0).toDouble()), r.Field(1).toString());
+    return languages;
+}
+
+void SetMasterLanguages(db::Connection& db, const QMap<qint64, QString>& languages)
+{
+    ensureLanguageTable(db);
+    db::InsertStatement insert(db, QStringLiteral("INSERT OR REPLACE INTO %1 (MasterID, Language) VALUES (?, ?)").arg(LanguageTable));
+    for (auto it = languages.cbegin(); it != languages.cend(); ++it)
+        insert.Run({db::Value::integer(it.key()), db::Value::text(it.value())});
+}
+
+} // namespace nurivox

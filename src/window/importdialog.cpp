@@ -1,0 +1,99 @@
+#include "importdialog.h"
+
+#include "import/textimport.h"
+#include "navigation/reader.h"
+#include "platform/error/edge.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nurivox::window {
+
+ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
+    : QDialog(parent), m_reader(reader), m_file(new QLineEdit(this)), m_name(new QLineEdit(this)), m_type(new QComboBox(this)),
+      m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)), m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FrmImport"));
+    setWindowTitle(QStringLiteral("Import a Translation or Commentary"));
+    resize(560, 300);
+    m_file->setObjectName(QStringLiteral("TxtImportFile"));
+    m_name->setObjectName(QStringLiteral("TxtImportName"));
+    m_type->setObjectName(QStringLiteral("CmbImportType"));
+    m_language->setObjectName(QStringLiteral("TxtImportLanguage"));
+    m_direction->setObjectName(QStringLiteral("CmbImportDirection"));
+    m_font->setObjectName(QStringLiteral("TxtImportFont"));
+    m_status->setObjectName(QStringLiteral("LblImportStatus"));
+    m_status->setWordWrap(true);
+    m_file->setToolTip(
+        QStringLiteral("Lines of surah|ayah|text (# starts a comment), or CSV or TSV with surah, ayah and text columns; UTF-8"));
+    m_type->addItem(QStringLiteral("Translation"), static_cast<int>(TextImport::Type::Translation));
+    m_type->addItem(QStringLiteral("Commentary"), static_cast<int>(TextImport::Type::Commentary));
+    m_language->setPlaceholderText(QStringLiteral("en, ur, ar, fr-CA"));
+    m_direction->addItem(QStringLiteral("From the language"), QString());
+    m_direction->addItem(QStringLiteral("Right to left"), QStringLiteral("rtl"));
+    m_direction->addItem(QStringLiteral("Left to right"), QStringLiteral("ltr"));
+    m_font->setPlaceholderText(QStringLiteral("The reader's own for the direction"));
+
+    auto* choose = new QPushButton(QStringLiteral("C&hoose..."), this);
+    choose->setObjectName(QStringLiteral("BtnImportChoose"));
+    connect(choose, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("A Translation or Commentary"), QString(), QStringLiteral("Texts (*.txt *.csv *.tsv);;All files (*)"));
+        if (!path.isEmpty())
+            m_file->setText(path);
+    });
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_file);
+    fileRow->addWidget(choose);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&File:"), fileRow);
+    form->addRow(QStringLiteral("&Name:"), m_name);
+    form->addRow(QStringLiteral("&Type:"), m_type);
+    form->addRow(QStringLiteral("&Language:"), m_language);
+    form->addRow(QStringLiteral("&Direction:"), m_direction);
+    form->addRow(QStringLiteral("F&ont:"), m_font);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    import->setObjectName(QStringLiteral("BtnImport"));
+    import->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (importChosen())
+            accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_status);
+    layout->addStretch();
+    layout->addWidget(buttons);
+}
+
+bool ImportDialog::importChosen()
+{
+    bool done = false;
+    catchAtEdge(
+        "import",
+        [&] {
+            TextImport request;
+            request.file = m_file->text().trimmed();
+            request.name = m_name->text().trimmed();
+            request.type = static_cast<TextImport::Type>(m_type->currentData().toInt());
+            request.language = m_language->text().trimmed();
+            request.direction = m_direction->currentData().toString();
+            request.font = m_font->text().trimmed();
+            const ImportReport report = m_reader.ImportText(request);
+            m_status->setText(ImportReportText(report, request.name));
+            done = true;
+        },
+        [this](const QString& message) { m_status->setText(message); });
+    return done;
+}
+
+} // namespace nurivox::window
