@@ -18,8 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 

@@ -70,8 +70,8 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(folder);
-    const QCommandLineOption noSandbox(QStringLiteral("no-sandbox"),
-        QStringLiteral("Runs the browser engine without its sandbox, which it needs to run as root."));
+    const QCommandLineOption noSandbox(
+        QStringLiteral("no-sandbox"), QStringLiteral("Runs the browser engine without its sandbox, which it needs to run as root."));
     if (window) {
         parser.addOption(steps);
         parser.addOption(noSandbox);
