@@ -188,3 +188,5 @@ for command in surah_2 search_allah search_the; do
 done
 echo
 bench/download_bench.sh
+echo
+bench/import_bench.sh

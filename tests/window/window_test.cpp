@@ -7,6 +7,7 @@
 #include "window/bookmarksdialog.h"
 #include "window/downloaddialog.h"
 #include "window/findbar.h"
+#include "window/importdialog.h"
 #include "window/shortcutsdialog.h"
 #include "window/transportbar.h"
 
@@ -980,6 +981,63 @@ TEST_F(ReaderWindow, ADialogOpenedAgainFollowsTheDownloadUnderWayWhoseReciterSta
     QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return window->runningDownload() == nullptr; }, 5000));
     second->close();
+}
+
+} // namespace
+
+namespace {
+
+// A translation brought in through Controls > Import: its dialog filled and its
+// button pressed; it is listed on the control page at once and, chosen there,
+// shown beside the built-in texts. A file the reader refuses keeps the dialog
+// open with the line that is wrong.
+TEST_F(ReaderWindow, AnImportedTranslationIsListedAndShownBesideTheOthers)
+{
+    QTemporaryDir files;
+    const QString bad = files.filePath(QStringLiteral("bad.txt"));
+    const QString good = files.filePath(QStringLiteral("good.csv"));
+    for (const auto& [path, bytes] : {std::pair {bad, QByteArray("1|1|a\n1|9|b\n")},
+             std::pair {good, QByteArray("surah,ayah,text\n1,1,\"In the name of God, most kind\"\n1,2,All praise\n")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList said;
+    bool accepted = false;
+    QObject::connect(window.get(), &MainWindow::importShown, [&](window::ImportDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            dialog->file()->setText(bad);
+            dialog->name()->setText(QStringLiteral("Kind English"));
+            dialog->language()->setText(QStringLiteral("en"));
+            QPushButton* import = dialog->findChild<QPushButton*>(QStringLiteral("BtnImport"));
+            QTest::mouseClick(import, Qt::LeftButton);
+            said << dialog->status()->text();
+            EXPECT_TRUE(dialog->isVisible()) << "a refused file keeps the dialog open";
+            dialog->file()->setText(good);
+            QTest::mouseClick(import, Qt::LeftButton);
+            said << dialog->status()->text();
+            accepted = dialog->result() == QDialog::Accepted;
+        });
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuImportText"))->trigger();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], QStringLiteral("%1 line 2: there is no ayah 1:9").arg(bad));
+    EXPECT_EQ(said[1], QStringLiteral("imported Kind English: 2 ayahs, 6234 missing"));
+    EXPECT_TRUE(accepted);
+
+    // Listed in the control page's text lists; chosen for the third row, surah 1 shows it.
+    web::WebView* control = view(View::Control);
+    const QString option = QStringLiteral("[...document.querySelectorAll('select.Row2 option')].findIndex(o => o.text == 'Kind English')");
+    ASSERT_TRUE(waitUntil([&] { return js(control, option).toInt() > 0; }, 20000));
+    const int before = window->handledEvents();
+    js(control,
+        QStringLiteral("(function(){var l=document.querySelector('select.Row2');l.focus();l.selectedIndex=%1;"
+                       "l.dispatchEvent(new Event('change'));})()")
+            .arg(js(control, option).toInt()));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_TRUE(waitUntil(
+        [&] { return js(view(View::Main), QStringLiteral("document.body.innerText.includes('In the name of God, most kind')")).toBool(); },
+        10000));
 }
 
 } // namespace
