@@ -13,6 +13,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -24,6 +28,23 @@
 namespace {
 
 // A start-up that fails shows one message and ends the program before any window.
+// A screen reader reads the pages through the browser engine's accessibility
+// tree, which the engine builds only when told to at its start; built for
+// every page without one, it would only slow the largest pages down.
+bool screenReaderOn()
+{
+    if (qEnvironmentVariableIntValue("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != 0)
+        return true;
+    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
+    if (!status.isValid())
+        return false;
+    status.setTimeout(500);
+    const QDBusReply<QDBusVariant> reply
+        = status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), QStringLiteral("ScreenReaderEnabled"));
+    return reply.isValid() && reply.value().variant().toBool();
+}
+
 int startupFailed(const QString& message, bool scripted)
 {
     std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(message)));
@@ -47,6 +68,11 @@ int main(int argc, char* argv[])
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
         options = ParseReaderOptions(core.arguments(), true);
+        if (screenReaderOn()) {
+            const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+            if (!flags.contains("--force-renderer-accessibility"))
+                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --force-renderer-accessibility").trimmed());
+        }
     }
     // Asked for by name, the engine's own switch does it; it reads it as it starts.
     if (options.noSandbox)

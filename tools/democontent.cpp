@@ -4,6 +4,8 @@
 #include "corpus.h"
 #include "errata.h"
 #include "fail.h"
+
+#include "import/textimport.h"
 #include "npmtext.h"
 #include "subjects.h"
 #include "voices.h"
@@ -119,6 +121,15 @@ public:
         const QStringList uthmani = corpus ? corpus->uthmani : verseField(arabicChapters, QStringLiteral("text"), arabicFile);
         loadTypes();
         loadTextMasters(dist, uthmani, corpus ? &*corpus : nullptr);
+        // The language of each text, for what a screen reader says of its rows.
+        SetMasterLanguages(m_db,
+            {{UthmaniId, QStringLiteral("ar")}, {SimpleId, QStringLiteral("ar")}, {FirstTranslationId, QStringLiteral("en")},
+                {FirstTranslationId + 1, QStringLiteral("ur")}, {FirstTranslationId + 2, QStringLiteral("bn")},
+                {FirstTranslationId + 3, QStringLiteral("zh")}, {FirstTranslationId + 4, QStringLiteral("fr")},
+                {FirstTranslationId + 5, QStringLiteral("id")}, {FirstTranslationId + 6, QStringLiteral("ru")},
+                {FirstTranslationId + 7, QStringLiteral("es")}, {FirstTranslationId + 8, QStringLiteral("sv")},
+                {FirstTranslationId + 9, QStringLiteral("tr")}, {TransliterationId, QStringLiteral("ar-Latn")},
+                {WordByWordId, QStringLiteral("en")}});
         loadWordIndex(uthmani, corpus ? &*corpus : nullptr);
         loadSubjects(corpus ? &*corpus : nullptr, hafsList(metaSource, QStringLiteral("SajdaList")));
         loadVoices(uthmani);

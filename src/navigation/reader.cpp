@@ -15,6 +15,7 @@
 #include "voice/voicemenu.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -590,6 +591,42 @@ ImportReport Reader::ImportText(const TextImport& request)
     const ImportReport report = nurivox::ImportText(*m_catalogue.MainConnection, request);
     showVoicesAgain(); // the control page's lists name the new master
     return report;
+}
+
+QJsonObject Reader::PageLabelData()
+{
+    db::Connection& db = *m_catalogue.MainConnection;
+    if (m_surahLabels.isEmpty()) {
+        db::Recordset surahs;
+        surahs.Open(QStringLiteral("SELECT Surah, TotalAyahs FROM MD_Surah_TAB ORDER BY SurahNo"), db);
+        for (; !surahs.Eof(); surahs.MoveNext()) {
+            // "البقرة - Al-Baqarah": the name a reader of the interface's language says.
+            const QString name = surahs.Field(0).toString();
+            const qsizetype dash = name.lastIndexOf(QLatin1String(" - "));
+            m_surahLabels.append(QJsonArray {dash < 0 ? name : name.mid(dash + 3), static_cast<int>(surahs.Field(1).toDouble())});
+        }
+    }
+    const QMap<qint64, QString> languages = MasterLanguages(db);
+    QJsonArray rows {QJsonValue(), QJsonValue(), QJsonValue(), QJsonValue()};
+    db::Recordset shown;
+    shown.Open(QStringLiteral("SELECT m.MasterID, m.SortOrderUser, m.TextDirection FROM AP_Master_TAB m JOIN AP_TypesMaster_TAB t "
+                              "ON t.MasterTypeID = m.MasterTypeID WHERE m.UserSelection = True AND t.SysTerm IN (%1)")
+                   .arg(schema::TermList({schema::Matan, schema::Translation, schema::Tafseer})),
+        db);
+    for (; !shown.Eof(); shown.MoveNext()) {
+        const int row = static_cast<int>(shown.Field(1).toDouble());
+        if (row < 0 || row >= rows.size())
+            continue;
+        QJsonObject about;
+        const QString language = languages.value(static_cast<qint64>(shown.Field(0).toDouble()));
+        if (!language.isEmpty())
+            about.insert(QStringLiteral("lang"), language);
+        const QString direction = shown.Field(2).toString().toLower();
+        if (direction == QLatin1String("rtl") || direction == QLatin1String("ltr"))
+            about.insert(QStringLiteral("dir"), direction);
+        rows[row] = about;
+    }
+    return QJsonObject {{QStringLiteral("surahs"), m_surahLabels}, {QStringLiteral("rows"), rows}};
 }
 
 QStringList Reader::ImportedTexts()

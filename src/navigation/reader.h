@@ -3,6 +3,7 @@
 #include "command/goto.h"
 #include "control/controlgroups.h"
 #include "import/textimport.h"
+
 #include "render/pagemaker.h"
 #include "startup/catalogue.h"
 #include "startup/options.h"
@@ -11,6 +12,8 @@
 #include "user/userstore.h"
 #include "voice/playback.h"
 #include "voice/recitationstate.h"
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QString>
 
@@ -178,6 +181,10 @@ public:
     // A translation or commentary the user brings becomes a master of its type
     // (ImportText), listed on the control page at once. Returns what came in.
     ImportReport ImportText(const TextImport& request);
+    // What a screen reader is told of the result page: "surahs", each surah's
+    // name (its Latin part) and number of ayahs, and "rows", the language (when
+    // known) and direction of the text each of the four rows shows now.
+    QJsonObject PageLabelData();
     // The imported texts, by name.
     QStringList ImportedTexts();
     // An imported text taken away with its rows, once the user answers Yes;
@@ -279,6 +286,7 @@ private:
     QList<SurahName> m_surahNames;
 
     bool m_mayMakeUserStore = false;
+    QJsonArray m_surahLabels; // each surah's name and number of ayahs, read once
     // The start-up's own first page is on its way; the place of the last run opens after it.
     bool m_startingUp = false;
     std::optional<UserStore::Position> m_resumeAt;

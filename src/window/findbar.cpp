@@ -22,17 +22,25 @@ FindBar::FindBar(web::WebView& view, QWidget* parent) : QWidget(parent), m_view(
     m_text->setPlaceholderText(QStringLiteral("Find in this page"));
     m_text->setClearButtonEnabled(true);
     m_status = new QLabel(this);
+    m_status->setAccessibleDescription(QStringLiteral("Where the find stands"));
     m_status->setMinimumWidth(90);
-    const auto button = [this](const QString& text, const QString& hint) {
+    m_text->setAccessibleName(QStringLiteral("Find in this page"));
+    setAccessibleName(QStringLiteral("Find"));
+    // The line's own clear button is a picture: named in words.
+    for (QToolButton* clear : m_text->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
+    const auto button = [this](const QString& text, const QString& spoken, const QString& hint) {
         auto* b = new QToolButton(this);
         b->setText(text);
         b->setToolTip(hint);
+        b->setAccessibleName(spoken);
+        b->setAccessibleDescription(hint);
         b->setAutoRaise(true);
         return b;
     };
-    m_previous = button(QStringLiteral("▲"), QStringLiteral("The place before (Shift+Enter)"));
-    m_next = button(QStringLiteral("▼"), QStringLiteral("The next place (Enter)"));
-    m_close = button(QStringLiteral("✕"), QStringLiteral("Close (Esc)"));
+    m_previous = button(QStringLiteral("▲"), QStringLiteral("Previous place"), QStringLiteral("The place before (Shift+Enter)"));
+    m_next = button(QStringLiteral("▼"), QStringLiteral("Next place"), QStringLiteral("The next place (Enter)"));
+    m_close = button(QStringLiteral("✕"), QStringLiteral("Close the find bar"), QStringLiteral("Close (Esc)"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(2);

@@ -38,6 +38,8 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QInputDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,25 +105,29 @@ struct ViewInfo {
     View view;
     const char* objectName;
     const char* hint;
+    const char* spoken; // what a screen reader calls the view
 };
 
 const ViewInfo Views[] = {
-    {View::Main, "WebMain", "Please use [right-click] to listen audio files linked to Ayah..."},
-    {View::Control, "WebControl", ""},
-    {View::Search, "WebSearch", "Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran."},
-    {View::Surah, "WebSurah", "Select the relevant list to do filter-search in Quran"},
-    {View::Word, "WebWord", "Select the relevant list to do filter-search in Quran on Words"},
-    {View::Subject, "WebSubject", "Select the relevant list to do filter-search in Quran on Subjects"},
-    {View::Page, "WebPage", "Read a page of the mushaf, a quarter of a hizb or a ruku"},
+    {View::Main, "WebMain", "Please use [right-click] to listen audio files linked to Ayah...", "The ayahs"},
+    {View::Control, "WebControl", "", "Texts and voices"},
+    {View::Search, "WebSearch", "Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran.",
+        "Search"},
+    {View::Surah, "WebSurah", "Select the relevant list to do filter-search in Quran", "Surahs, paras and roots"},
+    {View::Word, "WebWord", "Select the relevant list to do filter-search in Quran on Words", "Words"},
+    {View::Subject, "WebSubject", "Select the relevant list to do filter-search in Quran on Subjects", "Subjects"},
+    {View::Page, "WebPage", "Read a page of the mushaf, a quarter of a hizb or a ruku", "Mushaf pages, hizb quarters and rukus"},
 };
 
-QLabel* picture(QWidget* parent, const char* name, const QString& resource, const QString& hint)
+QLabel* picture(QWidget* parent, const char* name, const QString& resource, const QString& hint, const QString& spoken)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setPixmap(QPixmap(resource));
     label->setScaledContents(true);
     label->setToolTip(hint);
+    label->setAccessibleName(spoken);
+    label->setAccessibleDescription(hint);
     return label;
 }
 
@@ -161,11 +167,14 @@ void MainWindow::createViews()
         auto* view = new web::WebView(area);
         view->setObjectName(QLatin1String(info.objectName));
         view->setToolTip(QString::fromUtf8(info.hint));
+        view->setAccessibleName(QString::fromUtf8(info.spoken));
+        view->setAccessibleDescription(QString::fromUtf8(info.hint));
         m_views[static_cast<size_t>(info.view)] = view;
         if (info.view == View::Main) {
             m_resultView = new ResultView(*view, this);
             m_findBar = new FindBar(*view, area);
             connect(m_resultView, &ResultView::pageReady, this, [this] {
+                guarded("page labels", [&] { labelResultPage(); });
                 if (!m_firstPageShown) {
                     m_firstPageShown = true;
                     emit firstPageShown();
@@ -203,16 +212,19 @@ void MainWindow::createViews()
     m_lblSearch = new QLabel(QStringLiteral("  Search Result(s):  "), area);
     m_lblSearch->setObjectName(QStringLiteral("LblSearch"));
     m_lblSearch->setToolTip(QStringLiteral("Search results statistics..."));
+    m_lblSearch->setAccessibleDescription(QStringLiteral("How many ayahs the page on show holds"));
     m_lblSearch->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblSearch->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
 
-    m_imgBanner = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), QStringLiteral(".:: Nurivox ::."));
-    m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString());
+    m_imgBanner
+        = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), QStringLiteral(".:: Nurivox ::."), QStringLiteral("Nurivox"));
+    m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString(), QStringLiteral("Nurivox emblem"));
     m_picSearch = picture(area, "PicSearch", QStringLiteral(":/window/search.svg"),
-        QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."));
+        QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."), QStringLiteral("Search"));
     m_imgMain = new SliderImage(area);
     m_imgMain->setObjectName(QStringLiteral("ImgMain"));
     m_imgMain->setToolTip(QStringLiteral("Click to slide the control panel..."));
+    m_imgMain->setAccessibleName(QStringLiteral("Show or hide the texts and voices"));
     connect(m_imgMain, &SliderImage::clicked, this, [this] { guarded("slider image", [&] { toggleControlPane(); }); });
 
     m_player = new media::MediaPlayer(this);
@@ -221,6 +233,23 @@ void MainWindow::createViews()
     m_playerBar = new TransportBar(*m_player, area);
     m_recitation = new Recitation(m_reader, *m_player, *m_playerBar, this);
     connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) { m_resultView->highlightAyah(ayahRef); });
+
+    applyTabOrder();
+    // A view's page draws in a widget of its own, made as the page loads: the order is given to it then.
+    for (const ViewInfo& info : Views)
+        connect(view(info.view), &QWebEngineView::loadFinished, this, [this] { applyTabOrder(); });
+}
+
+void MainWindow::applyTabOrder()
+{
+    // Tab goes as the eye does: the search and the lists along the top, the
+    // ayahs, the texts and voices beside them, then the recitation's controls.
+    // A view takes the focus in the widget its page draws in, once it has one.
+    const auto taker = [](QWidget* w) { return w->focusProxy() ? w->focusProxy() : w; };
+    const QList<QWidget*> order {view(View::Search), view(View::Page), view(View::Subject), view(View::Word), view(View::Surah),
+        view(View::Main), view(View::Control), m_playerBar};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(taker(order[i]), taker(order[i + 1]));
 }
 
 void MainWindow::createMenus()
@@ -837,6 +866,17 @@ void MainWindow::showDownloads()
     auto* dialog = new DownloadDialog(*this, download::CatalogueFileOf(m_reader.options().AppFolder, m_reciterCatalogue));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+}
+
+void MainWindow::labelResultPage()
+{
+    QJsonObject data = m_reader.PageLabelData();
+    data.insert(QStringLiteral("ayahLabel"), QStringLiteral("Surah %1, ayah %2"));
+    data.insert(QStringLiteral("rtl"), QStringLiteral("right to left"));
+    data.insert(QStringLiteral("ltr"), QStringLiteral("left to right"));
+    data.insert(QStringLiteral("separator"), QStringLiteral(", "));
+    data.insert(QStringLiteral("uiLanguage"), QStringLiteral("en"));
+    view(View::Main)->callScript(QStringLiteral("setLabels"), {QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))});
 }
 
 void MainWindow::showImport()

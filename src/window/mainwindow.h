@@ -109,6 +109,10 @@ public:
     void showDownloads();
     // Controls > Import a Translation or Commentary: the dialog, modal.
     void showImport();
+    // Tells the result page on show what a screen reader says of its ayahs and rows.
+    void labelResultPage();
+    // The order Tab takes through the views and the recitation's controls.
+    void applyTabOrder();
     // The download under way, if any (a dialog opened later follows it).
     download::ReciterDownload* runningDownload() const { return m_download; }
     // Takes a downloaded reciter away after asking, unless it is being downloaded.

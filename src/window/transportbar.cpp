@@ -26,12 +26,15 @@ QString clock(qint64 ms)
         : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-QToolButton* button(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint)
+QToolButton* button(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& spoken, const QString& hint)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(parent->style()->standardIcon(icon));
     b->setToolTip(hint);
+    // A button drawn as a picture is named for a screen reader in words.
+    b->setAccessibleName(spoken);
+    b->setAccessibleDescription(hint);
     b->setAutoRaise(true);
     return b;
 }
@@ -49,40 +52,48 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
                        "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }"));
 
     QMediaPlayer* engine = m_player.engine();
-    m_play = button(this, "Play", QStyle::SP_MediaPlay, QStringLiteral("Play / pause (Space)"));
-    m_stop = button(this, "Stop", QStyle::SP_MediaStop, QStringLiteral("Stop"));
+    setAccessibleName(QStringLiteral("Recitation"));
+    m_play = button(this, "Play", QStyle::SP_MediaPlay, QStringLiteral("Play or pause"), QStringLiteral("Play / pause (Space)"));
+    m_stop = button(this, "Stop", QStyle::SP_MediaStop, QStringLiteral("Stop"), QStringLiteral("Stop"));
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setObjectName(QStringLiteral("Seek"));
     m_seek->setToolTip(QStringLiteral("Position"));
+    m_seek->setAccessibleName(QStringLiteral("Position in the recitation"));
     m_seek->setMinimumWidth(80);
     m_time = new QLabel(QStringLiteral("0:00 / 0:00"), this);
     m_time->setObjectName(QStringLiteral("Time"));
+    m_time->setAccessibleDescription(QStringLiteral("Time played of the recitation's length"));
     m_noSound = new QLabel(QStringLiteral("⚠ No sound device"), this);
     m_noSound->setObjectName(QStringLiteral("NoSound"));
     m_noSound->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; font-weight: bold; }"));
     m_noSound->setToolTip(QStringLiteral("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
                                          "headphones: the reader uses them as soon as the system has them."));
     m_noSound->hide();
-    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, QStringLiteral("Mute"));
+    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, QStringLiteral("Mute"), QStringLiteral("Mute"));
     m_mute->setCheckable(true);
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("Volume"));
     m_volume->setToolTip(QStringLiteral("Volume"));
+    m_volume->setAccessibleName(QStringLiteral("Volume"));
     m_volume->setRange(0, 100);
     m_volume->setValue(qRound(m_player.output()->volume() * 100));
     m_volume->setFixedWidth(80);
     m_continue = new QCheckBox(QStringLiteral("Continue"), this);
     m_continue->setObjectName(QStringLiteral("Continue"));
     m_continue->setToolTip(QStringLiteral("After an ayah, recite the next ayah of the page"));
+    m_continue->setAccessibleDescription(m_continue->toolTip());
     m_repeat = new QComboBox(this);
     m_repeat->setObjectName(QStringLiteral("Repeat"));
     m_repeat->setToolTip(QStringLiteral("How often each ayah is recited"));
+    m_repeat->setAccessibleName(QStringLiteral("Times each ayah is recited"));
     for (const auto& [text, count] :
         {std::pair {"1×", 1}, std::pair {"2×", 2}, std::pair {"3×", 3}, std::pair {"5×", 5}, std::pair {"∞", 0}})
         m_repeat->addItem(QString::fromUtf8(text), count);
     m_pause = new QComboBox(this);
     m_pause->setObjectName(QStringLiteral("Pause"));
     m_pause->setToolTip(QStringLiteral("A pause after each ayah, to recite it after the reciter"));
+    m_pause->setAccessibleName(QStringLiteral("Pause after each ayah"));
+    m_pause->setAccessibleDescription(m_pause->toolTip());
     m_pause->addItem(QStringLiteral("No pause"), false);
     m_pause->addItem(QStringLiteral("Pause to repeat"), true);
     // Every control is reached with Tab and shows that it has the focus; a

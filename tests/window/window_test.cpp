@@ -1041,3 +1041,29 @@ TEST_F(ReaderWindow, AnImportedTranslationIsListedAndShownBesideTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+// Tab goes through the window as the eye does, and reaches every part of it.
+TEST_F(ReaderWindow, TabGoesThroughTheWindowInTheOrderItIsSeen)
+{
+    const QList<QWidget*> expected {view(View::Search), view(View::Page), view(View::Subject), view(View::Word), view(View::Surah),
+        view(View::Main), view(View::Control), window->findChild<QWidget*>(QStringLiteral("WinMediaPlayer"))};
+    QList<QWidget*> met;
+    // A view takes the focus in the widget its page draws in.
+    QWidget* w = view(View::Search)->focusProxy() ? view(View::Search)->focusProxy() : view(View::Search);
+    for (int steps = 0; steps < 500 && met.size() < expected.size(); ++steps, w = w->nextInFocusChain()) {
+        for (QWidget* part : expected) {
+            if ((w == part || part->isAncestorOf(w)) && !met.contains(part))
+                met << part;
+        }
+    }
+    EXPECT_EQ(met, expected);
+    // Each part takes the focus from the keyboard.
+    for (QWidget* part : expected) {
+        const QWidget* taker = part->focusProxy() ? part->focusProxy() : part;
+        EXPECT_NE(taker->focusPolicy() & Qt::TabFocus, 0) << part->objectName().toStdString();
+    }
+}
+
+} // namespace

@@ -77,6 +77,17 @@
 
     if (controlPage) {
         document.addEventListener('selectstart', function (e) { e.preventDefault(); }, true);
+        // The voices' buttons are named by the text beside them, and each "..." by what it does.
+        document.addEventListener('DOMContentLoaded', function () {
+            Array.prototype.forEach.call(document.querySelectorAll('input[type=radio]'), function (radio) {
+                var text = radio.nextSibling && radio.nextSibling.nodeType === Node.TEXT_NODE ? radio.nextSibling.textContent.trim() : '';
+                if (!text) return;
+                radio.setAttribute('aria-label', text);
+                var link = radio.nextSibling.nextSibling;
+                if (link && link.tagName === 'A') link.setAttribute('aria-label', (window.__nurivoxWords || {}).voiceFolder ?
+                    window.__nurivoxWords.voiceFolder.replace('%1', text) : 'The folder of ' + text);
+            });
+        });
     }
 
     // A list too narrow for its choice still names it in full when pointed at.
@@ -375,6 +386,7 @@
             piece.div.style.height = '';
             piece.div.className = 'nurivox-piece';
             piece.div.innerHTML = html;
+            labelAyahs(piece.div);
         }
 
         function place(text) {
@@ -473,6 +485,53 @@
         };
     }
     nurivox.page = resultPage ? resultPageModel() : null;
+
+    // For a screen reader: each ayah table is a region named by its surah and
+    // ayah, and each row's cells say their language and direction. The reader
+    // gives the surahs' names and sizes and the rows' languages (setLabels);
+    // the page's text stays as it is.
+    var labels = null;
+    function labelAyahs(root) {
+        if (!labels || !root || !root.querySelectorAll) return;
+        Array.prototype.forEach.call(root.querySelectorAll('table[id]'), function (t) {
+            if (!/^\d+$/.test(t.id)) return;
+            var ref = Number(t.id);
+            var surah = 0;
+            while (surah + 1 < labels.firsts.length && labels.firsts[surah + 1] <= ref) ++surah;
+            if (surah >= labels.surahs.length) return;
+            t.setAttribute('role', 'region');
+            t.setAttribute('aria-label', labels.ayahLabel.replace('%1', labels.surahs[surah][0]).replace('%2', String(ref - labels.firsts[surah] + 1)));
+            Array.prototype.forEach.call(t.querySelectorAll('td'), function (cell) {
+                var row = /(?:^|\s)CSS(\d)(?:\s|$)/.exec(cell.className || '');
+                var about = row ? labels.rows[Number(row[1])] : null;
+                if (!about) return;
+                if (about.lang) cell.setAttribute('lang', about.lang);
+                if (about.dir) cell.setAttribute('dir', about.dir);
+                // Said in words as well, for the screen readers that do not read the attributes.
+                var said = [languageName(about.lang), about.dir ? labels[about.dir] : ''].filter(Boolean).join(labels.separator);
+                if (said) cell.setAttribute('aria-description', said);
+            });
+        });
+    }
+    var languageNames = null;
+    function languageName(code) {
+        if (!code) return '';
+        try {
+            if (!languageNames) languageNames = new Intl.DisplayNames([labels.uiLanguage || 'en'], {type: 'language'});
+            return languageNames.of(code) || code;
+        } catch (e) {
+            return code;
+        }
+    }
+    nurivox.setLabels = function (data) {
+        languageNames = null;
+        labels = data;
+        // The AyahRef each surah begins at.
+        labels.firsts = [];
+        var first = 1;
+        labels.surahs.forEach(function (s) { labels.firsts.push(first); first += s[1]; });
+        labelAyahs(document);
+    };
 
     // Nastaliq words climb and fall along a sloping line: rows set in it get
     // the height they need (what its Noto face asks for itself), whichever
