@@ -6,6 +6,7 @@
 #include "platform/web/pagescheme.h"
 #include "startup/folderlock.h"
 #include "ui/eventlines.h"
+#include "window/language.h"
 #include "window/mainwindow.h"
 #include "window/scriptedui.h"
 #include "window/splash.h"
@@ -125,6 +126,11 @@ int main(int argc, char* argv[])
         return startupFailed(nurivox::describeCurrentException(), options.steps);
     }
 
+    // The window's language: asked for, else chosen in its menu before, else the desktop's.
+    const QString language = nurivox::window::ChooseLanguage(
+        options.language, reader.KeptValue(QStringLiteral("language")).value_or(QString()), QLocale::system());
+    nurivox::window::UseLanguage(language);
+
     nurivox::window::InitResources();
     nurivox::window::Splash splash;
     splash.show();
@@ -136,6 +142,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<nurivox::window::ScriptedUi> scripted;
     nurivox::window::MainWindow window(reader);
     window.setReciterCatalogue(options.reciters);
+    window.setLanguage(language);
     if (options.steps)
         scripted = std::make_unique<nurivox::window::ScriptedUi>(
             window, options.answer == QLatin1String("yes") ? nurivox::Ui::Answer::Yes : nurivox::Ui::Answer::No, options.choices, true);

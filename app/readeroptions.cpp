@@ -72,9 +72,13 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.addOption(folder);
     const QCommandLineOption noSandbox(
         QStringLiteral("no-sandbox"), QStringLiteral("Runs the browser engine without its sandbox, which it needs to run as root."));
+    const QCommandLineOption language(QStringLiteral("language"),
+        QStringLiteral("The window's language for this run (default: the one chosen in its menu, else the desktop's)."),
+        QStringLiteral("en|ar|ur"));
     if (window) {
         parser.addOption(steps);
         parser.addOption(noSandbox);
+        parser.addOption(language);
     }
     const QCommandLineOption reciters(QStringLiteral("reciters"),
         QStringLiteral("The reciter catalogue (default: Reciters.json in the program folder)."), QStringLiteral("FILE"));
@@ -101,6 +105,11 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     options.folder = options.folderGiven ? parser.value(folder) : QCoreApplication::applicationDirPath();
     options.steps = window && parser.isSet(steps);
     options.noSandbox = window && parser.isSet(noSandbox);
+    if (window && parser.isSet(language)) {
+        options.language = parser.value(language);
+        if (options.language != QLatin1String("en") && options.language != QLatin1String("ar") && options.language != QLatin1String("ur"))
+            usageError(parser, QStringLiteral("--language takes en, ar or ur, not %1").arg(options.language));
+    }
     if (parser.isSet(answer)) {
         options.answer = parser.value(answer);
         if (options.answer != QLatin1String("yes") && options.answer != QLatin1String("no"))

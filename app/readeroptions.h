@@ -8,6 +8,7 @@ struct ReaderOptions {
     QString folder;
     bool folderGiven = false; // --folder; else the executable's folder or the user's own
     bool steps = false; // the window: perform the steps, then close
+    QString language; // the window: en, ar or ur for this run; empty: the kept or the desktop's
     bool noSandbox = false; // the window: the browser engine without its sandbox (what root needs)
     QString answer = QStringLiteral("no");
     QStringList choices;

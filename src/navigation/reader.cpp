@@ -157,6 +157,18 @@ bool Reader::OptionOn(const char* name)
     return userStore().Option(QLatin1String(name)) != QLatin1String("0");
 }
 
+std::optional<QString> Reader::KeptValue(const QString& name)
+{
+    if (!UserStore::ExistsIn(m_options.AppFolder))
+        return std::nullopt;
+    return userStore().Option(name);
+}
+
+void Reader::KeepValue(const QString& name, const QString& value)
+{
+    userStore().SetOption(name, value);
+}
+
 void Reader::SetOptionOn(const char* name, bool on)
 {
     userStore().SetOption(QLatin1String(name), on ? QStringLiteral("1") : QStringLiteral("0"));
@@ -600,10 +612,11 @@ QJsonObject Reader::PageLabelData()
         db::Recordset surahs;
         surahs.Open(QStringLiteral("SELECT Surah, TotalAyahs FROM MD_Surah_TAB ORDER BY SurahNo"), db);
         for (; !surahs.Eof(); surahs.MoveNext()) {
-            // "البقرة - Al-Baqarah": the name a reader of the interface's language says.
+            // "البقرة - Al-Baqarah": its Latin name, its number of ayahs, its Arabic name.
             const QString name = surahs.Field(0).toString();
             const qsizetype dash = name.lastIndexOf(QLatin1String(" - "));
-            m_surahLabels.append(QJsonArray {dash < 0 ? name : name.mid(dash + 3), static_cast<int>(surahs.Field(1).toDouble())});
+            m_surahLabels.append(QJsonArray {
+                dash < 0 ? name : name.mid(dash + 3), static_cast<int>(surahs.Field(1).toDouble()), dash < 0 ? name : name.left(dash)});
         }
     }
     const QMap<qint64, QString> languages = MasterLanguages(db);

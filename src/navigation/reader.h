@@ -145,6 +145,10 @@ public:
     static constexpr const char* RememberChoicesOption = "remember-choices"; // "Remember my texts and voice"
     bool OptionOn(const char* name);
     void SetOptionOn(const char* name, bool on);
+    // A value the user set (the window's language), kept in the user store;
+    // none where the folder has no store.
+    std::optional<QString> KeptValue(const QString& name);
+    void KeepValue(const QString& name, const QString& value);
 
     // The ayah (its AyahRef) the user brought to the top of the view by
     // scrolling: kept with the page on show as where the reader is.
@@ -182,7 +186,7 @@ public:
     // (ImportText), listed on the control page at once. Returns what came in.
     ImportReport ImportText(const TextImport& request);
     // What a screen reader is told of the result page: "surahs", each surah's
-    // name (its Latin part) and number of ayahs, and "rows", the language (when
+    // Latin name, number of ayahs and Arabic name, and "rows", the language (when
     // known) and direction of the text each of the four rows shows now.
     QJsonObject PageLabelData();
     // The imported texts, by name.

@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 
+#include "language.h"
+
 #include "platform/version/version.h"
 
 #include <QDialogButtonBox>
@@ -13,7 +15,7 @@ namespace nurivox::window {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Us..."));
+    setWindowTitle(tr("About Us..."));
     setObjectName(QStringLiteral("FrmAbout"));
     setModal(true);
     resize(760, 560);
@@ -21,10 +23,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* name = new QLabel(QStringLiteral("<h2>Nurivox</h2><p>Version %1</p>"
-                                           "<p>A reader of the Quran: the Arabic text with up to three translations or "
-                                           "commentaries beside it, read by surah, para, word, root or subject, searched, "
-                                           "and recited ayah by ayah with a right-click.</p>")
+    auto* name = new QLabel(tr("<h2>Nurivox</h2><p>Version %1</p>"
+                               "<p>A reader of the Quran: the Arabic text with up to three translations or "
+                               "commentaries beside it, read by surah, para, word, root or subject, searched, "
+                               "and recited ayah by ayah with a right-click.</p>")
                                 .arg(QLatin1String(VersionText)),
         this);
     name->setObjectName(QStringLiteral("About"));
@@ -36,7 +38,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* sources = new QTextBrowser(this);
     sources->setObjectName(QStringLiteral("Sources"));
     sources->setOpenExternalLinks(false);
-    QFile file(QStringLiteral(":/window/about.html"));
+    // The sources in the window's language where they are written in it.
+    QFile file(QStringLiteral(":/window/about_%1.html").arg(CurrentLanguage()));
+    if (!file.exists())
+        file.setFileName(QStringLiteral(":/window/about.html"));
     if (file.open(QIODevice::ReadOnly))
         sources->setHtml(QString::fromUtf8(file.readAll()));
 

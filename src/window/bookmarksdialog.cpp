@@ -34,12 +34,11 @@ BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
     : QDialog(&window), m_window(window), m_reader(reader), m_table(new QTableWidget(0, 4, this))
 {
     setObjectName(QStringLiteral("FrmBookmarks"));
-    setWindowTitle(QStringLiteral("Bookmarks"));
+    setWindowTitle(tr("Bookmarks"));
     resize(820, 460);
 
     m_table->setObjectName(QStringLiteral("TblBookmarks"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Surah"), QStringLiteral("Ayah"), QStringLiteral("Beginning"), QStringLiteral("Note")});
+    m_table->setHorizontalHeaderLabels({tr("Surah"), tr("Ayah"), tr("Beginning"), tr("Note")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -48,22 +47,22 @@ BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
     m_table->horizontalHeader()->setSectionResizeMode(AyahColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(BeginningColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
-    m_table->setToolTip(QStringLiteral("Double-click a bookmark (or press Enter) to open its ayah; type in its note to change it."));
+    m_table->setToolTip(tr("Double-click a bookmark (or press Enter) to open its ayah; type in its note to change it."));
     connect(m_table, &QTableWidget::cellChanged, this, &BookmarksDialog::noteEdited);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
         if (column != NoteColumn)
             goToChosen();
     });
 
-    auto* hint = new QLabel(QStringLiteral("Ctrl+D bookmarks the ayah you read, or takes its bookmark off."), this);
+    auto* hint = new QLabel(tr("Ctrl+D bookmarks the ayah you read, or takes its bookmark off."), this);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* goTo = buttons->addButton(QStringLiteral("&Go To"), QDialogButtonBox::ActionRole);
+    QPushButton* goTo = buttons->addButton(tr("&Go To"), QDialogButtonBox::ActionRole);
     goTo->setObjectName(QStringLiteral("CmdGoTo"));
-    QPushButton* remove = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::ActionRole);
+    QPushButton* remove = buttons->addButton(tr("&Remove"), QDialogButtonBox::ActionRole);
     remove->setObjectName(QStringLiteral("CmdRemove"));
-    QPushButton* exportButton = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::ActionRole);
+    QPushButton* exportButton = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("CmdExport"));
-    QPushButton* importButton = buttons->addButton(QStringLiteral("&Import..."), QDialogButtonBox::ActionRole);
+    QPushButton* importButton = buttons->addButton(tr("&Import..."), QDialogButtonBox::ActionRole);
     importButton->setObjectName(QStringLiteral("CmdImport"));
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -74,7 +73,7 @@ BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
             "export bookmarks",
             [&] {
                 const QString path = QFileDialog::getSaveFileName(
-                    this, QStringLiteral("Export Bookmarks"), QStringLiteral("bookmarks.json"), QStringLiteral("Bookmarks (*.json)"));
+                    this, tr("Export Bookmarks"), QStringLiteral("bookmarks.json"), tr("Bookmarks (*.json)"));
                 if (!path.isEmpty())
                     exportTo(path);
             },
@@ -84,8 +83,7 @@ BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
         catchAtEdge(
             "import bookmarks",
             [&] {
-                const QString path = QFileDialog::getOpenFileName(
-                    this, QStringLiteral("Import Bookmarks"), QString(), QStringLiteral("Bookmarks (*.json)"));
+                const QString path = QFileDialog::getOpenFileName(this, tr("Import Bookmarks"), QString(), tr("Bookmarks (*.json)"));
                 if (!path.isEmpty())
                     importFrom(path);
             },
@@ -206,7 +204,7 @@ bool BookmarksDialog::importFrom(const QString& path)
                 throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
             const int added = m_reader.ImportBookmarks(file.readAll());
             refresh();
-            tell(QMessageBox::Information, QStringLiteral("%1 bookmark(s) read from %2.").arg(added).arg(path));
+            tell(QMessageBox::Information, tr("%1 bookmark(s) read from %2.").arg(added).arg(path));
             done = true;
         },
         [this](const QString& message) { showFailure(message); });
@@ -221,7 +219,7 @@ void BookmarksDialog::showFailure(const QString& what)
 void BookmarksDialog::tell(QMessageBox::Icon icon, const QString& what)
 {
     // Modal to the list, without a loop of its own: the list stays as it is behind it.
-    auto* box = new QMessageBox(icon, QStringLiteral("Bookmarks"), what, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(icon, tr("Bookmarks"), what, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("MsgBookmarks"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

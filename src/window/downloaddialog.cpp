@@ -23,15 +23,15 @@ namespace nurivox::window {
 DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
     : QDialog(&window), m_window(window), m_reciters(new QComboBox(this)), m_range(new QLineEdit(QStringLiteral("1"), this)),
       m_terms(new QLabel(this)), m_file(new QProgressBar(this)), m_total(new QProgressBar(this)), m_status(new QLabel(this)),
-      m_start(new QPushButton(QStringLiteral("&Download"), this)), m_pause(new QPushButton(QStringLiteral("&Pause"), this)),
-      m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
+      m_start(new QPushButton(tr("&Download"), this)), m_pause(new QPushButton(tr("&Pause"), this)),
+      m_cancel(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("FrmDownload"));
-    setWindowTitle(QStringLiteral("Download a Reciter"));
+    setWindowTitle(tr("Download a Reciter"));
     resize(620, 320);
     m_reciters->setObjectName(QStringLiteral("CmbReciter"));
     m_range->setObjectName(QStringLiteral("TxtRange"));
-    m_range->setToolTip(QStringLiteral("A surah (1), surahs (1-3), paras (para:30), pages of the mushaf (page:1-3), or all"));
+    m_range->setToolTip(tr("A surah (1), surahs (1-3), paras (para:30), pages of the mushaf (page:1-3), or all"));
     m_terms->setWordWrap(true);
     m_terms->setObjectName(QStringLiteral("LblTerms"));
     m_total->setObjectName(QStringLiteral("PrgTotal"));
@@ -46,7 +46,7 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
         for (const download::Reciter& r : download::ReadReciterCatalogue(catalogueFile)) {
             m_reciters->addItem(
                 r.nameAr.isEmpty() ? download::VoiceName(r) : QStringLiteral("%1 — %2").arg(download::VoiceName(r), r.nameAr), r.id);
-            m_reciters->setItemData(m_reciters->count() - 1, QStringLiteral("%1\n%2").arg(r.source, r.terms), Qt::ToolTipRole);
+            m_reciters->setItemData(m_reciters->count() - 1, tr("%1\n%2").arg(r.source, r.terms), Qt::ToolTipRole);
         }
     } catch (const Error& e) {
         m_status->setText(e.message());
@@ -57,11 +57,11 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
     showTerms();
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Reciter:"), m_reciters);
-    form->addRow(QStringLiteral("R&ange:"), m_range);
-    form->addRow(QStringLiteral("Source:"), m_terms);
-    form->addRow(QStringLiteral("This file:"), m_file);
-    form->addRow(QStringLiteral("All files:"), m_total);
+    form->addRow(tr("&Reciter:"), m_reciters);
+    form->addRow(tr("R&ange:"), m_range);
+    form->addRow(tr("Source:"), m_terms);
+    form->addRow(tr("This file:"), m_file);
+    form->addRow(tr("All files:"), m_total);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_start, QDialogButtonBox::ActionRole);
     buttons->addButton(m_pause, QDialogButtonBox::ActionRole);
@@ -74,7 +74,7 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
             return;
         download::Downloader& d = m_job->downloader();
         d.isPaused() ? d.resume() : d.pause();
-        m_pause->setText(d.isPaused() ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+        m_pause->setText(d.isPaused() ? tr("&Resume") : tr("&Pause"));
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (m_job)
@@ -117,7 +117,7 @@ void DownloadDialog::follow(download::ReciterDownload& job)
     m_cancel->setEnabled(true);
     m_total->setRange(0, job.downloader().total());
     m_total->setValue(job.downloader().done());
-    m_pause->setText(job.downloader().isPaused() ? QStringLiteral("&Resume") : QStringLiteral("&Pause"));
+    m_pause->setText(job.downloader().isPaused() ? tr("&Resume") : tr("&Pause"));
     connect(&job.downloader(), &download::Downloader::fileDone, this, [this](int done, int total) {
         m_total->setRange(0, total);
         m_total->setValue(done);
@@ -132,7 +132,7 @@ void DownloadDialog::follow(download::ReciterDownload& job)
         m_start->setEnabled(true);
         m_pause->setEnabled(false);
         m_cancel->setEnabled(false);
-        m_pause->setText(QStringLiteral("&Pause"));
+        m_pause->setText(tr("&Pause"));
     });
 }
 
@@ -143,14 +143,14 @@ void DownloadDialog::showRates()
     const download::Downloader& d = m_job->downloader();
     const double speed = d.bytesPerSecond();
     const int left = d.secondsLeft();
-    m_status->setText(QStringLiteral("%1 of %2 files, %3 missing · %4 KB/s · %5")
+    m_status->setText(tr("%1 of %2 files, %3 missing · %4 KB/s · %5")
                           .arg(d.done())
                           .arg(d.total())
                           .arg(d.missing())
                           .arg(speed / 1000, 0, 'f', 1)
                           .arg(d.isPaused()  ? QStringLiteral("paused")
-                                  : left < 0 ? QStringLiteral("time left unknown")
-                                             : QStringLiteral("%1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'))));
+                                  : left < 0 ? tr("time left unknown")
+                                             : tr("%1:%2 left").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'))));
 }
 
 } // namespace nurivox::window

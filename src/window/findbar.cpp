@@ -19,16 +19,16 @@ FindBar::FindBar(web::WebView& view, QWidget* parent) : QWidget(parent), m_view(
     setStyleSheet(QStringLiteral("#FindBar { background: #f4f7fb; border: 1px solid #a6bbd6; border-radius: 3px; }"));
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("FindText"));
-    m_text->setPlaceholderText(QStringLiteral("Find in this page"));
+    m_text->setPlaceholderText(tr("Find in this page"));
     m_text->setClearButtonEnabled(true);
     m_status = new QLabel(this);
-    m_status->setAccessibleDescription(QStringLiteral("Where the find stands"));
+    m_status->setAccessibleDescription(tr("Where the find stands"));
     m_status->setMinimumWidth(90);
-    m_text->setAccessibleName(QStringLiteral("Find in this page"));
-    setAccessibleName(QStringLiteral("Find"));
+    m_text->setAccessibleName(tr("Find in this page"));
+    setAccessibleName(tr("Find"));
     // The line's own clear button is a picture: named in words.
     for (QToolButton* clear : m_text->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear"));
+        clear->setAccessibleName(tr("Clear"));
     const auto button = [this](const QString& text, const QString& spoken, const QString& hint) {
         auto* b = new QToolButton(this);
         b->setText(text);
@@ -38,9 +38,9 @@ FindBar::FindBar(web::WebView& view, QWidget* parent) : QWidget(parent), m_view(
         b->setAutoRaise(true);
         return b;
     };
-    m_previous = button(QStringLiteral("▲"), QStringLiteral("Previous place"), QStringLiteral("The place before (Shift+Enter)"));
-    m_next = button(QStringLiteral("▼"), QStringLiteral("Next place"), QStringLiteral("The next place (Enter)"));
-    m_close = button(QStringLiteral("✕"), QStringLiteral("Close the find bar"), QStringLiteral("Close (Esc)"));
+    m_previous = button(QStringLiteral("▲"), tr("Previous place"), tr("The place before (Shift+Enter)"));
+    m_next = button(QStringLiteral("▼"), tr("Next place"), tr("The next place (Enter)"));
+    m_close = button(QStringLiteral("✕"), tr("Close the find bar"), tr("Close (Esc)"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(2);
@@ -96,7 +96,7 @@ void FindBar::find(bool backward)
             const QVariantList places = answer.toList();
             const int matches = places.value(0).toInt();
             const int active = places.value(1).toInt();
-            self->m_status->setText(matches > 0 ? QStringLiteral("%1 of %2").arg(active).arg(matches) : QStringLiteral("not found"));
+            self->m_status->setText(matches > 0 ? tr("%1 of %2").arg(active).arg(matches) : tr("not found"));
             emit self->found(matches, active);
         });
 }

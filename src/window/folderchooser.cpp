@@ -53,11 +53,11 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
       m_options(options), m_ui(ui), m_masterId(std::move(masterId))
 {
     setObjectName(QStringLiteral("FrmPath"));
-    setWindowTitle(QStringLiteral("Specify / Select a valid Path..."));
+    setWindowTitle(tr("Specify / Select a valid Path..."));
     setModal(true);
     setSizeGripEnabled(true);
 
-    auto* label = new QLabel(QStringLiteral("Please browse the path of the Media Files Folder :"), this);
+    auto* label = new QLabel(tr("Please browse the path of the Media Files Folder :"), this);
     label->setObjectName(QStringLiteral("Label1"));
 
     m_drives = new QComboBox(this);
@@ -96,7 +96,7 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
             "select folder", [&] { selectFolder(current); }, [](const QString&) {});
     });
 
-    m_accept = new QPushButton(QStringLiteral("Accept"), this);
+    m_accept = new QPushButton(tr("Accept"), this);
     m_accept->setObjectName(QStringLiteral("cmdPath"));
     m_accept->setDefault(true);
     m_accept->setAutoDefault(true);
@@ -109,7 +109,7 @@ FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& u
         m_answer = m_path;
         done(Accepted);
     });
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, &FolderChooser::reject);

@@ -21,7 +21,7 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
       m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("FrmImport"));
-    setWindowTitle(QStringLiteral("Import a Translation or Commentary"));
+    setWindowTitle(tr("Import a Translation or Commentary"));
     resize(560, 300);
     m_file->setObjectName(QStringLiteral("TxtImportFile"));
     m_name->setObjectName(QStringLiteral("TxtImportName"));
@@ -31,21 +31,20 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     m_font->setObjectName(QStringLiteral("TxtImportFont"));
     m_status->setObjectName(QStringLiteral("LblImportStatus"));
     m_status->setWordWrap(true);
-    m_file->setToolTip(
-        QStringLiteral("Lines of surah|ayah|text (# starts a comment), or CSV or TSV with surah, ayah and text columns; UTF-8"));
-    m_type->addItem(QStringLiteral("Translation"), static_cast<int>(TextImport::Type::Translation));
-    m_type->addItem(QStringLiteral("Commentary"), static_cast<int>(TextImport::Type::Commentary));
-    m_language->setPlaceholderText(QStringLiteral("en, ur, ar, fr-CA"));
-    m_direction->addItem(QStringLiteral("From the language"), QString());
-    m_direction->addItem(QStringLiteral("Right to left"), QStringLiteral("rtl"));
-    m_direction->addItem(QStringLiteral("Left to right"), QStringLiteral("ltr"));
-    m_font->setPlaceholderText(QStringLiteral("The reader's own for the direction"));
+    m_file->setToolTip(tr("Lines of surah|ayah|text (# starts a comment), or CSV or TSV with surah, ayah and text columns; UTF-8"));
+    m_type->addItem(tr("Translation"), static_cast<int>(TextImport::Type::Translation));
+    m_type->addItem(tr("Commentary"), static_cast<int>(TextImport::Type::Commentary));
+    m_language->setPlaceholderText(tr("en, ur, ar, fr-CA"));
+    m_direction->addItem(tr("From the language"), QString());
+    m_direction->addItem(tr("Right to left"), QStringLiteral("rtl"));
+    m_direction->addItem(tr("Left to right"), QStringLiteral("ltr"));
+    m_font->setPlaceholderText(tr("The reader's own for the direction"));
 
-    auto* choose = new QPushButton(QStringLiteral("C&hoose..."), this);
+    auto* choose = new QPushButton(tr("C&hoose..."), this);
     choose->setObjectName(QStringLiteral("BtnImportChoose"));
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("A Translation or Commentary"), QString(), QStringLiteral("Texts (*.txt *.csv *.tsv);;All files (*)"));
+            this, tr("A Translation or Commentary"), QString(), tr("Texts (*.txt *.csv *.tsv);;All files (*)"));
         if (!path.isEmpty())
             m_file->setText(path);
     });
@@ -53,14 +52,14 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     fileRow->addWidget(m_file);
     fileRow->addWidget(choose);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&File:"), fileRow);
-    form->addRow(QStringLiteral("&Name:"), m_name);
-    form->addRow(QStringLiteral("&Type:"), m_type);
-    form->addRow(QStringLiteral("&Language:"), m_language);
-    form->addRow(QStringLiteral("&Direction:"), m_direction);
-    form->addRow(QStringLiteral("F&ont:"), m_font);
+    form->addRow(tr("&File:"), fileRow);
+    form->addRow(tr("&Name:"), m_name);
+    form->addRow(tr("&Type:"), m_type);
+    form->addRow(tr("&Language:"), m_language);
+    form->addRow(tr("&Direction:"), m_direction);
+    form->addRow(tr("F&ont:"), m_font);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    QPushButton* import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     import->setObjectName(QStringLiteral("BtnImport"));
     import->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {

@@ -6,6 +6,7 @@
 #include "findbar.h"
 #include "folderchooser.h"
 #include "importdialog.h"
+#include "language.h"
 #include "recitation.h"
 #include "resultview.h"
 #include "shortcutsdialog.h"
@@ -109,14 +110,24 @@ struct ViewInfo {
 };
 
 const ViewInfo Views[] = {
-    {View::Main, "WebMain", "Please use [right-click] to listen audio files linked to Ayah...", "The ayahs"},
-    {View::Control, "WebControl", "", "Texts and voices"},
-    {View::Search, "WebSearch", "Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran.",
-        "Search"},
-    {View::Surah, "WebSurah", "Select the relevant list to do filter-search in Quran", "Surahs, paras and roots"},
-    {View::Word, "WebWord", "Select the relevant list to do filter-search in Quran on Words", "Words"},
-    {View::Subject, "WebSubject", "Select the relevant list to do filter-search in Quran on Subjects", "Subjects"},
-    {View::Page, "WebPage", "Read a page of the mushaf, a quarter of a hizb or a ruku", "Mushaf pages, hizb quarters and rukus"},
+    {View::Main, "WebMain",
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Please use [right-click] to listen audio files linked to Ayah..."),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "The ayahs")},
+    {View::Control, "WebControl", "", QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Texts and voices")},
+    {View::Search, "WebSearch",
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow",
+            "Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran."),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Search")},
+    {View::Surah, "WebSurah", QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Select the relevant list to do filter-search in Quran"),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Surahs, paras and roots")},
+    {View::Word, "WebWord",
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Select the relevant list to do filter-search in Quran on Words"),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Words")},
+    {View::Subject, "WebSubject",
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Select the relevant list to do filter-search in Quran on Subjects"),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Subjects")},
+    {View::Page, "WebPage", QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Read a page of the mushaf, a quarter of a hizb or a ruku"),
+        QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Mushaf pages, hizb quarters and rukus")},
 };
 
 QLabel* picture(QWidget* parent, const char* name, const QString& resource, const QString& hint, const QString& spoken)
@@ -139,7 +150,7 @@ MainWindow::MainWindow(Reader& reader, QWidget* parent)
 {
     // The desktop's colours say whether it is dark: a dark window behind light text.
     m_desktopIsDark = m_desktopPalette.color(QPalette::Window).lightness() < m_desktopPalette.color(QPalette::WindowText).lightness();
-    setWindowTitle(QStringLiteral(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText)));
+    setWindowTitle(tr(" .:: Nurivox (version %1) ::.").arg(QLatin1String(VersionText)));
     setCentralWidget(new QWidget(this));
     createViews();
     createMenus();
@@ -166,9 +177,10 @@ void MainWindow::createViews()
     for (const ViewInfo& info : Views) {
         auto* view = new web::WebView(area);
         view->setObjectName(QLatin1String(info.objectName));
-        view->setToolTip(QString::fromUtf8(info.hint));
-        view->setAccessibleName(QString::fromUtf8(info.spoken));
-        view->setAccessibleDescription(QString::fromUtf8(info.hint));
+        const QString hint = *info.hint ? tr(info.hint) : QString();
+        view->setToolTip(hint);
+        view->setAccessibleName(tr(info.spoken));
+        view->setAccessibleDescription(hint);
         m_views[static_cast<size_t>(info.view)] = view;
         if (info.view == View::Main) {
             m_resultView = new ResultView(*view, this);
@@ -209,22 +221,21 @@ void MainWindow::createViews()
             [this, which](const QString& address) { onNavigationCommand(which, address); });
     }
 
-    m_lblSearch = new QLabel(QStringLiteral("  Search Result(s):  "), area);
+    m_lblSearch = new QLabel(tr("  Search Result(s):  "), area);
     m_lblSearch->setObjectName(QStringLiteral("LblSearch"));
-    m_lblSearch->setToolTip(QStringLiteral("Search results statistics..."));
-    m_lblSearch->setAccessibleDescription(QStringLiteral("How many ayahs the page on show holds"));
+    m_lblSearch->setToolTip(tr("Search results statistics..."));
+    m_lblSearch->setAccessibleDescription(tr("How many ayahs the page on show holds"));
     m_lblSearch->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblSearch->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
 
-    m_imgBanner
-        = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), QStringLiteral(".:: Nurivox ::."), QStringLiteral("Nurivox"));
-    m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString(), QStringLiteral("Nurivox emblem"));
+    m_imgBanner = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), tr(".:: Nurivox ::."), tr("Nurivox"));
+    m_image1 = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString(), tr("Nurivox emblem"));
     m_picSearch = picture(area, "PicSearch", QStringLiteral(":/window/search.svg"),
-        QStringLiteral("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."), QStringLiteral("Search"));
+        tr("Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran."), tr("Search"));
     m_imgMain = new SliderImage(area);
     m_imgMain->setObjectName(QStringLiteral("ImgMain"));
-    m_imgMain->setToolTip(QStringLiteral("Click to slide the control panel..."));
-    m_imgMain->setAccessibleName(QStringLiteral("Show or hide the texts and voices"));
+    m_imgMain->setToolTip(tr("Click to slide the control panel..."));
+    m_imgMain->setAccessibleName(tr("Show or hide the texts and voices"));
     connect(m_imgMain, &SliderImage::clicked, this, [this] { guarded("slider image", [&] { toggleControlPane(); }); });
 
     m_player = new media::MediaPlayer(this);
@@ -254,25 +265,25 @@ void MainWindow::applyTabOrder()
 
 void MainWindow::createMenus()
 {
-    QMenu* controls = menuBar()->addMenu(QStringLiteral("&Controls"));
+    QMenu* controls = menuBar()->addMenu(tr("&Controls"));
     controls->setObjectName(QStringLiteral("MnuControls"));
-    QAction* goTo = controls->addAction(QStringLiteral("&Go to..."));
+    QAction* goTo = controls->addAction(tr("&Go to..."));
     goTo->setObjectName(QStringLiteral("MnuGoTo"));
     goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(goTo, &QAction::triggered, this, [this] { guarded("go to", [&] { askGoTo(); }); });
     for (const bool back : {true, false}) {
-        QAction* go = controls->addAction(back ? QStringLiteral("&Back") : QStringLiteral("&Forward"));
+        QAction* go = controls->addAction(back ? tr("&Back") : tr("&Forward"));
         go->setObjectName(back ? QStringLiteral("MnuBack") : QStringLiteral("MnuForward"));
         go->setShortcut(QKeySequence(Qt::ALT | (back ? Qt::Key_Left : Qt::Key_Right)));
         connect(go, &QAction::triggered, this, [this, back] { goWhereYouCan(back); });
     }
     controls->addSeparator();
     const std::pair<const char*, const char*> startOptions[] = {
-        {Reader::ResumeOption, "&Open Where I Left Off"},
-        {Reader::RememberChoicesOption, "&Remember My Texts and Voice"},
+        {Reader::ResumeOption, QT_TR_NOOP("&Open Where I Left Off")},
+        {Reader::RememberChoicesOption, QT_TR_NOOP("&Remember My Texts and Voice")},
     };
     for (const auto& [option, caption] : startOptions) {
-        QAction* action = controls->addAction(QLatin1String(caption));
+        QAction* action = controls->addAction(tr(caption));
         action->setObjectName(QStringLiteral("MnuOption_") + QLatin1String(option));
         action->setCheckable(true);
         action->setChecked(true);
@@ -283,7 +294,7 @@ void MainWindow::createMenus()
     controls->addSeparator();
     // Reading ayah by ayah from the keyboard; Enter or Space recites the ayah that has the focus.
     for (const bool next : {true, false}) {
-        QAction* move = controls->addAction(next ? QStringLiteral("&Next Ayah") : QStringLiteral("&Previous Ayah"));
+        QAction* move = controls->addAction(next ? tr("&Next Ayah") : tr("&Previous Ayah"));
         move->setObjectName(next ? QStringLiteral("MnuNextAyah") : QStringLiteral("MnuPreviousAyah"));
         move->setShortcut(QKeySequence(Qt::CTRL | (next ? Qt::Key_Down : Qt::Key_Up)));
         connect(move, &QAction::triggered, this, [this, next] {
@@ -291,7 +302,7 @@ void MainWindow::createMenus()
             view(View::Main)->callScript(QStringLiteral("moveAyah"), {next ? QStringLiteral("1") : QStringLiteral("-1")});
         });
     }
-    QAction* recite = controls->addAction(QStringLiteral("&Recite Ayah"));
+    QAction* recite = controls->addAction(tr("&Recite Ayah"));
     recite->setObjectName(QStringLiteral("MnuReciteAyah"));
     connect(recite, &QAction::triggered, this, [this] {
         withTopAyah([this](const QString& id) {
@@ -301,45 +312,45 @@ void MainWindow::createMenus()
             });
         });
     });
-    QAction* memorise = controls->addAction(QStringLiteral("&Memorise a Range..."));
+    QAction* memorise = controls->addAction(tr("&Memorise a Range..."));
     memorise->setObjectName(QStringLiteral("MnuMemorise"));
     connect(memorise, &QAction::triggered, this, [this] { guarded("memorise", [&] { askMemorise(); }); });
-    QAction* hide = controls->addAction(QStringLiteral("&Hide the Ayahs Ahead"));
+    QAction* hide = controls->addAction(tr("&Hide the Ayahs Ahead"));
     hide->setObjectName(QStringLiteral("MnuHideAhead"));
     hide->setCheckable(true);
     connect(hide, &QAction::toggled, this, [this](bool on) { guarded("hide ahead", [&] { setHideAhead(on); }); });
-    QAction* reveal = controls->addAction(QStringLiteral("Re&veal the Next Ayah"));
+    QAction* reveal = controls->addAction(tr("Re&veal the Next Ayah"));
     reveal->setObjectName(QStringLiteral("MnuRevealNext"));
     reveal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reveal, &QAction::triggered, this, [this] { view(View::Main)->callScript(QStringLiteral("revealNext")); });
     controls->addSeparator();
-    QAction* copy = controls->addAction(QStringLiteral("&Copy Ayah with Reference"));
+    QAction* copy = controls->addAction(tr("&Copy Ayah with Reference"));
     copy->setObjectName(QStringLiteral("MnuCopyAyah"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     connect(copy, &QAction::triggered, this, [this] { copyAyahs(); });
-    QAction* bookmark = controls->addAction(QStringLiteral("&Bookmark Ayah"));
+    QAction* bookmark = controls->addAction(tr("&Bookmark Ayah"));
     bookmark->setObjectName(QStringLiteral("MnuBookmarkAyah"));
     bookmark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(bookmark, &QAction::triggered, this,
         [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.ToggleBookmark(id); }); }); });
-    QAction* bookmarks = controls->addAction(QStringLiteral("Show Book&marks..."));
+    QAction* bookmarks = controls->addAction(tr("Show Book&marks..."));
     bookmarks->setObjectName(QStringLiteral("MnuBookmarks"));
     bookmarks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     connect(bookmarks, &QAction::triggered, this, [this] { guarded("bookmarks", [&] { showBookmarks(); }); });
     controls->addSeparator();
     const std::pair<const char*, std::pair<const char*, QKeySequence>> zooms[] = {
-        {"in", {"Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {"out", {"Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
-        {"reset", {"&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"in", {QT_TR_NOOP("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"out", {QT_TR_NOOP("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"reset", {QT_TR_NOOP("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0)}},
     };
     for (const auto& [how, item] : zooms) {
-        QAction* zoom = controls->addAction(QLatin1String(item.first));
+        QAction* zoom = controls->addAction(tr(item.first));
         zoom->setObjectName(QStringLiteral("MnuZoom_") + QLatin1String(how));
         zoom->setShortcut(item.second);
         const QString word = QLatin1String(how);
         connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.Zoom(word); }); });
     }
-    QMenu* speeds = controls->addMenu(QStringLiteral("Recitation &Speed"));
+    QMenu* speeds = controls->addMenu(tr("Recitation &Speed"));
     speeds->setObjectName(QStringLiteral("MnuSpeed"));
     auto* speedGroup = new QActionGroup(this);
     for (const double rate : {0.5, 0.75, 1.0, 1.25, 1.5}) {
@@ -352,12 +363,13 @@ void MainWindow::createMenus()
         connect(
             speed, &QAction::triggered, this, [this, rate] { handleEvent("speed", [&] { m_reader.SetSpeed(QString::number(rate)); }); });
     }
-    QMenu* themes = controls->addMenu(QStringLiteral("&Theme"));
+    QMenu* themes = controls->addMenu(tr("&Theme"));
     themes->setObjectName(QStringLiteral("MnuTheme"));
     auto* themeGroup = new QActionGroup(this);
-    const std::pair<const char*, const char*> themeItems[] = {{"system", "Follow the &Desktop"}, {"light", "&Light"}, {"dark", "D&ark"}};
+    const std::pair<const char*, const char*> themeItems[]
+        = {{"system", QT_TR_NOOP("Follow the &Desktop")}, {"light", QT_TR_NOOP("&Light")}, {"dark", QT_TR_NOOP("D&ark")}};
     for (const auto& [word, caption] : themeItems) {
-        QAction* theme = themes->addAction(QLatin1String(caption));
+        QAction* theme = themes->addAction(tr(caption));
         theme->setObjectName(QStringLiteral("MnuTheme_") + QLatin1String(word));
         theme->setCheckable(true);
         theme->setChecked(QLatin1String(word) == QLatin1String("system"));
@@ -365,51 +377,69 @@ void MainWindow::createMenus()
         const QString how = QLatin1String(word);
         connect(theme, &QAction::triggered, this, [this, how] { handleEvent("theme", [&] { m_reader.SetTheme(how); }); });
     }
+    // The window's language: taken at the next start, since every text of the window is made as it opens.
+    QMenu* languages = controls->addMenu(tr("&Language"));
+    languages->setObjectName(QStringLiteral("MnuLanguage"));
+    auto* languageGroup = new QActionGroup(this);
+    QStringList choices {QStringLiteral("system")};
+    choices << InterfaceLanguages();
+    for (const QString& code : std::as_const(choices)) {
+        QAction* item = languages->addAction(code == QLatin1String("system") ? tr("Follow the Desktop") : LanguageName(code));
+        item->setObjectName(QStringLiteral("MnuLanguage_") + code);
+        item->setCheckable(true);
+        item->setChecked(code == m_reader.KeptValue(QStringLiteral("language")).value_or(QStringLiteral("system")));
+        languageGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] {
+            handleEvent("language", [&] {
+                m_reader.KeepValue(QStringLiteral("language"), code);
+                const QString chosen = code == QLatin1String("system") ? tr("the desktop's language") : LanguageName(code);
+                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("Nurivox speaks %1 from its next start.").arg(chosen));
+            });
+        });
+    }
     controls->addSeparator();
-    QAction* hidePane = controls->addAction(QStringLiteral("&Hide/Show Control Pane"));
+    QAction* hidePane = controls->addAction(tr("&Hide/Show Control Pane"));
     hidePane->setObjectName(QStringLiteral("MnuHidePane"));
     connect(hidePane, &QAction::triggered, this, [this] { guarded("hide pane", [&] { toggleControlPane(); }); });
-    QAction* downloads = controls->addAction(QStringLiteral("&Download Reciters..."));
+    QAction* downloads = controls->addAction(tr("&Download Reciters..."));
     downloads->setObjectName(QStringLiteral("MnuDownloads"));
     connect(downloads, &QAction::triggered, this, [this] { guarded("downloads", [&] { showDownloads(); }); });
-    QAction* removeReciter = controls->addAction(QStringLiteral("&Remove a Downloaded Reciter..."));
+    QAction* removeReciter = controls->addAction(tr("&Remove a Downloaded Reciter..."));
     removeReciter->setObjectName(QStringLiteral("MnuRemoveReciter"));
     connect(removeReciter, &QAction::triggered, this, [this] {
         guarded("remove reciter", [&] {
             const QStringList downloaded = QDir(QDir(m_reader.options().AppFolder).filePath(QStringLiteral("reciters")))
                                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
             if (downloaded.isEmpty()) {
-                QMessageBox::information(this, QStringLiteral(".:: Nurivox ::."), QStringLiteral("No reciter was downloaded."));
+                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("No reciter was downloaded."));
                 return;
             }
             bool chosen = false;
-            const QString id = QInputDialog::getItem(
-                this, QStringLiteral("Remove a Downloaded Reciter"), QStringLiteral("Reciter:"), downloaded, 0, false, &chosen);
+            const QString id
+                = QInputDialog::getItem(this, tr("Remove a Downloaded Reciter"), tr("Reciter:"), downloaded, 0, false, &chosen);
             if (chosen)
                 this->removeReciter(id);
         });
     });
-    QAction* importText = controls->addAction(QStringLiteral("&Import a Translation or Commentary..."));
+    QAction* importText = controls->addAction(tr("&Import a Translation or Commentary..."));
     importText->setObjectName(QStringLiteral("MnuImportText"));
     connect(importText, &QAction::triggered, this, [this] { guarded("import", [&] { showImport(); }); });
-    QAction* removeText = controls->addAction(QStringLiteral("Remove an Imported &Text..."));
+    QAction* removeText = controls->addAction(tr("Remove an Imported &Text..."));
     removeText->setObjectName(QStringLiteral("MnuRemoveImportedText"));
     connect(removeText, &QAction::triggered, this, [this] {
         guarded("remove text", [&] {
             const QStringList imported = m_reader.ImportedTexts();
             if (imported.isEmpty()) {
-                QMessageBox::information(
-                    this, QStringLiteral(".:: Nurivox ::."), QStringLiteral("No translation or commentary was imported."));
+                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("No translation or commentary was imported."));
                 return;
             }
             bool chosen = false;
-            const QString name = QInputDialog::getItem(
-                this, QStringLiteral("Remove an Imported Text"), QStringLiteral("Text:"), imported, 0, false, &chosen);
+            const QString name = QInputDialog::getItem(this, tr("Remove an Imported Text"), tr("Text:"), imported, 0, false, &chosen);
             if (chosen)
                 handleEvent("remove text", [&] { m_reader.RemoveImportedText(name); });
         });
     });
-    m_setDataPath = controls->addMenu(QStringLiteral("Set Data &Path"));
+    m_setDataPath = controls->addMenu(tr("Set Data &Path"));
     m_setDataPath->setObjectName(QStringLiteral("MnuSetDataPath"));
     const VoiceMenu initial;
     for (int i = 0; i < VoiceMenu::Size; ++i) {
@@ -431,13 +461,13 @@ void MainWindow::createMenus()
                 m_findBar->find(false);
         });
     });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("MnuHelp"));
-    QAction* keys = help->addAction(QStringLiteral("&Keyboard Shortcuts..."));
+    QAction* keys = help->addAction(tr("&Keyboard Shortcuts..."));
     keys->setObjectName(QStringLiteral("MnuShortcuts"));
     keys->setShortcut(QKeySequence(Qt::Key_F1));
     connect(keys, &QAction::triggered, this, [this] { guarded("shortcuts", [&] { showShortcuts(); }); });
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    QAction* about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("MnuAbt"));
     connect(about, &QAction::triggered, this, [this] { guarded("about", [&] { showAbout(); }); });
 }
@@ -451,6 +481,7 @@ void MainWindow::setUp(Ui& screen)
         resize(available.width() * 9 / 10, available.height() * 9 / 10);
         move(available.center() - rect().center());
     }
+    givePagesTheirWords();
     m_reader.Attach(screen, *m_pageRunner, *m_mediaRunner);
     m_reader.LoadReader();
     for (const auto& [name, action] : std::as_const(m_optionActions)) {
@@ -580,9 +611,13 @@ void MainWindow::applyLayout()
     // the layout's terms; here they end at the client area's, so that nothing
     // of the pane lies out of sight below it.
     const QRect client = centralWidget()->rect();
-    const auto place = [perTwip, client](QWidget* widget, const TwipsRect& r) {
-        const QRect at(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
+    // Right to left (Arabic, Urdu), the window is its own mirror image.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const auto place = [perTwip, client, mirrored](QWidget* widget, const TwipsRect& r) {
+        QRect at(static_cast<int>(std::lround(r.left * perTwip)), static_cast<int>(std::lround(r.top * perTwip)),
             static_cast<int>(std::lround(r.width * perTwip)), static_cast<int>(std::lround(r.height * perTwip)));
+        if (mirrored)
+            at.moveLeft(client.width() - at.left() - at.width());
         widget->setGeometry(at.bottom() > client.bottom() ? at.adjusted(0, 0, 0, client.bottom() - at.bottom()) : at);
     };
     place(m_lblSearch, m_layout.lblSearch);
@@ -603,7 +638,7 @@ void MainWindow::applyLayout()
     // The find bar stands over the top right of the result view, clear of its scroll bar.
     const QRect main = view(View::Main)->geometry();
     const int width = std::min(380, std::max(0, main.width() - 40));
-    m_findBar->setGeometry(main.right() - 24 - width, main.top() + 4, width, m_findBar->sizeHint().height());
+    m_findBar->setGeometry(mirrored ? main.left() + 24 : main.right() - 24 - width, main.top() + 4, width, m_findBar->sizeHint().height());
     m_findBar->raise();
 }
 
@@ -631,7 +666,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::ReportFailure(const QString& message)
 {
     qCInfo(lcWindow()) << "failure at the window's edge:" << message;
-    QMessageBox::critical(this, QStringLiteral(".:: Nurivox ::."), message);
+    QMessageBox::critical(this, tr(".:: Nurivox ::."), message);
 }
 
 Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
@@ -660,7 +695,11 @@ Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, 
 
 void MainWindow::SetLabelCaption(const QString& caption)
 {
-    m_lblSearch->setText(caption);
+    // The reader's caption in the window's language; its event line stays as the reader wrote it.
+    QString shown = caption;
+    shown.replace(QLatin1String("Search Result(s):"), tr("Search Result(s):"));
+    shown.replace(QLatin1String("Please wait..."), tr("Please wait..."));
+    m_lblSearch->setText(shown);
 }
 
 void MainWindow::SetBusy(bool busy)
@@ -693,13 +732,13 @@ void MainWindow::ResultPageWithdrawn()
 
 void MainWindow::ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
 {
-    m_resultView->note(QStringLiteral("This page was stopped at your request: it shows %1 of %2 ayahs.").arg(ayahsShown).arg(ayahsInAll));
+    m_resultView->note(tr("This page was stopped at your request: it shows %1 of %2 ayahs.").arg(ayahsShown).arg(ayahsInAll));
 }
 
 void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
 {
-    m_resultView->note(wholeQuran ? QStringLiteral("No ayah of the Quran holds “%1”.").arg(keyword)
-                                  : QStringLiteral("No ayah of the page that was on show holds “%1”.").arg(keyword));
+    m_resultView->note(wholeQuran ? tr("No ayah of the Quran holds “%1”.").arg(keyword)
+                                  : tr("No ayah of the page that was on show holds “%1”.").arg(keyword));
 }
 
 void MainWindow::SetZoom(double factor)
@@ -816,7 +855,7 @@ void MainWindow::askMemorise()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("FrmMemorise"));
-    dialog.setWindowTitle(QStringLiteral("Memorise a Range"));
+    dialog.setWindowTitle(tr("Memorise a Range"));
     auto* from = new QLineEdit(QStringLiteral("1:1"), &dialog);
     auto* to = new QLineEdit(QStringLiteral("1:7"), &dialog);
     auto* each = new QSpinBox(&dialog);
@@ -825,12 +864,12 @@ void MainWindow::askMemorise()
     auto* rounds = new QSpinBox(&dialog);
     rounds->setRange(1, 50);
     rounds->setValue(2);
-    auto* hideAhead = new QCheckBox(QStringLiteral("Hide the Arabic of the ayahs ahead until I reveal each (a click, or Ctrl+R)"), &dialog);
+    auto* hideAhead = new QCheckBox(tr("Hide the Arabic of the ayahs ahead until I reveal each (a click, or Ctrl+R)"), &dialog);
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("&From ayah:"), from);
-    form->addRow(QStringLiteral("&To ayah:"), to);
-    form->addRow(QStringLiteral("&Each ayah, times:"), each);
-    form->addRow(QStringLiteral("The &range, times:"), rounds);
+    form->addRow(tr("&From ayah:"), from);
+    form->addRow(tr("&To ayah:"), to);
+    form->addRow(tr("&Each ayah, times:"), each);
+    form->addRow(tr("The &range, times:"), rounds);
     form->addRow(hideAhead);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -868,14 +907,36 @@ void MainWindow::showDownloads()
     dialog->show();
 }
 
+void MainWindow::givePagesTheirWords()
+{
+    // The words of the list pages and the control page, as the window's language says them.
+    QJsonObject words;
+    const char* const english[] = {QT_TR_NOOP("Surah"), QT_TR_NOOP("Para"), QT_TR_NOOP("Root"), QT_TR_NOOP("Word"),
+        QT_TR_NOOP("Choose a subject"), QT_TR_NOOP("Page"), QT_TR_NOOP("Hizb"), QT_TR_NOOP("Ruku"), QT_TR_NOOP("Search…"),
+        QT_TR_NOOP("Search"), QT_TR_NOOP("in the whole Quran"), QT_TR_NOOP("in this page"),
+        QT_TR_NOOP("At least 3 letters. A * in the keyword (*mercy) always searches the whole Quran."),
+        QT_TR_NOOP("Where to search: every text of the whole Quran, or the ayahs of the page on show"),
+        QT_TR_NOOP("Search where the list says"), QT_TR_NOOP("Read a surah"), QT_TR_NOOP("Read a para (juz)"),
+        QT_TR_NOOP("Every ayah with a word of this root"), QT_TR_NOOP("Every ayah with this word"),
+        QT_TR_NOOP("Every ayah on this subject"), QT_TR_NOOP("Read a page of the mushaf (the common Madani print)"),
+        QT_TR_NOOP("Read a quarter of a hizb"), QT_TR_NOOP("Read a ruku")};
+    if (m_language != QLatin1String("en")) {
+        for (const char* word : english)
+            words.insert(QString::fromUtf8(word), tr(word));
+        words.insert(QStringLiteral("__direction"), QStringLiteral("rtl"));
+    }
+    words.insert(QStringLiteral("__folderOf"), tr("The folder of %1"));
+    web::WebView::setPageWords(QString::fromUtf8(QJsonDocument(words).toJson(QJsonDocument::Compact)));
+}
+
 void MainWindow::labelResultPage()
 {
     QJsonObject data = m_reader.PageLabelData();
-    data.insert(QStringLiteral("ayahLabel"), QStringLiteral("Surah %1, ayah %2"));
-    data.insert(QStringLiteral("rtl"), QStringLiteral("right to left"));
-    data.insert(QStringLiteral("ltr"), QStringLiteral("left to right"));
-    data.insert(QStringLiteral("separator"), QStringLiteral(", "));
-    data.insert(QStringLiteral("uiLanguage"), QStringLiteral("en"));
+    data.insert(QStringLiteral("ayahLabel"), tr("Surah %1, ayah %2"));
+    data.insert(QStringLiteral("rtl"), tr("right to left"));
+    data.insert(QStringLiteral("ltr"), tr("left to right"));
+    data.insert(QStringLiteral("separator"), tr(", "));
+    data.insert(QStringLiteral("uiLanguage"), m_language);
     view(View::Main)->callScript(QStringLiteral("setLabels"), {QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))});
 }
 
@@ -945,8 +1006,8 @@ void MainWindow::goForward()
 void MainWindow::askGoTo()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral(".:: Nurivox ::. Go to"),
-        QStringLiteral("Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):"), QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(this, tr(".:: Nurivox ::. Go to"),
+        tr("Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):"), QLineEdit::Normal, QString(), &ok);
     if (ok && !text.trimmed().isEmpty())
         goTo(text);
 }

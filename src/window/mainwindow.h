@@ -101,6 +101,10 @@ public:
     bool isDark() const { return m_dark; }
     // The reciter catalogue downloads read (empty: the program folder's Reciters.json).
     void setReciterCatalogue(const QString& file) { m_reciterCatalogue = file; }
+    // The language the window speaks (en, ar, ur), given before setUp; the
+    // Language menu shows it, and the pages' own words follow it.
+    void setLanguage(const QString& language) { m_language = language; }
+    const QString& language() const { return m_language; }
     // Starts downloading a reciter's range beside the window; its lines go to
     // the screen, and when it ends the reciter is a voice (an event handled).
     // Error when the catalogue, the reciter or the range is wrong, or a
@@ -111,6 +115,8 @@ public:
     void showImport();
     // Tells the result page on show what a screen reader says of its ayahs and rows.
     void labelResultPage();
+    // Gives the pages the words of their lists in the window's language.
+    void givePagesTheirWords();
     // The order Tab takes through the views and the recitation's controls.
     void applyTabOrder();
     // The download under way, if any (a dialog opened later follows it).
@@ -218,6 +224,7 @@ private:
     bool m_pageListsMissing = false;
     bool m_controlLoading = false;
     QString m_reciterCatalogue;
+    QString m_language = QStringLiteral("en");
     QPointer<download::ReciterDownload> m_download;
 };
 

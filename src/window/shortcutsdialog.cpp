@@ -11,10 +11,10 @@ namespace nurivox::window {
 ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent) : QDialog(parent), m_table(new QTableWidget(0, 2, this))
 {
     setObjectName(QStringLiteral("FrmShortcuts"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
     resize(560, 560);
     m_table->setObjectName(QStringLiteral("TblShortcuts"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Keys"), QStringLiteral("What they do")});
+    m_table->setHorizontalHeaderLabels({tr("Keys"), tr("What they do")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -32,11 +32,11 @@ ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent
         rows.append({action->shortcut().toString(QKeySequence::NativeText), what});
     }
     // The keys the pages and the window answer without a menu command.
-    rows.append({QStringLiteral("Enter, Space"), QStringLiteral("Recite the ayah that has the focus")});
-    rows.append({QStringLiteral("Right-click"), QStringLiteral("Recite the ayah under the pointer")});
-    rows.append({QStringLiteral("Ctrl+F, F3"), QStringLiteral("Find in the page, find the next")});
-    rows.append({QStringLiteral("Esc"), QStringLiteral("Stop the page being made")});
-    rows.append({QStringLiteral("Mouse back, forward"), QStringLiteral("Back, Forward")});
+    rows.append({tr("Enter, Space"), tr("Recite the ayah that has the focus")});
+    rows.append({tr("Right-click"), tr("Recite the ayah under the pointer")});
+    rows.append({tr("Ctrl+F, F3"), tr("Find in the page, find the next")});
+    rows.append({tr("Esc"), tr("Stop the page being made")});
+    rows.append({tr("Mouse back, forward"), tr("Back, Forward")});
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         m_table->setItem(i, 0, new QTableWidgetItem(rows[i].first));

@@ -18,19 +18,19 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
     auto* image2 = new QLabel(this);
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setPixmap(QPixmap(QStringLiteral(":/window/emblem.svg")).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto* version = new QLabel(QStringLiteral("version ") + QLatin1String(VersionText), this);
+    auto* version = new QLabel(tr("version ") + QLatin1String(VersionText), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->setToolTip(QStringLiteral("[Release Date: May 2009]"));
+    version->setToolTip(tr("[Release Date: May 2009]"));
     auto* progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("PgbProgress"));
-    progress->setToolTip(QStringLiteral("Progress Indicator"));
+    progress->setToolTip(tr("Progress Indicator"));
     progress->setRange(0, 100); // stays still: nothing reports progress
     progress->setValue(0);
     progress->setMaximumHeight(10);
     progress->setTextVisible(false);
-    auto* label3 = new QLabel(QStringLiteral("A reader of the Quran with translations, commentaries and recitation."), this);
+    auto* label3 = new QLabel(tr("A reader of the Quran with translations, commentaries and recitation."), this);
     label3->setObjectName(QStringLiteral("Label3"));
-    auto* lblProgress = new QLabel(QStringLiteral("Opening the database and the pages..."), this);
+    auto* lblProgress = new QLabel(tr("Opening the database and the pages..."), this);
     lblProgress->setObjectName(QStringLiteral("LblProgress"));
 
     auto* layout = new QGridLayout(this);

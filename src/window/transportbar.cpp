@@ -44,7 +44,7 @@ QToolButton* button(QWidget* parent, const char* name, QStyle::StandardPixmap ic
 TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidget(parent), m_player(player)
 {
     setObjectName(QStringLiteral("WinMediaPlayer"));
-    setToolTip(QStringLiteral(" Nurivox - Control Toolbar..."));
+    setToolTip(tr(" Nurivox - Control Toolbar..."));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setStyleSheet(
@@ -52,50 +52,50 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
                        "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }"));
 
     QMediaPlayer* engine = m_player.engine();
-    setAccessibleName(QStringLiteral("Recitation"));
-    m_play = button(this, "Play", QStyle::SP_MediaPlay, QStringLiteral("Play or pause"), QStringLiteral("Play / pause (Space)"));
-    m_stop = button(this, "Stop", QStyle::SP_MediaStop, QStringLiteral("Stop"), QStringLiteral("Stop"));
+    setAccessibleName(tr("Recitation"));
+    m_play = button(this, "Play", QStyle::SP_MediaPlay, tr("Play or pause"), tr("Play / pause (Space)"));
+    m_stop = button(this, "Stop", QStyle::SP_MediaStop, tr("Stop"), tr("Stop"));
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setObjectName(QStringLiteral("Seek"));
-    m_seek->setToolTip(QStringLiteral("Position"));
-    m_seek->setAccessibleName(QStringLiteral("Position in the recitation"));
+    m_seek->setToolTip(tr("Position"));
+    m_seek->setAccessibleName(tr("Position in the recitation"));
     m_seek->setMinimumWidth(80);
     m_time = new QLabel(QStringLiteral("0:00 / 0:00"), this);
     m_time->setObjectName(QStringLiteral("Time"));
-    m_time->setAccessibleDescription(QStringLiteral("Time played of the recitation's length"));
-    m_noSound = new QLabel(QStringLiteral("⚠ No sound device"), this);
+    m_time->setAccessibleDescription(tr("Time played of the recitation's length"));
+    m_noSound = new QLabel(tr("⚠ No sound device"), this);
     m_noSound->setObjectName(QStringLiteral("NoSound"));
     m_noSound->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; font-weight: bold; }"));
-    m_noSound->setToolTip(QStringLiteral("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
-                                         "headphones: the reader uses them as soon as the system has them."));
+    m_noSound->setToolTip(tr("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
+                             "headphones: the reader uses them as soon as the system has them."));
     m_noSound->hide();
-    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, QStringLiteral("Mute"), QStringLiteral("Mute"));
+    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, tr("Mute"), tr("Mute"));
     m_mute->setCheckable(true);
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("Volume"));
-    m_volume->setToolTip(QStringLiteral("Volume"));
-    m_volume->setAccessibleName(QStringLiteral("Volume"));
+    m_volume->setToolTip(tr("Volume"));
+    m_volume->setAccessibleName(tr("Volume"));
     m_volume->setRange(0, 100);
     m_volume->setValue(qRound(m_player.output()->volume() * 100));
     m_volume->setFixedWidth(80);
-    m_continue = new QCheckBox(QStringLiteral("Continue"), this);
+    m_continue = new QCheckBox(tr("Continue"), this);
     m_continue->setObjectName(QStringLiteral("Continue"));
-    m_continue->setToolTip(QStringLiteral("After an ayah, recite the next ayah of the page"));
+    m_continue->setToolTip(tr("After an ayah, recite the next ayah of the page"));
     m_continue->setAccessibleDescription(m_continue->toolTip());
     m_repeat = new QComboBox(this);
     m_repeat->setObjectName(QStringLiteral("Repeat"));
-    m_repeat->setToolTip(QStringLiteral("How often each ayah is recited"));
-    m_repeat->setAccessibleName(QStringLiteral("Times each ayah is recited"));
+    m_repeat->setToolTip(tr("How often each ayah is recited"));
+    m_repeat->setAccessibleName(tr("Times each ayah is recited"));
     for (const auto& [text, count] :
         {std::pair {"1×", 1}, std::pair {"2×", 2}, std::pair {"3×", 3}, std::pair {"5×", 5}, std::pair {"∞", 0}})
         m_repeat->addItem(QString::fromUtf8(text), count);
     m_pause = new QComboBox(this);
     m_pause->setObjectName(QStringLiteral("Pause"));
-    m_pause->setToolTip(QStringLiteral("A pause after each ayah, to recite it after the reciter"));
-    m_pause->setAccessibleName(QStringLiteral("Pause after each ayah"));
+    m_pause->setToolTip(tr("A pause after each ayah, to recite it after the reciter"));
+    m_pause->setAccessibleName(tr("Pause after each ayah"));
     m_pause->setAccessibleDescription(m_pause->toolTip());
-    m_pause->addItem(QStringLiteral("No pause"), false);
-    m_pause->addItem(QStringLiteral("Pause to repeat"), true);
+    m_pause->addItem(tr("No pause"), false);
+    m_pause->addItem(tr("Pause to repeat"), true);
     // Every control is reached with Tab and shows that it has the focus; a
     // click leaves the focus where it was. The bar hands its own focus to the
     // play button, so that focus on the bar is never focus nobody sees.

@@ -1,7 +1,9 @@
+#include "window/language.h"
 #include "window/layout.h"
 
 #include "qtprinters.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -172,3 +174,18 @@ TEST(Layout, RoundingIsHalfToEven)
 }
 
 } // namespace
+
+// The window's language: asked for, else kept, else the desktop's when the window speaks it, else English.
+TEST(WindowLanguage, IsTheAskedTheKeptOrTheDesktopsElseEnglish)
+{
+    using nurivox::window::ChooseLanguage;
+    const QLocale urdu(QLocale::Urdu, QLocale::Pakistan);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    EXPECT_EQ(ChooseLanguage(QStringLiteral("ar"), QStringLiteral("ur"), french), QStringLiteral("ar"));
+    EXPECT_EQ(ChooseLanguage(QString(), QStringLiteral("ur"), french), QStringLiteral("ur"));
+    EXPECT_EQ(ChooseLanguage(QString(), QStringLiteral("system"), urdu), QStringLiteral("ur"));
+    EXPECT_EQ(ChooseLanguage(QString(), QString(), arabic), QStringLiteral("ar"));
+    EXPECT_EQ(ChooseLanguage(QString(), QString(), french), QStringLiteral("en"));
+    EXPECT_EQ(ChooseLanguage(QString(), QStringLiteral("system"), QLocale::c()), QStringLiteral("en"));
+}

@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/web/webview.h"
 #include "startup/startup.h"
+#include "window/language.h"
 #include "window/mainwindow.h"
 #include "window/resultview.h"
 #include "window/scriptedui.h"
@@ -48,7 +49,10 @@ protected:
     void SetUp() override
     {
         reader.Start(folder.path());
+        // The window's language is given before it is made, as the reader's start gives it.
+        window::UseLanguage(uiLanguage);
         window = std::make_unique<MainWindow>(reader);
+        window->setLanguage(uiLanguage);
         screen = std::make_unique<window::ScriptedUi>(*window, Ui::Answer::Yes, QStringList(), false);
         bool shown = false;
         QObject::connect(window.get(), &MainWindow::firstPageShown, [&] { shown = true; });
@@ -71,7 +75,10 @@ protected:
         // The window lets the reader go of the screen as it closes.
         window.reset();
         screen.reset();
+        window::UseLanguage(QStringLiteral("en"));
     }
+
+    QString uiLanguage = QStringLiteral("en");
 
     // Waits until the event started after `before` was handled and what it
     // started has finished: its page made and in the view.

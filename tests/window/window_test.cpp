@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -1064,6 +1065,53 @@ TEST_F(ReaderWindow, TabGoesThroughTheWindowInTheOrderItIsSeen)
         const QWidget* taker = part->focusProxy() ? part->focusProxy() : part;
         EXPECT_NE(taker->focusPolicy() & Qt::TabFocus, 0) << part->objectName().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The window in Arabic: its texts, its lists' words and what a screen reader
+// hears are Arabic, and it lays out right to left, its own mirror image.
+class ArabicReaderWindow : public ReaderWindow {
+protected:
+    void SetUp() override
+    {
+        uiLanguage = QStringLiteral("ar");
+        ReaderWindow::SetUp();
+    }
+};
+
+TEST_F(ArabicReaderWindow, SpeaksArabicAndLaysOutRightToLeft)
+{
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_GE(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&تحكم"));
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("MnuGoTo"))->text(), QStringLiteral("ا&ذهب إلى..."));
+    // The ayahs stand to the right of the texts and voices, as the reader of Arabic looks.
+    EXPECT_GT(view(View::Main)->geometry().left(), view(View::Control)->geometry().left());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("LblSearch"))->text().contains(QStringLiteral("نتائج البحث:")));
+    // The lists' words, in the page's document only.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Surah), QStringLiteral("document.querySelector('select option').textContent")).toString()
+                == QStringLiteral("السورة");
+        },
+        10000));
+    EXPECT_EQ(js(view(View::Surah), QStringLiteral("document.documentElement.dir")).toString(), QStringLiteral("rtl"));
+    // What a screen reader hears of an ayah and its rows.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(view(View::Main),
+                       QStringLiteral("document.getElementById('1') ? document.getElementById('1').getAttribute('aria-label') : ''"))
+                       .toString()
+                == QStringLiteral("سورة الفاتحة، الآية 1");
+        },
+        10000));
+    EXPECT_EQ(js(view(View::Main), QStringLiteral("document.getElementById('1').querySelector('td.CSS2').getAttribute('aria-description')"))
+                  .toString(),
+        QStringLiteral("الأوردية، من اليمين إلى اليسار"));
 }
 
 } // namespace

@@ -84,8 +84,8 @@
                 if (!text) return;
                 radio.setAttribute('aria-label', text);
                 var link = radio.nextSibling.nextSibling;
-                if (link && link.tagName === 'A') link.setAttribute('aria-label', (window.__nurivoxWords || {}).voiceFolder ?
-                    window.__nurivoxWords.voiceFolder.replace('%1', text) : 'The folder of ' + text);
+                var folderOf = (window.__nurivoxWords || {}).__folderOf || 'The folder of %1';
+                if (link && link.tagName === 'A') link.setAttribute('aria-label', folderOf.replace('%1', text));
             });
         });
     }
@@ -500,7 +500,9 @@
             while (surah + 1 < labels.firsts.length && labels.firsts[surah + 1] <= ref) ++surah;
             if (surah >= labels.surahs.length) return;
             t.setAttribute('role', 'region');
-            t.setAttribute('aria-label', labels.ayahLabel.replace('%1', labels.surahs[surah][0]).replace('%2', String(ref - labels.firsts[surah] + 1)));
+            // The surah's Arabic name for a reader of Arabic or Urdu, its Latin name for the others.
+            var name = /^(ar|ur)$/.test(labels.uiLanguage) && labels.surahs[surah][2] ? labels.surahs[surah][2] : labels.surahs[surah][0];
+            t.setAttribute('aria-label', labels.ayahLabel.replace('%1', name).replace('%2', String(ref - labels.firsts[surah] + 1)));
             Array.prototype.forEach.call(t.querySelectorAll('td'), function (cell) {
                 var row = /(?:^|\s)CSS(\d)(?:\s|$)/.exec(cell.className || '');
                 var about = row ? labels.rows[Number(row[1])] : null;
@@ -571,4 +573,29 @@
     }
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', applyStyle);
     else applyStyle();
+
+    // The list pages' own words in the window's language (given by the reader
+    // as __nurivoxWords), in the document only: the page files stay as they are.
+    function translateWords() {
+        var words = window.__nurivoxWords;
+        if (!words || resultPage) return;
+        var say = function (text) {
+            var key = (text || '').trim();
+            return Object.prototype.hasOwnProperty.call(words, key) ? text.replace(key, words[key]) : null;
+        };
+        Array.prototype.forEach.call(document.querySelectorAll('option, button, label'), function (e) {
+            if (e.children.length) return;
+            var said = say(e.textContent);
+            if (said !== null) e.textContent = said;
+        });
+        Array.prototype.forEach.call(document.querySelectorAll('[title], [placeholder]'), function (e) {
+            ['title', 'placeholder'].forEach(function (name) {
+                var said = e.hasAttribute(name) ? say(e.getAttribute(name)) : null;
+                if (said !== null) e.setAttribute(name, said);
+            });
+        });
+        if (words.__direction && !controlPage) document.documentElement.dir = words.__direction;
+    }
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translateWords);
+    else translateWords();
 })();

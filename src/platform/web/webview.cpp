@@ -79,6 +79,15 @@ void WebView::setDarkPages(bool dark)
         QWebEngineScript::DocumentCreation));
 }
 
+void WebView::setPageWords(const QString& wordsJson)
+{
+    QWebEngineScriptCollection* scripts = readerProfile()->scripts();
+    for (const QWebEngineScript& old : scripts->find(QStringLiteral("words")))
+        scripts->remove(old);
+    scripts->insert(
+        script(QStringLiteral("words"), QStringLiteral("window.__nurivoxWords = %1;").arg(wordsJson), QWebEngineScript::DocumentCreation));
+}
+
 WebView::WebView(QWidget* parent)
     : QWebEngineView(parent), m_page(new WebPage(readerProfile(), this)), m_bridge(new WebBridge(this)), m_channel(new QWebChannel(this))
 {

@@ -35,6 +35,9 @@ public:
     // Every page loaded from now on is drawn dark, or light (the page is run
     // again in the views that show one now).
     static void setDarkPages(bool dark);
+    // The list pages' own words in the window's language, English word to
+    // its translation (a JSON object), given to every page from now on.
+    static void setPageWords(const QString& wordsJson);
 
 private:
     WebPage* m_page;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The window's translations are whole: lupdate run over the window's sources
+# finds no text the .ts files lack, and every text has an Arabic and an Urdu
+# translation that keeps its %1, %2... and its line breaks.
+# Usage: translations_check.sh SOURCE_DIR LUPDATE
+set -euo pipefail
+source=$1
+lupdate=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for language in ar ur; do
+  cp "$source/translations/nurivox_$language.ts" "$work/"
+  "$lupdate" "$source/src/window" -no-obsolete -locations none -target-language "$language" -ts "$work/nurivox_$language.ts" >"$work/lupdate.log" 2>&1
+  if ! grep -q "(0 new and" "$work/lupdate.log"; then
+    echo "translations: nurivox_$language.ts lacks texts of the sources (run the update_translations target):"
+    cat "$work/lupdate.log"
+    status=1
+  fi
+  /usr/bin/python3 - "$work/nurivox_$language.ts" <<'PY' || status=1
+import re, sys, xml.etree.ElementTree as ET
+path = sys.argv[1]
+bad = []
+for message in ET.parse(path).getroot().iter("message"):
+    source = message.findtext("source") or ""
+    element = message.find("translation")
+    text = element.text or ""
+    if element.get("type") in ("unfinished", "obsolete", "vanished") or not text.strip():
+        bad.append("untranslated: %r" % source)
+    elif sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)) or source.count("\n") != text.count("\n"):
+        bad.append("%r loses a place holder or a line: %r" % (source, text))
+for b in bad:
+    print("translations: %s: %s" % (path.rsplit("/", 1)[-1], b))
+sys.exit(1 if bad else 0)
+PY
+done
+[ $status -eq 0 ] && echo "translations: whole"
+exit $status

@@ -1,0 +1,876 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>nurivox::window::AboutDialog</name>
+    <message>
+        <source>About Us...</source>
+        <translation>من نحن...</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Nurivox&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A reader of the Quran: the Arabic text with up to three translations or commentaries beside it, read by surah, para, word, root or subject, searched, and recited ayah by ayah with a right-click.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;نوريفوكس&lt;/h2&gt;&lt;p&gt;الإصدار %1&lt;/p&gt;&lt;p&gt;قارئ للقرآن الكريم: النص العربي ومعه حتى ثلاث تراجم أو تفاسير، يُقرأ بالسورة أو الجزء أو الكلمة أو الجذر أو الموضوع، ويُبحث فيه، وتُتلى آياته آيةً آيةً بالنقر بالزر الأيمن.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::BookmarksDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation>العلامات</translation>
+    </message>
+    <message>
+        <source>Surah</source>
+        <translation>السورة</translation>
+    </message>
+    <message>
+        <source>Ayah</source>
+        <translation>الآية</translation>
+    </message>
+    <message>
+        <source>Beginning</source>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Double-click a bookmark (or press Enter) to open its ayah; type in its note to change it.</source>
+        <translation>انقر مرتين على علامة (أو اضغط Enter) لفتح آيتها؛ واكتب في ملاحظتها لتغييرها.</translation>
+    </message>
+    <message>
+        <source>Ctrl+D bookmarks the ayah you read, or takes its bookmark off.</source>
+        <translation>Ctrl+D يضع علامة على الآية التي تقرؤها أو يزيلها.</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>ا&amp;ذهب إليها</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>إ&amp;زالة</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;تصدير...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>ا&amp;ستيراد...</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <translation>تصدير العلامات</translation>
+    </message>
+    <message>
+        <source>Bookmarks (*.json)</source>
+        <translation>العلامات (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>استيراد العلامات</translation>
+    </message>
+    <message>
+        <source>%1 bookmark(s) read from %2.</source>
+        <translation>قُرئت %1 علامة من %2.</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::DownloadDialog</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;تنزيل</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>إي&amp;قاف مؤقت</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Download a Reciter</source>
+        <translation>تنزيل قارئ</translation>
+    </message>
+    <message>
+        <source>A surah (1), surahs (1-3), paras (para:30), pages of the mushaf (page:1-3), or all</source>
+        <translation>سورة (1)، سور (1-3)، أجزاء (para:30)، صفحات المصحف (page:1-3)، أو all للكل</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Reciter:</source>
+        <translation>ال&amp;قارئ:</translation>
+    </message>
+    <message>
+        <source>R&amp;ange:</source>
+        <translation>ال&amp;نطاق:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>المصدر:</translation>
+    </message>
+    <message>
+        <source>This file:</source>
+        <translation>هذا الملف:</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>كل الملفات:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;استئناف</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 missing · %4 KB/s · %5</source>
+        <translation>%1 من %2 ملفًا، %3 مفقودة · %4 ك.ب/ث · %5</translation>
+    </message>
+    <message>
+        <source>time left unknown</source>
+        <translation>الوقت المتبقي غير معروف</translation>
+    </message>
+    <message>
+        <source>%1:%2 left</source>
+        <translation>بقي %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::FindBar</name>
+    <message>
+        <source>Find in this page</source>
+        <translation>البحث في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Where the find stands</source>
+        <translation>موضع البحث الحالي</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Previous place</source>
+        <translation>الموضع السابق</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+Enter)</source>
+        <translation>الموضع السابق (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Next place</source>
+        <translation>الموضع التالي</translation>
+    </message>
+    <message>
+        <source>The next place (Enter)</source>
+        <translation>الموضع التالي (Enter)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>إغلاق شريط البحث في الصفحة</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>إغلاق (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>غير موجود</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::FolderChooser</name>
+    <message>
+        <source>Specify / Select a valid Path...</source>
+        <translation>حدد / اختر مسارًا صالحًا...</translation>
+    </message>
+    <message>
+        <source>Please browse the path of the Media Files Folder :</source>
+        <translation>يرجى تصفح مسار مجلد ملفات الصوت:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ImportDialog</name>
+    <message>
+        <source>Import a Translation or Commentary</source>
+        <translation>استيراد ترجمة أو تفسير</translation>
+    </message>
+    <message>
+        <source>Lines of surah|ayah|text (# starts a comment), or CSV or TSV with surah, ayah and text columns; UTF-8</source>
+        <translation>أسطر بالصيغة سورة|آية|نص (# تبدأ تعليقًا)، أو CSV أو TSV بأعمدة السورة والآية والنص؛ بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>ترجمة</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>تفسير</translation>
+    </message>
+    <message>
+        <source>en, ur, ar, fr-CA</source>
+        <translation>ar، ur، en، fr-CA</translation>
+    </message>
+    <message>
+        <source>From the language</source>
+        <translation>حسب اللغة</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>من اليمين إلى اليسار</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>من اليسار إلى اليمين</translation>
+    </message>
+    <message>
+        <source>The reader's own for the direction</source>
+        <translation>خط البرنامج المناسب للاتجاه</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>ا&amp;ختر...</translation>
+    </message>
+    <message>
+        <source>A Translation or Commentary</source>
+        <translation>ترجمة أو تفسير</translation>
+    </message>
+    <message>
+        <source>Texts (*.txt *.csv *.tsv);;All files (*)</source>
+        <translation>نصوص (*.txt *.csv *.tsv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;الملف:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>ال&amp;اسم:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>ال&amp;نوع:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>ال&amp;لغة:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;الاتجاه:</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>ال&amp;خط:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>ا&amp;ستيراد</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::MainWindow</name>
+    <message>
+        <source> .:: Nurivox (version %1) ::.</source>
+        <translation> .:: نوريفوكس (الإصدار %1) ::.</translation>
+    </message>
+    <message>
+        <source>  Search Result(s):  </source>
+        <translation>  نتائج البحث:  </translation>
+    </message>
+    <message>
+        <source>Search results statistics...</source>
+        <translation>إحصاء نتائج البحث...</translation>
+    </message>
+    <message>
+        <source>How many ayahs the page on show holds</source>
+        <translation>عدد الآيات في الصفحة المعروضة</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.</source>
+        <translation>.:: نوريفوكس ::.</translation>
+    </message>
+    <message>
+        <source>Nurivox</source>
+        <translation>نوريفوكس</translation>
+    </message>
+    <message>
+        <source>Nurivox emblem</source>
+        <translation>شعار نوريفوكس</translation>
+    </message>
+    <message>
+        <source>Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran.</source>
+        <translation>اكتب كلمة البحث واضغط [Enter]. أضف النجمة (*) للبحث في القرآن كله.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Click to slide the control panel...</source>
+        <translation>انقر لإظهار لوحة التحكم أو إخفائها...</translation>
+    </message>
+    <message>
+        <source>Show or hide the texts and voices</source>
+        <translation>إظهار النصوص والأصوات أو إخفاؤها</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;تحكم</translation>
+    </message>
+    <message>
+        <source>&amp;Go to...</source>
+        <translation>ا&amp;ذهب إلى...</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;تقدم</translation>
+    </message>
+    <message>
+        <source>&amp;Open Where I Left Off</source>
+        <translation>ا&amp;فتح حيث توقفت</translation>
+    </message>
+    <message>
+        <source>&amp;Remember My Texts and Voice</source>
+        <translation>&amp;تذكّر نصوصي وصوتي</translation>
+    </message>
+    <message>
+        <source>&amp;Next Ayah</source>
+        <translation>الآية ال&amp;تالية</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Ayah</source>
+        <translation>الآية ال&amp;سابقة</translation>
+    </message>
+    <message>
+        <source>&amp;Recite Ayah</source>
+        <translation>&amp;تلاوة الآية</translation>
+    </message>
+    <message>
+        <source>&amp;Memorise a Range...</source>
+        <translation>&amp;حفظ مقطع...</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the Ayahs Ahead</source>
+        <translation>إ&amp;خفاء الآيات التالية</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal the Next Ayah</source>
+        <translation>إ&amp;ظهار الآية التالية</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Ayah with Reference</source>
+        <translation>&amp;نسخ الآية مع مرجعها</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmark Ayah</source>
+        <translation>&amp;علامة على الآية</translation>
+    </message>
+    <message>
+        <source>Show Book&amp;marks...</source>
+        <translation>عرض ال&amp;علامات...</translation>
+    </message>
+    <message>
+        <source>Recitation &amp;Speed</source>
+        <translation>&amp;سرعة التلاوة</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>ال&amp;مظهر</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;Desktop</source>
+        <translation>اتباع سطح ال&amp;مكتب</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;فاتح</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;داكن</translation>
+    </message>
+    <message>
+        <source>&amp;Hide/Show Control Pane</source>
+        <translation>إ&amp;خفاء/إظهار لوحة التحكم</translation>
+    </message>
+    <message>
+        <source>&amp;Download Reciters...</source>
+        <translation>&amp;تنزيل القرّاء...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a Downloaded Reciter...</source>
+        <translation>إ&amp;زالة قارئ منزَّل...</translation>
+    </message>
+    <message>
+        <source>No reciter was downloaded.</source>
+        <translation>لم يُنزَّل أي قارئ.</translation>
+    </message>
+    <message>
+        <source>Remove a Downloaded Reciter</source>
+        <translation>إزالة قارئ منزَّل</translation>
+    </message>
+    <message>
+        <source>Reciter:</source>
+        <translation>القارئ:</translation>
+    </message>
+    <message>
+        <source>&amp;Import a Translation or Commentary...</source>
+        <translation>ا&amp;ستيراد ترجمة أو تفسير...</translation>
+    </message>
+    <message>
+        <source>Remove an Imported &amp;Text...</source>
+        <translation>إزالة &amp;نص مستورد...</translation>
+    </message>
+    <message>
+        <source>No translation or commentary was imported.</source>
+        <translation>لم تُستورد أي ترجمة أو تفسير.</translation>
+    </message>
+    <message>
+        <source>Remove an Imported Text</source>
+        <translation>إزالة نص مستورد</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>النص:</translation>
+    </message>
+    <message>
+        <source>Set Data &amp;Path</source>
+        <translation>تحديد م&amp;سار الصوت</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>ا&amp;ختصارات لوحة المفاتيح...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>This page was stopped at your request: it shows %1 of %2 ayahs.</source>
+        <translation>أُوقفت هذه الصفحة بطلبك: تعرض %1 من %2 آية.</translation>
+    </message>
+    <message>
+        <source>No ayah of the Quran holds “%1”.</source>
+        <translation>لا توجد آية في القرآن فيها «%1».</translation>
+    </message>
+    <message>
+        <source>No ayah of the page that was on show holds “%1”.</source>
+        <translation>لا توجد آية في الصفحة المعروضة فيها «%1».</translation>
+    </message>
+    <message>
+        <source>Memorise a Range</source>
+        <translation>حفظ مقطع</translation>
+    </message>
+    <message>
+        <source>Hide the Arabic of the ayahs ahead until I reveal each (a click, or Ctrl+R)</source>
+        <translation>إخفاء النص العربي للآيات التالية حتى أكشف كلًّا منها (بنقرة أو Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;From ayah:</source>
+        <translation>&amp;من الآية:</translation>
+    </message>
+    <message>
+        <source>&amp;To ayah:</source>
+        <translation>&amp;إلى الآية:</translation>
+    </message>
+    <message>
+        <source>&amp;Each ayah, times:</source>
+        <translation>مرات &amp;كل آية:</translation>
+    </message>
+    <message>
+        <source>The &amp;range, times:</source>
+        <translation>مرات ال&amp;مقطع:</translation>
+    </message>
+    <message>
+        <source>Surah %1, ayah %2</source>
+        <translation>سورة %1، الآية %2</translation>
+    </message>
+    <message>
+        <source>right to left</source>
+        <translation>من اليمين إلى اليسار</translation>
+    </message>
+    <message>
+        <source>left to right</source>
+        <translation>من اليسار إلى اليمين</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Go to</source>
+        <translation>.:: نوريفوكس ::. اذهب إلى</translation>
+    </message>
+    <message>
+        <source>Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):</source>
+        <translation>سورة وآية (2:255)، أو سورة (2)، أو اسم سورة (الكهف 10):</translation>
+    </message>
+    <message>
+        <source>Please use [right-click] to listen audio files linked to Ayah...</source>
+        <translation>انقر [بالزر الأيمن] على الآية لسماع تلاوتها...</translation>
+    </message>
+    <message>
+        <source>The ayahs</source>
+        <translation>الآيات</translation>
+    </message>
+    <message>
+        <source>Texts and voices</source>
+        <translation>النصوص والأصوات</translation>
+    </message>
+    <message>
+        <source>Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran.</source>
+        <translation>اكتب كلمة البحث واضغط [Enter]، وأضف النجمة (*) للبحث في القرآن كله.</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran</source>
+        <translation>اختر من القائمة المناسبة لتصفية آيات القرآن</translation>
+    </message>
+    <message>
+        <source>Surahs, paras and roots</source>
+        <translation>السور والأجزاء والجذور</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran on Words</source>
+        <translation>اختر من القائمة لتصفية آيات القرآن حسب الكلمة</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الكلمات</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran on Subjects</source>
+        <translation>اختر من القائمة لتصفية آيات القرآن حسب الموضوع</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>الموضوعات</translation>
+    </message>
+    <message>
+        <source>Read a page of the mushaf, a quarter of a hizb or a ruku</source>
+        <translation>اقرأ صفحة من المصحف أو ربع حزب أو ركوعًا</translation>
+    </message>
+    <message>
+        <source>Mushaf pages, hizb quarters and rukus</source>
+        <translation>صفحات المصحف وأرباع الأحزاب والركوعات</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>ال&amp;لغة</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop</source>
+        <translation>اتباع سطح المكتب</translation>
+    </message>
+    <message>
+        <source>the desktop's language</source>
+        <translation>لغة سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Nurivox speaks %1 from its next start.</source>
+        <translation>سيتحدث نوريفوكس %1 بدءًا من تشغيله القادم.</translation>
+    </message>
+    <message>
+        <source>Search Result(s):</source>
+        <translation>نتائج البحث:</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>Surah</source>
+        <translation>السورة</translation>
+    </message>
+    <message>
+        <source>Para</source>
+        <translation>الجزء</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>الجذر</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>الكلمة</translation>
+    </message>
+    <message>
+        <source>Choose a subject</source>
+        <translation>اختر موضوعًا</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Hizb</source>
+        <translation>الحزب</translation>
+    </message>
+    <message>
+        <source>Ruku</source>
+        <translation>الركوع</translation>
+    </message>
+    <message>
+        <source>Search…</source>
+        <translation>بحث…</translation>
+    </message>
+    <message>
+        <source>in the whole Quran</source>
+        <translation>في القرآن كله</translation>
+    </message>
+    <message>
+        <source>in this page</source>
+        <translation>في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>At least 3 letters. A * in the keyword (*mercy) always searches the whole Quran.</source>
+        <translation>3 أحرف على الأقل. علامة * في الكلمة (*رحمة) تبحث في القرآن كله دائمًا.</translation>
+    </message>
+    <message>
+        <source>Where to search: every text of the whole Quran, or the ayahs of the page on show</source>
+        <translation>أين يكون البحث: في كل نصوص القرآن، أو في آيات الصفحة المعروضة</translation>
+    </message>
+    <message>
+        <source>Search where the list says</source>
+        <translation>ابحث حيث تحدد القائمة</translation>
+    </message>
+    <message>
+        <source>Read a surah</source>
+        <translation>اقرأ سورة</translation>
+    </message>
+    <message>
+        <source>Read a para (juz)</source>
+        <translation>اقرأ جزءًا</translation>
+    </message>
+    <message>
+        <source>Every ayah with a word of this root</source>
+        <translation>كل آية فيها كلمة من هذا الجذر</translation>
+    </message>
+    <message>
+        <source>Every ayah with this word</source>
+        <translation>كل آية فيها هذه الكلمة</translation>
+    </message>
+    <message>
+        <source>Every ayah on this subject</source>
+        <translation>كل آية في هذا الموضوع</translation>
+    </message>
+    <message>
+        <source>Read a page of the mushaf (the common Madani print)</source>
+        <translation>اقرأ صفحة من المصحف (طبعة المدينة المعتادة)</translation>
+    </message>
+    <message>
+        <source>Read a quarter of a hizb</source>
+        <translation>اقرأ ربع حزب</translation>
+    </message>
+    <message>
+        <source>Read a ruku</source>
+        <translation>اقرأ ركوعًا</translation>
+    </message>
+    <message>
+        <source>The folder of %1</source>
+        <translation>مجلد %1</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ت&amp;صغير</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>ال&amp;حجم الأصلي</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>وظيفتها</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Enter، مسافة</translation>
+    </message>
+    <message>
+        <source>Recite the ayah that has the focus</source>
+        <translation>تلاوة الآية المحددة</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>النقر بالزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Recite the ayah under the pointer</source>
+        <translation>تلاوة الآية تحت المؤشر</translation>
+    </message>
+    <message>
+        <source>Ctrl+F, F3</source>
+        <translation>Ctrl+F، F3</translation>
+    </message>
+    <message>
+        <source>Find in the page, find the next</source>
+        <translation>البحث في الصفحة، والبحث عن التالي</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop the page being made</source>
+        <translation>إيقاف إعداد الصفحة</translation>
+    </message>
+    <message>
+        <source>Mouse back, forward</source>
+        <translation>زرا الفأرة للرجوع والتقدم</translation>
+    </message>
+    <message>
+        <source>Back, Forward</source>
+        <translation>رجوع، تقدم</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::Splash</name>
+    <message>
+        <source>version </source>
+        <translation>الإصدار </translation>
+    </message>
+    <message>
+        <source>[Release Date: May 2009]</source>
+        <translation>[تاريخ الإصدار: مايو 2009]</translation>
+    </message>
+    <message>
+        <source>Progress Indicator</source>
+        <translation>مؤشر التقدم</translation>
+    </message>
+    <message>
+        <source>A reader of the Quran with translations, commentaries and recitation.</source>
+        <translation>قارئ للقرآن الكريم مع التراجم والتفاسير والتلاوة.</translation>
+    </message>
+    <message>
+        <source>Opening the database and the pages...</source>
+        <translation>جارٍ فتح قاعدة البيانات والصفحات...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::TransportBar</name>
+    <message>
+        <source> Nurivox - Control Toolbar...</source>
+        <translation> نوريفوكس - شريط التحكم...</translation>
+    </message>
+    <message>
+        <source>Recitation</source>
+        <translation>التلاوة</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>تشغيل أو إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Play / pause (Space)</source>
+        <translation>تشغيل / إيقاف مؤقت (مسافة)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>الموضع</translation>
+    </message>
+    <message>
+        <source>Position in the recitation</source>
+        <translation>الموضع في التلاوة</translation>
+    </message>
+    <message>
+        <source>Time played of the recitation's length</source>
+        <translation>الوقت المنقضي من مدة التلاوة</translation>
+    </message>
+    <message>
+        <source>⚠ No sound device</source>
+        <translation>⚠ لا يوجد جهاز صوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>After an ayah, recite the next ayah of the page</source>
+        <translation>بعد الآية، تُتلى الآية التالية من الصفحة</translation>
+    </message>
+    <message>
+        <source>How often each ayah is recited</source>
+        <translation>عدد مرات تلاوة كل آية</translation>
+    </message>
+    <message>
+        <source>Times each ayah is recited</source>
+        <translation>مرات تلاوة كل آية</translation>
+    </message>
+    <message>
+        <source>A pause after each ayah, to recite it after the reciter</source>
+        <translation>توقف بعد كل آية لتكرارها بعد القارئ</translation>
+    </message>
+    <message>
+        <source>Pause after each ayah</source>
+        <translation>التوقف بعد كل آية</translation>
+    </message>
+    <message>
+        <source>No pause</source>
+        <translation>بلا توقف</translation>
+    </message>
+    <message>
+        <source>Pause to repeat</source>
+        <translation>توقف للتكرار</translation>
+    </message>
+    <message>
+        <source>The recitation plays, but this computer has no sound device to play it on. Connect speakers or headphones: the reader uses them as soon as the system has them.</source>
+        <translation>التلاوة تعمل، لكن هذا الحاسوب ليس فيه جهاز صوت لتشغيلها. صِل سماعات أو مكبرات صوت: يستعملها البرنامج بمجرد أن يتعرف عليها النظام.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,876 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur">
+<context>
+    <name>nurivox::window::AboutDialog</name>
+    <message>
+        <source>About Us...</source>
+        <translation>ہمارے بارے میں...</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Nurivox&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A reader of the Quran: the Arabic text with up to three translations or commentaries beside it, read by surah, para, word, root or subject, searched, and recited ayah by ayah with a right-click.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;نوریووکس&lt;/h2&gt;&lt;p&gt;ورژن %1&lt;/p&gt;&lt;p&gt;قرآن پڑھنے کا پروگرام: عربی متن کے ساتھ تین تک تراجم یا تفاسیر، سورت، پارے، لفظ، مادے یا موضوع کے لحاظ سے پڑھیں، تلاش کریں، اور دائیں کلک سے آیت بہ آیت تلاوت سنیں۔&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::BookmarksDialog</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation>بک مارکس</translation>
+    </message>
+    <message>
+        <source>Surah</source>
+        <translation>سورت</translation>
+    </message>
+    <message>
+        <source>Ayah</source>
+        <translation>آیت</translation>
+    </message>
+    <message>
+        <source>Beginning</source>
+        <translation>آغاز</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>نوٹ</translation>
+    </message>
+    <message>
+        <source>Double-click a bookmark (or press Enter) to open its ayah; type in its note to change it.</source>
+        <translation>آیت کھولنے کے لیے بک مارک پر دو بار کلک کریں (یا Enter دبائیں)؛ نوٹ بدلنے کے لیے اس میں لکھیں۔</translation>
+    </message>
+    <message>
+        <source>Ctrl+D bookmarks the ayah you read, or takes its bookmark off.</source>
+        <translation>Ctrl+D پڑھی جانے والی آیت پر بک مارک لگاتا یا ہٹاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;جائیں</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;ہٹائیں</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;برآمد...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;درآمد...</translation>
+    </message>
+    <message>
+        <source>Export Bookmarks</source>
+        <translation>بک مارکس برآمد کریں</translation>
+    </message>
+    <message>
+        <source>Bookmarks (*.json)</source>
+        <translation>بک مارکس (*.json)</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>بک مارکس درآمد کریں</translation>
+    </message>
+    <message>
+        <source>%1 bookmark(s) read from %2.</source>
+        <translation>%2 سے %1 بک مارک پڑھے گئے۔</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::DownloadDialog</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation>&amp;ڈاؤن لوڈ</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;وقفہ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ</translation>
+    </message>
+    <message>
+        <source>Download a Reciter</source>
+        <translation>قاری ڈاؤن لوڈ کریں</translation>
+    </message>
+    <message>
+        <source>A surah (1), surahs (1-3), paras (para:30), pages of the mushaf (page:1-3), or all</source>
+        <translation>ایک سورت (1)، سورتیں (1-3)، پارے (para:30)، مصحف کے صفحات (page:1-3)، یا سب کے لیے all</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <translation>%1
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Reciter:</source>
+        <translation>&amp;قاری:</translation>
+    </message>
+    <message>
+        <source>R&amp;ange:</source>
+        <translation>&amp;حد:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>ماخذ:</translation>
+    </message>
+    <message>
+        <source>This file:</source>
+        <translation>یہ فائل:</translation>
+    </message>
+    <message>
+        <source>All files:</source>
+        <translation>تمام فائلیں:</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;جاری رکھیں</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 missing · %4 KB/s · %5</source>
+        <translation>%2 میں سے %1 فائلیں، %3 غائب · %4 ک ب/سیکنڈ · %5</translation>
+    </message>
+    <message>
+        <source>time left unknown</source>
+        <translation>باقی وقت معلوم نہیں</translation>
+    </message>
+    <message>
+        <source>%1:%2 left</source>
+        <translation>%1:%2 باقی</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::FindBar</name>
+    <message>
+        <source>Find in this page</source>
+        <translation>اس صفحے میں تلاش</translation>
+    </message>
+    <message>
+        <source>Where the find stands</source>
+        <translation>تلاش کہاں تک پہنچی</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>تلاش</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>صاف کریں</translation>
+    </message>
+    <message>
+        <source>Previous place</source>
+        <translation>پچھلی جگہ</translation>
+    </message>
+    <message>
+        <source>The place before (Shift+Enter)</source>
+        <translation>پچھلی جگہ (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>Next place</source>
+        <translation>اگلی جگہ</translation>
+    </message>
+    <message>
+        <source>The next place (Enter)</source>
+        <translation>اگلی جگہ (Enter)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>تلاش کی پٹی بند کریں</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>بند کریں (Esc)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 میں سے %1</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>نہیں ملا</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::FolderChooser</name>
+    <message>
+        <source>Specify / Select a valid Path...</source>
+        <translation>درست راستہ بتائیں / منتخب کریں...</translation>
+    </message>
+    <message>
+        <source>Please browse the path of the Media Files Folder :</source>
+        <translation>براہ کرم آڈیو فائلوں کے فولڈر کا راستہ منتخب کریں:</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>قبول کریں</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ImportDialog</name>
+    <message>
+        <source>Import a Translation or Commentary</source>
+        <translation>ترجمہ یا تفسیر درآمد کریں</translation>
+    </message>
+    <message>
+        <source>Lines of surah|ayah|text (# starts a comment), or CSV or TSV with surah, ayah and text columns; UTF-8</source>
+        <translation>سورت|آیت|متن کی سطریں (# سے تبصرہ شروع ہوتا ہے)، یا سورت، آیت اور متن کے کالموں والی CSV یا TSV؛ UTF-8 میں</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>ترجمہ</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>تفسیر</translation>
+    </message>
+    <message>
+        <source>en, ur, ar, fr-CA</source>
+        <translation>ur، ar، en، fr-CA</translation>
+    </message>
+    <message>
+        <source>From the language</source>
+        <translation>زبان کے مطابق</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>دائیں سے بائیں</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>بائیں سے دائیں</translation>
+    </message>
+    <message>
+        <source>The reader's own for the direction</source>
+        <translation>سمت کے مطابق پروگرام کا اپنا فونٹ</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;منتخب کریں...</translation>
+    </message>
+    <message>
+        <source>A Translation or Commentary</source>
+        <translation>ترجمہ یا تفسیر</translation>
+    </message>
+    <message>
+        <source>Texts (*.txt *.csv *.tsv);;All files (*)</source>
+        <translation>متن (*.txt *.csv *.tsv);;تمام فائلیں (*)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;فائل:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;نام:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;قسم:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;زبان:</translation>
+    </message>
+    <message>
+        <source>&amp;Direction:</source>
+        <translation>&amp;سمت:</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;فونٹ:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;درآمد</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::MainWindow</name>
+    <message>
+        <source> .:: Nurivox (version %1) ::.</source>
+        <translation> .:: نوریووکس (ورژن %1) ::.</translation>
+    </message>
+    <message>
+        <source>  Search Result(s):  </source>
+        <translation>  تلاش کے نتائج:  </translation>
+    </message>
+    <message>
+        <source>Search results statistics...</source>
+        <translation>تلاش کے نتائج کے اعداد...</translation>
+    </message>
+    <message>
+        <source>How many ayahs the page on show holds</source>
+        <translation>دکھائے گئے صفحے میں آیات کی تعداد</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.</source>
+        <translation>.:: نوریووکس ::.</translation>
+    </message>
+    <message>
+        <source>Nurivox</source>
+        <translation>نوریووکس</translation>
+    </message>
+    <message>
+        <source>Nurivox emblem</source>
+        <translation>نوریووکس کا نشان</translation>
+    </message>
+    <message>
+        <source>Type your search keyword and press [Enter]. Add asterik (*) to search in whole Quran.</source>
+        <translation>تلاش کا لفظ لکھ کر [Enter] دبائیں۔ پورے قرآن میں تلاش کے لیے ستارہ (*) لگائیں۔</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>تلاش</translation>
+    </message>
+    <message>
+        <source>Click to slide the control panel...</source>
+        <translation>کنٹرول پینل سرکانے کے لیے کلک کریں...</translation>
+    </message>
+    <message>
+        <source>Show or hide the texts and voices</source>
+        <translation>متن اور آوازیں دکھائیں یا چھپائیں</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;کنٹرول</translation>
+    </message>
+    <message>
+        <source>&amp;Go to...</source>
+        <translation>&amp;جائیں...</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;پیچھے</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;آگے</translation>
+    </message>
+    <message>
+        <source>&amp;Open Where I Left Off</source>
+        <translation>جہاں چھوڑا تھا وہیں &amp;کھولیں</translation>
+    </message>
+    <message>
+        <source>&amp;Remember My Texts and Voice</source>
+        <translation>میرے متن اور آواز &amp;یاد رکھیں</translation>
+    </message>
+    <message>
+        <source>&amp;Next Ayah</source>
+        <translation>&amp;اگلی آیت</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Ayah</source>
+        <translation>&amp;پچھلی آیت</translation>
+    </message>
+    <message>
+        <source>&amp;Recite Ayah</source>
+        <translation>آیت کی &amp;تلاوت</translation>
+    </message>
+    <message>
+        <source>&amp;Memorise a Range...</source>
+        <translation>حصہ &amp;حفظ کریں...</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the Ayahs Ahead</source>
+        <translation>اگلی آیات &amp;چھپائیں</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal the Next Ayah</source>
+        <translation>اگلی آیت &amp;ظاہر کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Ayah with Reference</source>
+        <translation>آیت حوالے کے ساتھ &amp;نقل کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmark Ayah</source>
+        <translation>آیت پر &amp;بک مارک</translation>
+    </message>
+    <message>
+        <source>Show Book&amp;marks...</source>
+        <translation>&amp;بک مارکس دکھائیں...</translation>
+    </message>
+    <message>
+        <source>Recitation &amp;Speed</source>
+        <translation>تلاوت کی &amp;رفتار</translation>
+    </message>
+    <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;تھیم</translation>
+    </message>
+    <message>
+        <source>Follow the &amp;Desktop</source>
+        <translation>&amp;ڈیسک ٹاپ کے مطابق</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;روشن</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;گہرا</translation>
+    </message>
+    <message>
+        <source>&amp;Hide/Show Control Pane</source>
+        <translation>کنٹرول پین &amp;چھپائیں/دکھائیں</translation>
+    </message>
+    <message>
+        <source>&amp;Download Reciters...</source>
+        <translation>قاری &amp;ڈاؤن لوڈ کریں...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a Downloaded Reciter...</source>
+        <translation>ڈاؤن لوڈ شدہ قاری &amp;ہٹائیں...</translation>
+    </message>
+    <message>
+        <source>No reciter was downloaded.</source>
+        <translation>کوئی قاری ڈاؤن لوڈ نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>Remove a Downloaded Reciter</source>
+        <translation>ڈاؤن لوڈ شدہ قاری ہٹائیں</translation>
+    </message>
+    <message>
+        <source>Reciter:</source>
+        <translation>قاری:</translation>
+    </message>
+    <message>
+        <source>&amp;Import a Translation or Commentary...</source>
+        <translation>ترجمہ یا تفسیر &amp;درآمد کریں...</translation>
+    </message>
+    <message>
+        <source>Remove an Imported &amp;Text...</source>
+        <translation>درآمد شدہ &amp;متن ہٹائیں...</translation>
+    </message>
+    <message>
+        <source>No translation or commentary was imported.</source>
+        <translation>کوئی ترجمہ یا تفسیر درآمد نہیں کی گئی۔</translation>
+    </message>
+    <message>
+        <source>Remove an Imported Text</source>
+        <translation>درآمد شدہ متن ہٹائیں</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>متن:</translation>
+    </message>
+    <message>
+        <source>Set Data &amp;Path</source>
+        <translation>آواز کا &amp;راستہ مقرر کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مدد</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>&amp;کی بورڈ شارٹ کٹس...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;تعارف</translation>
+    </message>
+    <message>
+        <source>This page was stopped at your request: it shows %1 of %2 ayahs.</source>
+        <translation>یہ صفحہ آپ کے کہنے پر روکا گیا: اس میں %2 میں سے %1 آیات ہیں۔</translation>
+    </message>
+    <message>
+        <source>No ayah of the Quran holds “%1”.</source>
+        <translation>قرآن کی کسی آیت میں «%1» نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>No ayah of the page that was on show holds “%1”.</source>
+        <translation>دکھائے گئے صفحے کی کسی آیت میں «%1» نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Memorise a Range</source>
+        <translation>حصہ حفظ کریں</translation>
+    </message>
+    <message>
+        <source>Hide the Arabic of the ayahs ahead until I reveal each (a click, or Ctrl+R)</source>
+        <translation>اگلی آیات کا عربی متن چھپائیں جب تک میں ہر ایک کو ظاہر نہ کروں (کلک یا Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;From ayah:</source>
+        <translation>&amp;آیت سے:</translation>
+    </message>
+    <message>
+        <source>&amp;To ayah:</source>
+        <translation>آیت &amp;تک:</translation>
+    </message>
+    <message>
+        <source>&amp;Each ayah, times:</source>
+        <translation>&amp;ہر آیت، کتنی بار:</translation>
+    </message>
+    <message>
+        <source>The &amp;range, times:</source>
+        <translation>پورا &amp;حصہ، کتنی بار:</translation>
+    </message>
+    <message>
+        <source>Surah %1, ayah %2</source>
+        <translation>سورۃ %1، آیت %2</translation>
+    </message>
+    <message>
+        <source>right to left</source>
+        <translation>دائیں سے بائیں</translation>
+    </message>
+    <message>
+        <source>left to right</source>
+        <translation>بائیں سے دائیں</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Go to</source>
+        <translation>.:: نوریووکس ::. جائیں</translation>
+    </message>
+    <message>
+        <source>Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):</source>
+        <translation>سورت اور آیت (2:255)، سورت (2)، یا سورت کا نام (الكهف 10):</translation>
+    </message>
+    <message>
+        <source>Please use [right-click] to listen audio files linked to Ayah...</source>
+        <translation>آیت کی تلاوت سننے کے لیے اس پر [دایاں کلک] کریں...</translation>
+    </message>
+    <message>
+        <source>The ayahs</source>
+        <translation>آیات</translation>
+    </message>
+    <message>
+        <source>Texts and voices</source>
+        <translation>متن اور آوازیں</translation>
+    </message>
+    <message>
+        <source>Please type in your search keyword and press [Enter], add asterik (*) to search in whole Quran.</source>
+        <translation>تلاش کا لفظ لکھ کر [Enter] دبائیں، پورے قرآن میں تلاش کے لیے ستارہ (*) لگائیں۔</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran</source>
+        <translation>قرآن میں چھانٹ کر تلاش کے لیے متعلقہ فہرست منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Surahs, paras and roots</source>
+        <translation>سورتیں، پارے اور مادے</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran on Words</source>
+        <translation>الفاظ کے لحاظ سے قرآن میں تلاش کے لیے فہرست منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الفاظ</translation>
+    </message>
+    <message>
+        <source>Select the relevant list to do filter-search in Quran on Subjects</source>
+        <translation>موضوعات کے لحاظ سے قرآن میں تلاش کے لیے فہرست منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>موضوعات</translation>
+    </message>
+    <message>
+        <source>Read a page of the mushaf, a quarter of a hizb or a ruku</source>
+        <translation>مصحف کا صفحہ، حزب کا ربع یا رکوع پڑھیں</translation>
+    </message>
+    <message>
+        <source>Mushaf pages, hizb quarters and rukus</source>
+        <translation>مصحف کے صفحات، حزب کے ربع اور رکوع</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;زبان</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop</source>
+        <translation>ڈیسک ٹاپ کے مطابق</translation>
+    </message>
+    <message>
+        <source>the desktop's language</source>
+        <translation>ڈیسک ٹاپ کی زبان</translation>
+    </message>
+    <message>
+        <source>Nurivox speaks %1 from its next start.</source>
+        <translation>نوریووکس اگلی بار کھلنے سے %1 بولے گا۔</translation>
+    </message>
+    <message>
+        <source>Search Result(s):</source>
+        <translation>تلاش کے نتائج:</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>براہ کرم انتظار کریں...</translation>
+    </message>
+    <message>
+        <source>Surah</source>
+        <translation>سورت</translation>
+    </message>
+    <message>
+        <source>Para</source>
+        <translation>پارہ</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>مادہ</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>لفظ</translation>
+    </message>
+    <message>
+        <source>Choose a subject</source>
+        <translation>موضوع منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>صفحہ</translation>
+    </message>
+    <message>
+        <source>Hizb</source>
+        <translation>حزب</translation>
+    </message>
+    <message>
+        <source>Ruku</source>
+        <translation>رکوع</translation>
+    </message>
+    <message>
+        <source>Search…</source>
+        <translation>تلاش…</translation>
+    </message>
+    <message>
+        <source>in the whole Quran</source>
+        <translation>پورے قرآن میں</translation>
+    </message>
+    <message>
+        <source>in this page</source>
+        <translation>اس صفحے میں</translation>
+    </message>
+    <message>
+        <source>At least 3 letters. A * in the keyword (*mercy) always searches the whole Quran.</source>
+        <translation>کم از کم 3 حروف۔ لفظ میں * (*رحمت) ہمیشہ پورے قرآن میں تلاش کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Where to search: every text of the whole Quran, or the ayahs of the page on show</source>
+        <translation>کہاں تلاش کریں: پورے قرآن کے تمام متن، یا دکھائے گئے صفحے کی آیات</translation>
+    </message>
+    <message>
+        <source>Search where the list says</source>
+        <translation>فہرست میں بتائی گئی جگہ تلاش کریں</translation>
+    </message>
+    <message>
+        <source>Read a surah</source>
+        <translation>ایک سورت پڑھیں</translation>
+    </message>
+    <message>
+        <source>Read a para (juz)</source>
+        <translation>ایک پارہ پڑھیں</translation>
+    </message>
+    <message>
+        <source>Every ayah with a word of this root</source>
+        <translation>ہر وہ آیت جس میں اس مادے کا لفظ ہو</translation>
+    </message>
+    <message>
+        <source>Every ayah with this word</source>
+        <translation>ہر وہ آیت جس میں یہ لفظ ہو</translation>
+    </message>
+    <message>
+        <source>Every ayah on this subject</source>
+        <translation>اس موضوع کی ہر آیت</translation>
+    </message>
+    <message>
+        <source>Read a page of the mushaf (the common Madani print)</source>
+        <translation>مصحف کا ایک صفحہ پڑھیں (عام مدنی طباعت)</translation>
+    </message>
+    <message>
+        <source>Read a quarter of a hizb</source>
+        <translation>حزب کا ایک ربع پڑھیں</translation>
+    </message>
+    <message>
+        <source>Read a ruku</source>
+        <translation>ایک رکوع پڑھیں</translation>
+    </message>
+    <message>
+        <source>The folder of %1</source>
+        <translation>%1 کا فولڈر</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;بڑا کریں</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;چھوٹا کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;اصل سائز</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>کی بورڈ شارٹ کٹس</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>کلیدیں</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>ان کا کام</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Enter، اسپیس</translation>
+    </message>
+    <message>
+        <source>Recite the ayah that has the focus</source>
+        <translation>منتخب آیت کی تلاوت</translation>
+    </message>
+    <message>
+        <source>Right-click</source>
+        <translation>دایاں کلک</translation>
+    </message>
+    <message>
+        <source>Recite the ayah under the pointer</source>
+        <translation>پوائنٹر کے نیچے والی آیت کی تلاوت</translation>
+    </message>
+    <message>
+        <source>Ctrl+F, F3</source>
+        <translation>Ctrl+F، F3</translation>
+    </message>
+    <message>
+        <source>Find in the page, find the next</source>
+        <translation>صفحے میں تلاش، اگلا تلاش کریں</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Stop the page being made</source>
+        <translation>بنتا ہوا صفحہ روکیں</translation>
+    </message>
+    <message>
+        <source>Mouse back, forward</source>
+        <translation>ماؤس کے پیچھے، آگے بٹن</translation>
+    </message>
+    <message>
+        <source>Back, Forward</source>
+        <translation>پیچھے، آگے</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::Splash</name>
+    <message>
+        <source>version </source>
+        <translation>ورژن </translation>
+    </message>
+    <message>
+        <source>[Release Date: May 2009]</source>
+        <translation>[اجرا کی تاریخ: مئی 2009]</translation>
+    </message>
+    <message>
+        <source>Progress Indicator</source>
+        <translation>پیش رفت کا اشارہ</translation>
+    </message>
+    <message>
+        <source>A reader of the Quran with translations, commentaries and recitation.</source>
+        <translation>تراجم، تفاسیر اور تلاوت کے ساتھ قرآن پڑھنے کا پروگرام۔</translation>
+    </message>
+    <message>
+        <source>Opening the database and the pages...</source>
+        <translation>ڈیٹا بیس اور صفحات کھل رہے ہیں...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::TransportBar</name>
+    <message>
+        <source> Nurivox - Control Toolbar...</source>
+        <translation> نوریووکس - کنٹرول ٹول بار...</translation>
+    </message>
+    <message>
+        <source>Recitation</source>
+        <translation>تلاوت</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>چلائیں یا روکیں</translation>
+    </message>
+    <message>
+        <source>Play / pause (Space)</source>
+        <translation>چلائیں / روکیں (اسپیس)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>مقام</translation>
+    </message>
+    <message>
+        <source>Position in the recitation</source>
+        <translation>تلاوت میں مقام</translation>
+    </message>
+    <message>
+        <source>Time played of the recitation's length</source>
+        <translation>تلاوت کی کل مدت میں سے گزرا وقت</translation>
+    </message>
+    <message>
+        <source>⚠ No sound device</source>
+        <translation>⚠ کوئی آواز کا آلہ نہیں</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>آواز بند</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>آواز کی سطح</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>جاری</translation>
+    </message>
+    <message>
+        <source>After an ayah, recite the next ayah of the page</source>
+        <translation>ایک آیت کے بعد صفحے کی اگلی آیت کی تلاوت</translation>
+    </message>
+    <message>
+        <source>How often each ayah is recited</source>
+        <translation>ہر آیت کی تلاوت کتنی بار ہو</translation>
+    </message>
+    <message>
+        <source>Times each ayah is recited</source>
+        <translation>ہر آیت کی تلاوت کی تعداد</translation>
+    </message>
+    <message>
+        <source>A pause after each ayah, to recite it after the reciter</source>
+        <translation>ہر آیت کے بعد وقفہ، تاکہ قاری کے بعد دہرائیں</translation>
+    </message>
+    <message>
+        <source>Pause after each ayah</source>
+        <translation>ہر آیت کے بعد وقفہ</translation>
+    </message>
+    <message>
+        <source>No pause</source>
+        <translation>کوئی وقفہ نہیں</translation>
+    </message>
+    <message>
+        <source>Pause to repeat</source>
+        <translation>دہرانے کے لیے وقفہ</translation>
+    </message>
+    <message>
+        <source>The recitation plays, but this computer has no sound device to play it on. Connect speakers or headphones: the reader uses them as soon as the system has them.</source>
+        <translation>تلاوت چل رہی ہے، لیکن اس کمپیوٹر میں اسے سنانے کے لیے کوئی آواز کا آلہ نہیں۔ اسپیکر یا ہیڈ فون لگائیں: نظام کے پہچانتے ہی پروگرام انہیں استعمال کرے گا۔</translation>
+    </message>
+</context>
+</TS>
