@@ -9,12 +9,15 @@
 # folder (what a run keeps stays out of the program folder): the bookmarks
 # list, a zoomed page, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
-# the tests' loopback server) and the Arabic ahead hidden while memorising.
+# the tests' loopback server), the Arabic ahead hidden while memorising, and
+# the window in Arabic (an imported translation beside the others, the About
+# box) and in Urdu (Help's shortcuts, surah 2).
 # Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
 folder=build/nurivox
+builder=build/bin/nurivox-builddb
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -64,4 +67,14 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "download-screenshot:$out/17-download.png:1-3" \
   "__Surah = 1" "memorise:1:2-1:5/1/1/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
 exec 5>&-
+# The window in Arabic and in Urdu, right to left, with an imported translation beside the others.
+printf 'surah,ayah,text\n2,1,"Alif, Lam, Mim: a translation of your own"\n2,2,This is the Book; in it is guidance\n' >"$kept/own.csv"
+"$builder" --out "$kept" --import "$kept/own.csv" --name "My own translation" --type translation --language en >/dev/null
+own=$(sqlite3 "$kept/DIC.DAT" "SELECT MasterID FROM AP_Master_TAB WHERE Master = 'My own translation'")
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$kept" --language ar --steps "theme:light" "_Control.htm__Row3 = $own" "__Surah = 2" \
+  "screenshot:$out/19-arabic.png" "about-screenshot:$out/20-arabic-about.png" >/dev/null
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$kept" --language ur --steps "__Surah = 2" "shortcuts-screenshot:$out/21-urdu-shortcuts.png" \
+  "screenshot:$out/22-urdu.png" >/dev/null
 ls "$out"/*.png
