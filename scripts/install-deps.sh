@@ -18,7 +18,7 @@ packages=(
   fonts-hosny-amiri fonts-sil-awami-nastaliq fonts-paktype fonts-dejavu-core fonts-noto-core
   texlive-lang-arabic
   lintian desktop-file-utils appstream man-db dpkg-dev
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
 )
 
