@@ -195,8 +195,20 @@ int Downloader::secondsLeft() const
 
 void Downloader::pump()
 {
-    while (!m_ended && !m_paused && m_active.size() < m_options.parallel && !m_queue.isEmpty())
-        begin(m_queue.takeFirst());
+    // A file whose connection fails at once (a network that is gone) ends inside begin() and
+    // pumps again: that pump is left to the loop below, so that the files fail one after the
+    // other rather than each inside the last, which would run the stack out on a long queue.
+    if (m_pumping) {
+        m_pumpAgain = true;
+        return;
+    }
+    m_pumping = true;
+    do {
+        m_pumpAgain = false;
+        while (!m_ended && !m_paused && m_active.size() < m_options.parallel && !m_queue.isEmpty())
+            begin(m_queue.takeFirst());
+    } while (m_pumpAgain);
+    m_pumping = false;
 }
 
 void Downloader::begin(int index)

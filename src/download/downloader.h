@@ -112,6 +112,8 @@ private:
     QStringList m_refused;
     qint64 m_bytes = 0;
     bool m_started = false;
+    bool m_pumping = false; // pump() is on the stack
+    bool m_pumpAgain = false;
     bool m_paused = false;
     bool m_ended = false;
     QElapsedTimer m_clock;

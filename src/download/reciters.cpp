@@ -117,6 +117,10 @@ QList<Reciter> ReadReciterCatalogue(const QString& path)
             refuse(path, QStringLiteral("has in %1 the layout \"%2\", not \"ayah\" or \"surah\"").arg(where, layout));
         if (r.nameEn.trimmed().isEmpty())
             refuse(path, QStringLiteral("has in %1 no name").arg(where));
+        // A reciter's name and style become a voice's name, which the control page shows as it is.
+        static const QRegularExpression markup(QStringLiteral("[<>&\"]"));
+        if (markup.match(r.nameEn + r.style).hasMatch())
+            refuse(path, QStringLiteral("has in %1 a name or style with < > & or \"").arg(where));
         const QUrl sample = r.url(1, 1);
         if (!sample.isValid() || (sample.scheme() != QLatin1String("https") && sample.scheme() != QLatin1String("http"))
             || sample.host().isEmpty())

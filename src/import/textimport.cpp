@@ -28,9 +28,12 @@ struct Record {
     QStringList fields;
 };
 
-// Records of CSV or TSV: fields in double quotes may hold the separator, quotes ("") and line breaks.
+// Records of CSV or TSV. In CSV, fields in double quotes may hold the separator,
+// quotes ("") and line breaks; in TSV a quote is a character like any other
+// (a translation's quotation marks open on one ayah and close on another).
 QList<Record> separatedRecords(const QString& text, QChar separator, const QString& where)
 {
+    const bool quoting = separator == u',';
     QList<Record> records;
     Record current;
     QString field;
@@ -67,7 +70,7 @@ QList<Record> separatedRecords(const QString& text, QChar separator, const QStri
             }
             continue;
         }
-        if (c == u'"' && !fieldStarted) {
+        if (quoting && c == u'"' && !fieldStarted) {
             quoted = true;
             fieldStarted = true;
         } else if (c == separator) {
@@ -179,12 +182,17 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     if (firstLine.isEmpty())
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no line of text, only comments").arg(where));
     QList<Record> records;
-    if (firstLine.contains(u'|'))
+    QString separatorOf;
+    if (firstLine.contains(u'|')) {
         records = pipeRecords(text);
-    else if (firstLine.contains(u'\t'))
+        separatorOf = QStringLiteral("|");
+    } else if (firstLine.contains(u'\t')) {
         records = separatedRecords(text, u'\t', where);
-    else
+        separatorOf = QStringLiteral("\t");
+    } else {
         records = separatedRecords(text, u',', where);
+        separatorOf = QStringLiteral(",");
+    }
 
     // A header names the columns; without one they are surah, ayah, text.
     int surahColumn = 0;
@@ -217,6 +225,12 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
         const int widest = std::max({surahColumn, ayahColumn, textColumn});
         if (r.fields.size() <= widest)
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: no surah, ayah and text").arg(where).arg(r.line));
+        // More fields than the columns: only a text in the last column may take them in.
+        if (textColumn != widest && r.fields.size() > widest + 1)
+            throw Error(Error::Kind::BadValue,
+                QStringLiteral("%1 line %2: more fields than surah, ayah and text (quote a text that holds the separator)")
+                    .arg(where)
+                    .arg(r.line));
         const QString surahText = r.fields[surahColumn].trimmed();
         const QString ayahText = r.fields[ayahColumn].trimmed();
         if (!isNumber(surahText) || !isNumber(ayahText))
@@ -240,7 +254,14 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
                     .arg(ayah)
                     .arg(lineOf[ref]));
         lineOf.insert(ref, r.line);
-        const QString ayahTextValue = r.fields[textColumn].trimmed();
+        // A text in the last column may hold the separator unquoted ("In the name of Allah, the Merciful");
+        // elsewhere more fields than the columns leave no way to tell the text.
+        QString ayahTextValue;
+        if (textColumn == widest) {
+            ayahTextValue = r.fields.mid(textColumn).join(separatorOf).trimmed();
+        } else {
+            ayahTextValue = r.fields[textColumn].trimmed();
+        }
         if (!ayahTextValue.isEmpty()) // an ayah without a text is one the file leaves out
             texts.insert(ref, ayahTextValue);
     }

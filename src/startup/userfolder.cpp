@@ -6,12 +6,15 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/quoting.h"
+#include "platform/db/recordset.h"
 #include "platform/error/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -77,6 +80,94 @@ void copyContent(const QString& installed, const QString& dir)
     }
 }
 
+// Line n of a stamp file, trimmed; a per-user folder's holds the content's stamp, then the catalogue's hash.
+QByteArray lineOf(const QString& file, int n)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().split('\n').value(n).trimmed();
+}
+
+QByteArray catalogueHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("none");
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+qint64 numberOf(db::Connection& db, const QString& sql)
+{
+    db::Recordset r;
+    r.Open(sql, db);
+    return r.Eof() || r.Field(0).isNull() ? 0 : static_cast<qint64>(r.Field(0).toDouble());
+}
+
+// The translations and commentaries the user imported (masters of the system
+// term IMPORTED) are theirs: they come into the new content with their rows,
+// their search index entries and their languages, keeping their MasterIDs
+// where the new content leaves them free (the kept choices of rows name them).
+void carryImportedTexts(db::Connection& db, const QString& previousDatabase)
+{
+    db.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
+    try {
+        db::Transaction transaction(db);
+        db::Recordset imported;
+        imported.Open(QStringLiteral("SELECT p.MasterID, t.SysTerm FROM previous.AP_Master_TAB p JOIN previous.AP_TypesMaster_TAB t "
+                                     "ON t.MasterTypeID = p.MasterTypeID WHERE p.SysTerm = 'IMPORTED' AND p.Master NOT IN "
+                                     "(SELECT Master FROM main.AP_Master_TAB) ORDER BY p.MasterID"),
+            db);
+        const bool indexed = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0;
+        const bool languages
+            = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM previous.sqlite_master WHERE name = 'AP_MasterLanguage_TAB'")) > 0;
+        if (languages)
+            db.Execute(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS main.AP_MasterLanguage_TAB (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)"));
+        for (; !imported.Eof(); imported.MoveNext()) {
+            const qint64 old = static_cast<qint64>(imported.Field(0).toDouble());
+            const qint64 type = numberOf(db,
+                QStringLiteral("SELECT MasterTypeID FROM main.AP_TypesMaster_TAB WHERE SysTerm = '%1'")
+                    .arg(db::escapeQuotes(imported.Field(1).toString())));
+            if (type == 0)
+                continue; // the new content has no such type: nothing to show it in
+            const qint64 id = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.AP_Master_TAB WHERE MasterID = %1").arg(old)) == 0
+                ? old
+                : numberOf(db, QStringLiteral("SELECT MAX(MasterID) FROM main.AP_Master_TAB")) + 1;
+            db.Execute(
+                QStringLiteral("INSERT INTO main.AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, "
+                               "UserSelection, DefaultSelection, SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) "
+                               "SELECT %1, %2, Master, Description, SysTerm, Data, 0, 0, 0, 0, FontName, FontSize, FontBold, "
+                               "TextDirection FROM previous.AP_Master_TAB WHERE MasterID = %3")
+                    .arg(id)
+                    .arg(type)
+                    .arg(old));
+            const qint64 base = numberOf(db, QStringLiteral("SELECT MAX(DetailID) FROM main.AP_Detail_TAB"));
+            db.Execute(
+                QStringLiteral("INSERT INTO main.AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) "
+                               "SELECT %1 + ROW_NUMBER() OVER (ORDER BY DetailID), AyahRef, %2, Data, DataPos, DataRef, DataSearchable "
+                               "FROM previous.AP_Detail_TAB WHERE MasterID = %3")
+                    .arg(base)
+                    .arg(id)
+                    .arg(old));
+            if (indexed)
+                db.Execute(QStringLiteral("INSERT INTO main.AP_DetailSearch_FTS (rowid, Data, DataSearchable) SELECT DetailID, Data, "
+                                          "DataSearchable FROM main.AP_Detail_TAB WHERE MasterID = %1")
+                               .arg(id));
+            if (languages)
+                db.Execute(QStringLiteral("INSERT OR REPLACE INTO main.AP_MasterLanguage_TAB (MasterID, Language) SELECT %1, Language "
+                                          "FROM previous.AP_MasterLanguage_TAB WHERE MasterID = %2")
+                               .arg(id)
+                               .arg(old));
+        }
+        transaction.Commit();
+    } catch (...) {
+        db.Execute(QStringLiteral("DETACH DATABASE previous"));
+        throw;
+    }
+    db.Execute(QStringLiteral("DETACH DATABASE previous"));
+}
+
 struct Move {
     QString from;
     QString to;
@@ -84,8 +175,8 @@ struct Move {
 
 // Moves into fresh what old holds and fresh does not (the user's store, downloads,
 // their own files, at any depth); where both hold a file, the new content's stays,
-// except the catalogue of reciters, which the user may have edited.
-void carryOver(const QString& old, const QString& fresh, bool top, QList<Move>& moves)
+// except the catalogue of reciters when the user edited it.
+void carryOver(const QString& old, const QString& fresh, bool top, bool catalogueEdited, QList<Move>& moves)
 {
     const QDir from(old);
     for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
@@ -96,10 +187,10 @@ void carryOver(const QString& old, const QString& fresh, bool top, QList<Move>& 
         const QFileInfo there(target);
         if (there.exists() || there.isSymLink()) {
             if (entry.isDir() && !entry.isSymLink() && there.isDir()) {
-                carryOver(entry.filePath(), target, false, moves);
+                carryOver(entry.filePath(), target, false, catalogueEdited, moves);
                 continue;
             }
-            if (!(top && name == QLatin1String("Reciters.json")))
+            if (!(top && catalogueEdited && name == QLatin1String("Reciters.json")))
                 continue;
             if (!QFile::remove(target))
                 throw Error(Error::Kind::File, QStringLiteral("cannot replace %1").arg(native(target)));
@@ -129,7 +220,9 @@ QString KeepRecitationFolders(db::Connection& connection, const QString& previou
             "UPDATE AP_Master_TAB SET Data = (SELECT p.Data FROM previous.AP_Master_TAB p WHERE p.MasterID = AP_Master_TAB.MasterID) "
             "WHERE MasterTypeID IN (SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = 'VOICE') "
             "AND MasterID IN (SELECT p.MasterID FROM previous.AP_Master_TAB p "
-            "JOIN previous.AP_TypesMaster_TAB t ON t.MasterTypeID = p.MasterTypeID WHERE t.SysTerm = 'VOICE')"));
+            "JOIN previous.AP_TypesMaster_TAB t ON t.MasterTypeID = p.MasterTypeID WHERE t.SysTerm = 'VOICE' "
+            // The same voice, not another the new content gave the number of one added later (a download).
+            "AND p.Master IS AP_Master_TAB.Master)"));
     } catch (const Error& e) {
         lost = QStringLiteral("the recitation folders of the old %1 are not kept: %2").arg(native(previousDatabase), e.message());
     }
@@ -163,25 +256,35 @@ ProgramFolderChoice PrepareUserFolder(
 {
     const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
     const QByteArray stamp = stampOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)));
-    const bool existed = QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile();
-    if (existed && stampOf(QDir(user).filePath(QLatin1String(InstalledFromFileName))) == stamp)
+    const auto upToDate = [&] {
+        return QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile()
+            && lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 0) == stamp;
+    };
+    if (upToDate())
         return {user, {}};
     const auto step = [&](const char* name) {
         if (beforeStep)
             beforeStep(QLatin1String(name));
     };
-    if (existed) {
-        // A reader running on it now would lose what it writes: the newer content waits for a later start.
-        FolderLock lock(user);
-        if (lock.Take() == FolderLock::Outcome::Held)
-            return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
-    }
-
-    // The user's files moved into the new folder go back before a failed one is thrown away.
-    QList<Move> moves;
     const QString parent = QFileInfo(user).absolutePath();
     if (!QDir().mkpath(parent))
         throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(parent)));
+    // One start at a time makes or moves the folder: two at once would each move it aside.
+    QLockFile making(QDir(parent).filePath(QStringLiteral(".%1.making.lock").arg(QFileInfo(user).fileName())));
+    making.setStaleLockTime(0);
+    if (!making.tryLock(60000))
+        throw Error(Error::Kind::File, QStringLiteral("another start of Nurivox is making %1; try again").arg(native(user)));
+    if (upToDate())
+        return {user, {}}; // the other start made it
+    const bool existed = QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile();
+    // A reader running on it now would lose what it writes: the newer content waits for a later start.
+    // Held from here on, so that no reader starts on the folder while it moves.
+    FolderLock running(user);
+    if (existed && running.Take() == FolderLock::Outcome::Held)
+        return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
+
+    // The user's files moved into the new folder go back before a failed one is thrown away.
+    QList<Move> moves;
     QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-new-XXXXXX").arg(QFileInfo(user).fileName())));
     try {
         if (!staging.isValid())
@@ -192,17 +295,28 @@ ProgramFolderChoice PrepareUserFolder(
             step("recitation folders");
             db::Connection database(
                 QDir(staging.path()).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
-            const QString lost = KeepRecitationFolders(database, QDir(user).filePath(QLatin1String(schema::DatabaseFileName)));
+            const QString previous = QDir(user).filePath(QLatin1String(schema::DatabaseFileName));
+            const QString lost = KeepRecitationFolders(database, previous);
             if (!lost.isEmpty())
                 throw Error(Error::Kind::File, lost);
+            step("imported texts");
+            carryImportedTexts(database, previous);
         }
+        // The stamp of the content, and the catalogue of reciters as it came, so that a later move
+        // keeps the user's catalogue only when they changed it.
+        const QByteArray installedFrom
+            = stamp + '\n' + catalogueHash(QDir(staging.path()).filePath(QStringLiteral("Reciters.json"))) + '\n';
         QFile from(QDir(staging.path()).filePath(QLatin1String(InstalledFromFileName)));
-        if (!from.open(QIODevice::WriteOnly) || from.write(stamp + '\n') != stamp.size() + 1 || !from.flush())
+        if (!from.open(QIODevice::WriteOnly) || from.write(installedFrom) != installedFrom.size() || !from.flush())
             throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(from.fileName())));
         from.close();
         if (QFileInfo::exists(user)) {
             step("carry");
-            carryOver(user, staging.path(), true, moves);
+            // The catalogue of reciters is the user's only where they changed the one that came.
+            const QString catalogue = QDir(user).filePath(QStringLiteral("Reciters.json"));
+            const QByteArray cameAs = lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 1);
+            const bool catalogueEdited = cameAs.isEmpty() || catalogueHash(catalogue) != cameAs;
+            carryOver(user, staging.path(), true, catalogueEdited, moves);
             step("swap");
             QTemporaryDir old(QDir(parent).filePath(QStringLiteral(".%1-old-XXXXXX").arg(QFileInfo(user).fileName())));
             if (!old.isValid() || !QDir().rmdir(old.path()) || !QFile::rename(user, old.path()))

@@ -197,6 +197,20 @@ TEST(Download, ACatalogueOrRangeThatIsWrongIsOneLineAndFetchesNothing)
         QStringLiteral("error: the reciter catalogue %1 has in entry 1 (x) a url that is no http or https address").arg(bad));
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters")));
+
+    // A name that would be markup on the control page is refused.
+    const QString marked = scratch.filePath(QStringLiteral("marked.json"));
+    QFile m(marked);
+    m.open(QIODevice::WriteOnly);
+    m.write(
+        R"({"reciters": [{"id": "m", "name": "<img src=x onerror=alert(1)>", "layout": "ayah", "url": "http://127.0.0.1/{surah3}{ayah3}.mp3"}]})");
+    m.close();
+    try {
+        ReadReciterCatalogue(marked);
+        ADD_FAILURE() << "the catalogue was read";
+    } catch (const nurivox::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("the reciter catalogue %1 has in entry 1 (m) a name or style with < > & or \"").arg(marked));
+    }
 }
 
 // A downloaded reciter outlives a content that no longer has its voice, and

@@ -50,6 +50,13 @@ TEST(ImportFile, EveryFormReadsTheSameTexts)
     }
     const QMap<int, QString> multiline = ReadImportFile("1,1,\"two\nlines\"\n1,2,x\n", QStringLiteral("t.csv"), Surahs);
     EXPECT_EQ(multiline.value(1), QStringLiteral("two\nlines"));
+    // A last column's text keeps its unquoted commas; in TSV a quote is only a character.
+    EXPECT_EQ(ReadImportFile("1,1,In the name of Allah, the Merciful\n", QStringLiteral("t.csv"), Surahs).value(1),
+        QStringLiteral("In the name of Allah, the Merciful"));
+    const QMap<int, QString> quotes
+        = ReadImportFile("2\t1\t\"And when your Lord said\n2\t2\tHe said, \"Inform Me\"\n", QStringLiteral("t.tsv"), Surahs);
+    EXPECT_EQ(quotes.value(8), QStringLiteral("\"And when your Lord said"));
+    EXPECT_EQ(quotes.value(9), QStringLiteral("He said, \"Inform Me\""));
 }
 
 TEST(ImportFile, EachFaultIsRefusedWithItsLine)
@@ -68,6 +75,8 @@ TEST(ImportFile, EachFaultIsRefusedWithItsLine)
         {"name,verse,words\nx,1,a\n", QStringLiteral("t.txt line 1: the header names no surah, ayah and text columns")},
         {"1,1,\"never closed\n", QStringLiteral("t.txt line 1: a quoted text is never closed")},
         {"1|1|\n", QStringLiteral("t.txt has no text for any ayah")},
+        {"text,surah,ayah\nIn the name, of Allah,1,1\n",
+            QStringLiteral("t.txt line 2: more fields than surah, ayah and text (quote a text that holds the separator)")},
     };
     for (const auto& [bytes, message] : cases)
         EXPECT_EQ(refused(bytes), message) << bytes.toStdString();

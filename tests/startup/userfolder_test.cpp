@@ -3,6 +3,7 @@
 // user had there, and left as it was when that move fails at any step.
 #include "clirun.h"
 
+#include "import/textimport.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
@@ -13,9 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace nurivox;
 
@@ -33,6 +39,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The stamp of the content a per-user folder was made from (its first line).
+QByteArray madeFrom(const QString& folder)
+{
+    return readAll(folder + QStringLiteral("/.installed-from")).split('\n').value(0);
 }
 
 QString voiceFolder(const QString& folder, int masterId)
@@ -75,6 +87,14 @@ protected:
         writeFile(user + QStringLiteral("/Main.htm"), "a page the reader made");
         db::Connection c(user + QStringLiteral("/DIC.DAT"), db::Connection::Mode::ReadWrite);
         c.Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/their/voice' WHERE MasterID = 17"));
+        // A commentary of their own, imported into the content's database.
+        writeFile(home.filePath(QStringLiteral("own.txt")), "2|255|Their own note on the Throne verse\n");
+        TextImport own;
+        own.file = home.filePath(QStringLiteral("own.txt"));
+        own.name = QStringLiteral("Their Commentary");
+        own.type = TextImport::Type::Commentary;
+        own.language = QStringLiteral("en");
+        ImportText(c, own);
     }
 
     // A newer content is installed: another stamp, and a list page that differs.
@@ -93,6 +113,11 @@ protected:
         EXPECT_EQ(readAll(user + QStringLiteral("/media/mine/001001.mp3")), "ID3 their own recording");
         EXPECT_EQ(readAll(user + QStringLiteral("/Reciters.json")), R"({"reciters": []})");
         EXPECT_EQ(voiceFolder(user, 17), QStringLiteral("/their/voice"));
+        db::Connection c(user + QStringLiteral("/DIC.DAT"), db::Connection::Mode::ReadWrite);
+        EXPECT_EQ(ImportedTextNames(c), QStringList {QStringLiteral("Their Commentary")});
+        db::Recordset found;
+        found.Open(QStringLiteral("SELECT COUNT(*) FROM AP_DetailSearch_FTS WHERE AP_DetailSearch_FTS MATCH '\"Throne verse\"'"), c);
+        EXPECT_EQ(found.Field(0).toDouble(), 1) << "its rows are in the search index";
         EXPECT_TRUE(QFileInfo(user + QStringLiteral("/media/ayah/001001.mp3")).isFile());
     }
 
@@ -119,8 +144,9 @@ TEST_F(UserFolder, TheFirstStartMakesItFromTheInstalledContentWithTheSecretsPriv
         const QFileDevice::Permissions p = QFileInfo(user + QLatin1String(secret)).permissions();
         EXPECT_EQ(p & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), privateOnly) << secret;
     }
-    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
-    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+    EXPECT_EQ(madeFrom(user), "2.9.8 one");
+    EXPECT_EQ(
+        beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))), QStringList {QStringLiteral("Nurivox")});
 
     // It opens and shows surah 1.
     const QByteArray out = runCli({QStringLiteral("--folder"), user});
@@ -141,10 +167,11 @@ TEST_F(UserFolder, ANewerContentIsTakenWithEverythingTheUserHad)
     const ProgramFolderChoice moved = PrepareUserFolder(installed.path(), user);
     EXPECT_EQ(moved.note, QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(user));
     EXPECT_TRUE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
-    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.9 two\n");
+    EXPECT_EQ(madeFrom(user), "2.9.9 two");
     expectKept();
     EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/Main.htm"))) << "the reader makes its pages again";
-    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+    EXPECT_EQ(
+        beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))), QStringList {QStringLiteral("Nurivox")});
     const QByteArray out = runCli({QStringLiteral("--folder"), user});
     EXPECT_TRUE(out.contains("page: Main.htm\n")) << out.constData();
 }
@@ -153,7 +180,7 @@ TEST_F(UserFolder, AMoveThatFailsAtAnyStepLeavesTheOldFolderAsItWas)
 {
     madeAndUsed();
     newerInstalled();
-    for (const char* failing : {"copy", "recitation folders", "carry", "swap"}) {
+    for (const char* failing : {"copy", "recitation folders", "imported texts", "carry", "swap"}) {
         SCOPED_TRACE(failing);
         const ProgramFolderChoice kept = PrepareUserFolder(installed.path(), user, [&](const QString& step) {
             if (step == QLatin1String(failing))
@@ -162,10 +189,11 @@ TEST_F(UserFolder, AMoveThatFailsAtAnyStepLeavesTheOldFolderAsItWas)
         EXPECT_EQ(kept.folder, user);
         EXPECT_EQ(
             kept.note, QStringLiteral("the newer installed content could not be taken (the disk is full); %1 stays as it was").arg(user));
-        EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
+        EXPECT_EQ(madeFrom(user), "2.9.8 one");
         EXPECT_FALSE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
         expectKept();
-        EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+        EXPECT_EQ(beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))),
+            QStringList {QStringLiteral("Nurivox")});
     }
 }
 
@@ -178,10 +206,35 @@ TEST_F(UserFolder, AFolderARunningReaderHoldsTakesTheNewerContentLater)
         ASSERT_EQ(running.Take(), FolderLock::Outcome::Taken);
         const ProgramFolderChoice later = PrepareUserFolder(installed.path(), user);
         EXPECT_EQ(later.note, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(user));
-        EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.8 one\n");
+        EXPECT_EQ(madeFrom(user), "2.9.8 one");
     }
     PrepareUserFolder(installed.path(), user);
-    EXPECT_EQ(readAll(user + QStringLiteral("/.installed-from")), "2.9.9 two\n");
+    EXPECT_EQ(madeFrom(user), "2.9.9 two");
+}
+
+TEST_F(UserFolder, AnUneditedCatalogueOfRecitersTakesTheNewOne)
+{
+    PrepareUserFolder(installed.path(), user);
+    writeFile(installed.filePath(QStringLiteral(".content-stamp")), "2.9.9 two\n");
+    writeFile(installed.filePath(QStringLiteral("Reciters.json")), R"({"reciters": [], "about": "newer"})");
+    PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(readAll(user + QStringLiteral("/Reciters.json")), R"({"reciters": [], "about": "newer"})");
+}
+
+TEST_F(UserFolder, AStartWaitsForAnotherThatIsMakingTheFolder)
+{
+    madeAndUsed();
+    newerInstalled();
+    QLockFile other(home.filePath(QStringLiteral("share/.Nurivox.making.lock")));
+    ASSERT_TRUE(other.tryLock(0));
+    ProgramFolderChoice choice;
+    std::thread start([&] { choice = PrepareUserFolder(installed.path(), user); });
+    QThread::msleep(400);
+    EXPECT_EQ(madeFrom(user), "2.9.8 one") << "nothing moves while the other start holds the folder";
+    other.unlock();
+    start.join();
+    EXPECT_EQ(madeFrom(user), "2.9.9 two");
+    expectKept();
 }
 
 TEST_F(UserFolder, AnInstalledContentWithoutItsSettingsMakesNoFolder)
@@ -194,7 +247,8 @@ TEST_F(UserFolder, AnInstalledContentWithoutItsSettingsMakesNoFolder)
         EXPECT_EQ(e.message(),
             QStringLiteral("cannot make your program folder %1: the installed content %2 has no Nurivox.ini").arg(user, installed.path()));
     }
-    EXPECT_TRUE(beside().isEmpty()) << beside().join(u' ').toStdString();
+    EXPECT_TRUE(beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))).isEmpty())
+        << beside().join(u' ').toStdString();
 }
 
 } // namespace

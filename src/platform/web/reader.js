@@ -504,7 +504,7 @@
             var name = /^(ar|ur)$/.test(labels.uiLanguage) && labels.surahs[surah][2] ? labels.surahs[surah][2] : labels.surahs[surah][0];
             t.setAttribute('aria-label', labels.ayahLabel.replace('%1', name).replace('%2', String(ref - labels.firsts[surah] + 1)));
             Array.prototype.forEach.call(t.querySelectorAll('td'), function (cell) {
-                var row = /(?:^|\s)CSS(\d)(?:\s|$)/.exec(cell.className || '');
+                var row = /(?:^|\s)CSS(\d)(?:_Sel)?(?:\s|$)/.exec(cell.className || '');
                 var about = row ? labels.rows[Number(row[1])] : null;
                 if (!about) return;
                 if (about.lang) cell.setAttribute('lang', about.lang);
@@ -578,7 +578,8 @@
     // as __nurivoxWords), in the document only: the page files stay as they are.
     function translateWords() {
         var words = window.__nurivoxWords;
-        if (!words || resultPage) return;
+        // The control page's lists hold the content's names only: a text named "Page" stays so.
+        if (!words || resultPage || controlPage) return;
         var say = function (text) {
             var key = (text || '').trim();
             return Object.prototype.hasOwnProperty.call(words, key) ? text.replace(key, words[key]) : null;
