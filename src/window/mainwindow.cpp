@@ -186,7 +186,6 @@ void MainWindow::createViews()
             m_resultView = new ResultView(*view, this);
             m_findBar = new FindBar(*view, area);
             connect(m_resultView, &ResultView::pageReady, this, [this] {
-                guarded("page labels", [&] { labelResultPage(); });
                 if (!m_firstPageShown) {
                     m_firstPageShown = true;
                     emit firstPageShown();
@@ -717,11 +716,14 @@ void MainWindow::SetBusy(bool busy)
 
 void MainWindow::ShowResultPageStart(const QString& pageStart)
 {
+    // What a screen reader says of the page, given to it as it is made, so that nothing moves afterwards.
+    guarded("page labels", [&] { labelResultPage(); });
     m_resultView->showStart(pageStart);
 }
 
 void MainWindow::ShowResultPage(const QString& path)
 {
+    guarded("page labels", [&] { labelResultPage(); });
     m_resultView->showPage(path);
 }
 
@@ -937,7 +939,7 @@ void MainWindow::labelResultPage()
     data.insert(QStringLiteral("ltr"), tr("left to right"));
     data.insert(QStringLiteral("separator"), tr(", "));
     data.insert(QStringLiteral("uiLanguage"), m_language);
-    view(View::Main)->callScript(QStringLiteral("setLabels"), {QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))});
+    web::WebView::setResultLabels(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
 }
 
 void MainWindow::showImport()

@@ -534,6 +534,14 @@
         labels.surahs.forEach(function (s) { labels.firsts.push(first); first += s[1]; });
         labelAyahs(document);
     };
+    // The labels the reader gave before the page was made, on its ayahs as soon as they are parsed.
+    if (resultPage) {
+        var labelOwnAyahs = function () {
+            if (window.__nurivoxLabels && !labels) nurivox.setLabels(window.__nurivoxLabels);
+        };
+        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', labelOwnAyahs);
+        else labelOwnAyahs();
+    }
 
     // Nastaliq words climb and fall along a sloping line: rows set in it get
     // the height they need (what its Noto face asks for itself), whichever

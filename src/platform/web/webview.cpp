@@ -88,6 +88,15 @@ void WebView::setPageWords(const QString& wordsJson)
         script(QStringLiteral("words"), QStringLiteral("window.__nurivoxWords = %1;").arg(wordsJson), QWebEngineScript::DocumentCreation));
 }
 
+void WebView::setResultLabels(const QString& labelsJson)
+{
+    QWebEngineScriptCollection* scripts = readerProfile()->scripts();
+    for (const QWebEngineScript& old : scripts->find(QStringLiteral("labels")))
+        scripts->remove(old);
+    scripts->insert(script(
+        QStringLiteral("labels"), QStringLiteral("window.__nurivoxLabels = %1;").arg(labelsJson), QWebEngineScript::DocumentCreation));
+}
+
 WebView::WebView(QWidget* parent)
     : QWebEngineView(parent), m_page(new WebPage(readerProfile(), this)), m_bridge(new WebBridge(this)), m_channel(new QWebChannel(this))
 {

@@ -38,6 +38,9 @@ public:
     // The list pages' own words in the window's language, English word to
     // its translation (a JSON object), given to every page from now on.
     static void setPageWords(const QString& wordsJson);
+    // What a screen reader is told of the result pages made from now on (see
+    // reader.js, setLabels): a JSON object, applied as each page is parsed.
+    static void setResultLabels(const QString& labelsJson);
 
 private:
     WebPage* m_page;
