@@ -19,9 +19,7 @@ namespace nurivox {
 namespace {
 
 constexpr qint64 MaxFileSize = qint64(64) * 1024 * 1024;
-// Imported masters are told from the content's own by this system term.
-constexpr auto ImportedTerm = "IMPORTED";
-constexpr auto LanguageTable = "AP_MasterLanguage_TAB";
+const auto LanguageTable = schema::MasterLanguageTable;
 
 struct Record {
     int line = 0; // where the record begins
@@ -137,14 +135,17 @@ bool rightToLeft(const QString& language)
 
 qint64 number(db::Connection& db, const QString& sql)
 {
-    db::Recordset r;
-    r.Open(sql, db);
-    return r.Eof() || r.Field(0).isNull() ? 0 : static_cast<qint64>(r.Field(0).toDouble());
+    return db::FirstNumber(sql, db).value_or(0);
+}
+
+bool hasTable(db::Connection& db, const char* name)
+{
+    return number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(name))) > 0;
 }
 
 void ensureLanguageTable(db::Connection& db)
 {
-    db.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)").arg(LanguageTable));
+    db.Execute(schema::MasterLanguageStatement);
 }
 
 } // namespace
@@ -328,7 +329,7 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
         QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, UserSelection, "
                        "DefaultSelection, SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) "
                        "VALUES (?, ?, ?, NULL, ?, NULL, 0, 0, 0, 0, ?, ?, 'normal', ?)"));
-    master.Run({db::Value::integer(id), db::Value::integer(type), db::Value::text(name), db::Value::text(QLatin1String(ImportedTerm)),
+    master.Run({db::Value::integer(id), db::Value::integer(type), db::Value::text(name), db::Value::text(schema::Imported),
         db::Value::text(font), db::Value::text(rtl ? QStringLiteral("22px") : QStringLiteral("17px")), db::Value::text(direction)});
     ensureLanguageTable(db);
     db::InsertStatement language(db, QStringLiteral("INSERT OR REPLACE INTO %1 (MasterID, Language) VALUES (?, ?)").arg(LanguageTable));
@@ -339,7 +340,7 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
         QStringLiteral(
             "INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, ?, ?, "
             "NULL, NULL, ?)"));
-    const bool indexed = number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0;
+    const bool indexed = hasTable(db, schema::SearchIndexTable);
     std::unique_ptr<db::InsertStatement> index;
     if (indexed)
         index = std::make_unique<db::InsertStatement>(
@@ -366,7 +367,7 @@ QStringList ImportedTextNames(db::Connection& db)
 {
     QStringList names;
     db::Recordset r;
-    r.Open(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE SysTerm = '%1' ORDER BY MasterID").arg(ImportedTerm), db);
+    r.Open(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE SysTerm = '%1' ORDER BY MasterID").arg(schema::Imported), db);
     for (; !r.Eof(); r.MoveNext())
         names << r.Field(0).toString();
     return names;
@@ -377,10 +378,10 @@ void RemoveImportedText(db::Connection& db, const QString& name)
     db::Transaction transaction(db);
     const qint64 id = number(db,
         QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = '%1' AND Master = '%2'")
-            .arg(ImportedTerm, db::escapeQuotes(name)));
+            .arg(schema::Imported, db::escapeQuotes(name)));
     if (id == 0)
         throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
-    if (number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0)
+    if (hasTable(db, schema::SearchIndexTable))
         db.Execute(QStringLiteral("INSERT INTO AP_DetailSearch_FTS (AP_DetailSearch_FTS, rowid, Data, DataSearchable) "
                                   "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = %1")
                        .arg(id));
@@ -394,7 +395,7 @@ void RemoveImportedText(db::Connection& db, const QString& name)
 QMap<qint64, QString> MasterLanguages(db::Connection& db)
 {
     QMap<qint64, QString> languages;
-    if (number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(LanguageTable)) == 0)
+    if (!hasTable(db, LanguageTable))
         return languages;
     db::Recordset r;
     r.Open(QStringLiteral("SELECT MasterID, Language FROM %1").arg(LanguageTable), db);

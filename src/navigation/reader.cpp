@@ -685,11 +685,7 @@ qint64 Reader::addVoiceMaster(const QString& name, const QString& folder)
     const QString stored = inProgramFolder(folder);
     const QString cleaned = QDir::cleanPath(QDir(m_options.AppFolder).absoluteFilePath(folder));
     db::Connection& db = *m_catalogue.MainConnection;
-    const auto number = [&db](const QString& sql) {
-        db::Recordset rs;
-        rs.Open(sql, db);
-        return rs.Eof() || rs.Field(0).isNull() ? qint64(-1) : static_cast<qint64>(rs.Field(0).toDouble());
-    };
+    const auto number = [&db](const QString& sql) { return db::FirstNumber(sql, db).value_or(-1); };
     const QString voiceType = QStringLiteral("(SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = '%1')").arg(schema::Voice);
     qint64 id = number(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE MasterTypeID = %1 AND Data = '%2'")
                            .arg(voiceType, db::escapeQuotes(stored)));

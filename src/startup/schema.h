@@ -31,6 +31,14 @@ inline QString TermList(std::initializer_list<QString> terms)
 // DetailID). A whole-Quran search uses it to find the rows worth testing;
 // its LIKE conditions still decide. Databases without it are searched plainly.
 inline constexpr auto SearchIndexTable = "AP_DetailSearch_FTS";
+
+// The language of each text master that has one recorded (the builder's own and
+// imported ones); a table a folder made before it may lack.
+inline constexpr auto MasterLanguageTable = "AP_MasterLanguage_TAB";
+inline const QString MasterLanguageStatement
+    = QStringLiteral("CREATE TABLE IF NOT EXISTS AP_MasterLanguage_TAB (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)");
+// The system term of the masters a user imported (translations and commentaries of their own).
+inline const QString Imported = QStringLiteral("IMPORTED");
 inline const QString SearchIndexStatements = QStringLiteral(
     "CREATE VIRTUAL TABLE AP_DetailSearch_FTS USING fts5(Data, DataSearchable, content='AP_Detail_TAB', content_rowid='DetailID', "
     "tokenize='trigram'); INSERT INTO AP_DetailSearch_FTS(AP_DetailSearch_FTS) VALUES('rebuild');");

@@ -29,12 +29,6 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QByteArray stampOf(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-}
-
 // Files a reader makes in its folder as it runs: never carried from one content to the next.
 bool madeByTheReader(const QString& name)
 {
@@ -99,9 +93,7 @@ QByteArray catalogueHash(const QString& path)
 
 qint64 numberOf(db::Connection& db, const QString& sql)
 {
-    db::Recordset r;
-    r.Open(sql, db);
-    return r.Eof() || r.Field(0).isNull() ? 0 : static_cast<qint64>(r.Field(0).toDouble());
+    return db::FirstNumber(sql, db).value_or(0);
 }
 
 // The translations and commentaries the user imported (masters of the system
@@ -115,15 +107,20 @@ void carryImportedTexts(db::Connection& db, const QString& previousDatabase)
         db::Transaction transaction(db);
         db::Recordset imported;
         imported.Open(QStringLiteral("SELECT p.MasterID, t.SysTerm FROM previous.AP_Master_TAB p JOIN previous.AP_TypesMaster_TAB t "
-                                     "ON t.MasterTypeID = p.MasterTypeID WHERE p.SysTerm = 'IMPORTED' AND p.Master NOT IN "
-                                     "(SELECT Master FROM main.AP_Master_TAB) ORDER BY p.MasterID"),
+                                     "ON t.MasterTypeID = p.MasterTypeID WHERE p.SysTerm = '%1' AND p.Master NOT IN "
+                                     "(SELECT Master FROM main.AP_Master_TAB) ORDER BY p.MasterID")
+                          .arg(schema::Imported),
             db);
-        const bool indexed = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'AP_DetailSearch_FTS'")) > 0;
-        const bool languages
-            = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM previous.sqlite_master WHERE name = 'AP_MasterLanguage_TAB'")) > 0;
+        const bool indexed
+            = numberOf(db,
+                  QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = '%1'").arg(QLatin1String(schema::SearchIndexTable)))
+            > 0;
+        const bool languages = numberOf(db,
+                                   QStringLiteral("SELECT COUNT(*) FROM previous.sqlite_master WHERE name = '%1'")
+                                       .arg(QLatin1String(schema::MasterLanguageTable)))
+            > 0;
         if (languages)
-            db.Execute(QStringLiteral(
-                "CREATE TABLE IF NOT EXISTS main.AP_MasterLanguage_TAB (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)"));
+            db.Execute(schema::MasterLanguageStatement); // made in main, where unqualified tables go
         for (; !imported.Eof(); imported.MoveNext()) {
             const qint64 old = static_cast<qint64>(imported.Field(0).toDouble());
             const qint64 type = numberOf(db,
@@ -255,7 +252,7 @@ ProgramFolderChoice PrepareUserFolder(
     const QString& installed, const QString& userFolder, const std::function<void(const QString&)>& beforeStep)
 {
     const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
-    const QByteArray stamp = stampOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)));
+    const QByteArray stamp = lineOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)), 0);
     const auto upToDate = [&] {
         return QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile()
             && lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 0) == stamp;

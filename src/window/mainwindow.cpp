@@ -409,15 +409,9 @@ void MainWindow::createMenus()
         guarded("remove reciter", [&] {
             const QStringList downloaded = QDir(QDir(m_reader.options().AppFolder).filePath(QStringLiteral("reciters")))
                                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-            if (downloaded.isEmpty()) {
-                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("No reciter was downloaded."));
-                return;
-            }
-            bool chosen = false;
-            const QString id
-                = QInputDialog::getItem(this, tr("Remove a Downloaded Reciter"), tr("Reciter:"), downloaded, 0, false, &chosen);
-            if (chosen)
-                this->removeReciter(id);
+            if (const std::optional<QString> id
+                = chooseOne(downloaded, tr("No reciter was downloaded."), tr("Remove a Downloaded Reciter"), tr("Reciter:")))
+                this->removeReciter(*id);
         });
     });
     QAction* importText = controls->addAction(tr("&Import a Translation or Commentary..."));
@@ -427,15 +421,9 @@ void MainWindow::createMenus()
     removeText->setObjectName(QStringLiteral("MnuRemoveImportedText"));
     connect(removeText, &QAction::triggered, this, [this] {
         guarded("remove text", [&] {
-            const QStringList imported = m_reader.ImportedTexts();
-            if (imported.isEmpty()) {
-                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("No translation or commentary was imported."));
-                return;
-            }
-            bool chosen = false;
-            const QString name = QInputDialog::getItem(this, tr("Remove an Imported Text"), tr("Text:"), imported, 0, false, &chosen);
-            if (chosen)
-                handleEvent("remove text", [&] { m_reader.RemoveImportedText(name); });
+            if (const std::optional<QString> name = chooseOne(
+                    m_reader.ImportedTexts(), tr("No translation or commentary was imported."), tr("Remove an Imported Text"), tr("Text:")))
+                handleEvent("remove text", [&] { m_reader.RemoveImportedText(*name); });
         });
     });
     m_setDataPath = controls->addMenu(tr("Set Data &Path"));
@@ -931,6 +919,17 @@ void MainWindow::givePagesTheirWords()
     web::WebView::setPageWords(QString::fromUtf8(QJsonDocument(words).toJson(QJsonDocument::Compact)));
 }
 
+std::optional<QString> MainWindow::chooseOne(const QStringList& items, const QString& none, const QString& title, const QString& label)
+{
+    if (items.isEmpty()) {
+        QMessageBox::information(this, tr(".:: Nurivox ::."), none);
+        return std::nullopt;
+    }
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(this, title, label, items, 0, false, &chosen);
+    return chosen ? std::optional<QString>(item) : std::nullopt;
+}
+
 void MainWindow::labelResultPage()
 {
     QJsonObject data = m_reader.PageLabelData();
@@ -939,7 +938,11 @@ void MainWindow::labelResultPage()
     data.insert(QStringLiteral("ltr"), tr("left to right"));
     data.insert(QStringLiteral("separator"), tr(", "));
     data.insert(QStringLiteral("uiLanguage"), m_language);
-    web::WebView::setResultLabels(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+    const QString labels = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+    if (labels != m_resultLabels) { // most pages show the same rows as the one before
+        m_resultLabels = labels;
+        web::WebView::setResultLabels(labels);
+    }
 }
 
 void MainWindow::showImport()

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -115,6 +116,8 @@ public:
     void showImport();
     // Tells the result page on show what a screen reader says of its ayahs and rows.
     void labelResultPage();
+    // One of items, chosen in a list box titled title; none (and a box saying none) when there are no items.
+    std::optional<QString> chooseOne(const QStringList& items, const QString& none, const QString& title, const QString& label);
     // Gives the pages the words of their lists in the window's language.
     void givePagesTheirWords();
     // The order Tab takes through the views and the recitation's controls.
@@ -225,6 +228,7 @@ private:
     bool m_controlLoading = false;
     QString m_reciterCatalogue;
     QString m_language = QStringLiteral("en");
+    QString m_resultLabels; // what the result pages were last told for a screen reader
     QPointer<download::ReciterDownload> m_download;
 };
 

@@ -352,4 +352,13 @@ bool Recordset::HasField(const QString& name) const
     return m_data && m_data->columnIndex(name) >= 0;
 }
 
+std::optional<qint64> FirstNumber(const QString& sql, Connection& connection)
+{
+    Recordset rs;
+    rs.Open(sql, connection);
+    if (rs.Eof() || rs.Field(0).isNull())
+        return std::nullopt;
+    return static_cast<qint64>(rs.Field(0).toDouble());
+}
+
 } // namespace nurivox::db

@@ -161,4 +161,8 @@ private:
     Recordset& m_rs;
 };
 
+// The first column of the first row of a query as a whole number (a count,
+// a MAX, an id); none when there is no row or the value is Null.
+std::optional<qint64> FirstNumber(const QString& sql, Connection& connection);
+
 } // namespace nurivox::db

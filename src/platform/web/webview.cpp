@@ -69,32 +69,28 @@ QWebEngineProfile* WebView::readerProfile()
     return profile;
 }
 
-void WebView::setDarkPages(bool dark)
+void WebView::replaceProfileScript(const QString& name, const QString& source)
 {
     QWebEngineScriptCollection* scripts = readerProfile()->scripts();
-    for (const QWebEngineScript& old : scripts->find(QStringLiteral("theme")))
+    for (const QWebEngineScript& old : scripts->find(name))
         scripts->remove(old);
-    scripts->insert(script(QStringLiteral("theme"),
-        QStringLiteral("window.__nurivoxDark = %1;").arg(dark ? QStringLiteral("true") : QStringLiteral("false")),
-        QWebEngineScript::DocumentCreation));
+    scripts->insert(script(name, source, QWebEngineScript::DocumentCreation));
+}
+
+void WebView::setDarkPages(bool dark)
+{
+    replaceProfileScript(
+        QStringLiteral("theme"), QStringLiteral("window.__nurivoxDark = %1;").arg(dark ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void WebView::setPageWords(const QString& wordsJson)
 {
-    QWebEngineScriptCollection* scripts = readerProfile()->scripts();
-    for (const QWebEngineScript& old : scripts->find(QStringLiteral("words")))
-        scripts->remove(old);
-    scripts->insert(
-        script(QStringLiteral("words"), QStringLiteral("window.__nurivoxWords = %1;").arg(wordsJson), QWebEngineScript::DocumentCreation));
+    replaceProfileScript(QStringLiteral("words"), QStringLiteral("window.__nurivoxWords = %1;").arg(wordsJson));
 }
 
 void WebView::setResultLabels(const QString& labelsJson)
 {
-    QWebEngineScriptCollection* scripts = readerProfile()->scripts();
-    for (const QWebEngineScript& old : scripts->find(QStringLiteral("labels")))
-        scripts->remove(old);
-    scripts->insert(script(
-        QStringLiteral("labels"), QStringLiteral("window.__nurivoxLabels = %1;").arg(labelsJson), QWebEngineScript::DocumentCreation));
+    replaceProfileScript(QStringLiteral("labels"), QStringLiteral("window.__nurivoxLabels = %1;").arg(labelsJson));
 }
 
 WebView::WebView(QWidget* parent)

@@ -43,6 +43,8 @@ public:
     static void setResultLabels(const QString& labelsJson);
 
 private:
+    // The page script of that name, in every document made from now on, in place of the one before.
+    static void replaceProfileScript(const QString& name, const QString& source);
     WebPage* m_page;
     WebBridge* m_bridge;
     QWebChannel* m_channel;
