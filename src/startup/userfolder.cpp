@@ -14,10 +14,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace nurivox {
@@ -165,15 +167,94 @@ void carryImportedTexts(db::Connection& db, const QString& previousDatabase)
     db.Execute(QStringLiteral("DETACH DATABASE previous"));
 }
 
-struct Move {
-    QString from;
-    QString to;
+// A move onto a newer content writes down each step before it takes it, in a
+// journal beside the folder: a move that fails is undone from it at once, and
+// one that was killed half way is undone by the next start, so that the user's
+// files never stay behind in a folder the reader does not open.
+class MoveJournal {
+public:
+    explicit MoveJournal(const QString& user)
+        : m_user(user), m_path(beside(user, QStringLiteral(".%1.moving"))), m_staging(beside(user, QStringLiteral(".%1-new"))),
+          m_aside(beside(user, QStringLiteral(".%1-old")))
+    {
+    }
+
+    const QString& staging() const { return m_staging; }
+    const QString& aside() const { return m_aside; }
+    bool exists() const { return QFileInfo::exists(m_path); }
+
+    // The next step, written and flushed before it is taken; throws Error when it cannot be.
+    void record(const QString& kind, const QString& from = {}, const QString& to = {})
+    {
+        QFile f(m_path);
+        const QByteArray line = QJsonDocument(QJsonArray {kind, from, to}).toJson(QJsonDocument::Compact) + '\n';
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(line) != line.size() || !f.flush())
+            throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(m_path)));
+    }
+
+    // Undoes what the journal holds: the old folder back in its place, the user's
+    // files moved back into it, the half-made folder thrown away. What is set aside
+    // after a move that was completed is the old content alone, and goes. Throws
+    // Error, keeping the journal and what it names, when a file cannot be put back.
+    void rollBack()
+    {
+        QFile f(m_path);
+        QList<QJsonArray> steps;
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                const QJsonDocument step = QJsonDocument::fromJson(line);
+                if (step.isArray()) // a line cut short by a kill was never acted on
+                    steps.append(step.array());
+            }
+        }
+        QStringList stuck;
+        const bool setAside
+            = std::any_of(steps.cbegin(), steps.cend(), [](const QJsonArray& s) { return s.at(0) == QLatin1String("aside"); });
+        if (setAside && !QFileInfo::exists(m_user) && QFileInfo::exists(m_aside) && !QFile::rename(m_aside, m_user))
+            stuck << native(m_aside);
+        for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
+            if (it->at(0) != QLatin1String("move"))
+                continue;
+            const QString from = it->at(1).toString();
+            const QString to = it->at(2).toString();
+            if (!QFileInfo::exists(to) || QFileInfo::exists(from))
+                continue; // not moved yet, or moved with the whole new folder into place
+            QDir().mkpath(QFileInfo(from).absolutePath());
+            if (!QFile::rename(to, from))
+                stuck << native(to);
+        }
+        if (!stuck.isEmpty())
+            throw Error(Error::Kind::File,
+                QStringLiteral("%1 could not be put back into %2 (%3 tells what was moved)")
+                    .arg(stuck.join(QStringLiteral(", ")), native(m_user), native(m_path)));
+        QDir(m_staging).removeRecursively();
+        finish();
+    }
+
+    // The move is complete: the old content set aside goes, then the journal.
+    void finish()
+    {
+        if (QFileInfo::exists(m_user))
+            QDir(m_aside).removeRecursively();
+        QFile::remove(m_path);
+    }
+
+private:
+    static QString beside(const QString& user, const QString& pattern)
+    {
+        return QDir(QFileInfo(user).absolutePath()).filePath(pattern.arg(QFileInfo(user).fileName()));
+    }
+
+    QString m_user;
+    QString m_path;
+    QString m_staging;
+    QString m_aside;
 };
 
 // Moves into fresh what old holds and fresh does not (the user's store, downloads,
 // their own files, at any depth); where both hold a file, the new content's stays,
 // except the catalogue of reciters when the user edited it.
-void carryOver(const QString& old, const QString& fresh, bool top, bool catalogueEdited, QList<Move>& moves)
+void carryOver(const QString& old, const QString& fresh, bool top, bool catalogueEdited, MoveJournal& journal)
 {
     const QDir from(old);
     for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
@@ -184,7 +265,7 @@ void carryOver(const QString& old, const QString& fresh, bool top, bool catalogu
         const QFileInfo there(target);
         if (there.exists() || there.isSymLink()) {
             if (entry.isDir() && !entry.isSymLink() && there.isDir()) {
-                carryOver(entry.filePath(), target, false, catalogueEdited, moves);
+                carryOver(entry.filePath(), target, false, catalogueEdited, journal);
                 continue;
             }
             if (!(top && catalogueEdited && name == QLatin1String("Reciters.json")))
@@ -192,16 +273,10 @@ void carryOver(const QString& old, const QString& fresh, bool top, bool catalogu
             if (!QFile::remove(target))
                 throw Error(Error::Kind::File, QStringLiteral("cannot replace %1").arg(native(target)));
         }
+        journal.record(QStringLiteral("move"), entry.filePath(), target);
         if (!QFile::rename(entry.filePath(), target))
             throw Error(Error::Kind::File, QStringLiteral("cannot move %1 to %2").arg(native(entry.filePath()), native(target)));
-        moves.append({entry.filePath(), target});
     }
-}
-
-void undo(const QList<Move>& moves)
-{
-    for (auto it = moves.crbegin(); it != moves.crend(); ++it)
-        QFile::rename(it->to, it->from);
 }
 
 } // namespace
@@ -253,8 +328,9 @@ ProgramFolderChoice PrepareUserFolder(
 {
     const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
     const QByteArray stamp = lineOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)), 0);
+    MoveJournal journal(user);
     const auto upToDate = [&] {
-        return QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile()
+        return !journal.exists() && QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile()
             && lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 0) == stamp;
     };
     if (upToDate())
@@ -271,6 +347,8 @@ ProgramFolderChoice PrepareUserFolder(
     making.setStaleLockTime(0);
     if (!making.tryLock(60000))
         throw Error(Error::Kind::File, QStringLiteral("another start of Nurivox is making %1; try again").arg(native(user)));
+    if (journal.exists())
+        journal.rollBack(); // a start killed half way through a move
     if (upToDate())
         return {user, {}}; // the other start made it
     const bool existed = QFileInfo(QDir(user).filePath(QLatin1String(schema::DatabaseFileName))).isFile();
@@ -280,18 +358,17 @@ ProgramFolderChoice PrepareUserFolder(
     if (existed && running.Take() == FolderLock::Outcome::Held)
         return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
 
-    // The user's files moved into the new folder go back before a failed one is thrown away.
-    QList<Move> moves;
-    QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-new-XXXXXX").arg(QFileInfo(user).fileName())));
+    const QString staging = journal.staging();
     try {
-        if (!staging.isValid())
-            throw Error(Error::Kind::File, QStringLiteral("cannot make a folder beside %1: %2").arg(native(user), staging.errorString()));
+        journal.record(QStringLiteral("staging"), staging);
+        QDir(staging).removeRecursively();
+        if (!QDir().mkdir(staging))
+            throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(staging)));
         step("copy");
-        copyContent(installed, staging.path());
+        copyContent(installed, staging);
         if (existed) {
             step("recitation folders");
-            db::Connection database(
-                QDir(staging.path()).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
+            db::Connection database(QDir(staging).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
             const QString previous = QDir(user).filePath(QLatin1String(schema::DatabaseFileName));
             const QString lost = KeepRecitationFolders(database, previous);
             if (!lost.isEmpty())
@@ -301,9 +378,8 @@ ProgramFolderChoice PrepareUserFolder(
         }
         // The stamp of the content, and the catalogue of reciters as it came, so that a later move
         // keeps the user's catalogue only when they changed it.
-        const QByteArray installedFrom
-            = stamp + '\n' + catalogueHash(QDir(staging.path()).filePath(QStringLiteral("Reciters.json"))) + '\n';
-        QFile from(QDir(staging.path()).filePath(QLatin1String(InstalledFromFileName)));
+        const QByteArray installedFrom = stamp + '\n' + catalogueHash(QDir(staging).filePath(QStringLiteral("Reciters.json"))) + '\n';
+        QFile from(QDir(staging).filePath(QLatin1String(InstalledFromFileName)));
         if (!from.open(QIODevice::WriteOnly) || from.write(installedFrom) != installedFrom.size() || !from.flush())
             throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(from.fileName())));
         from.close();
@@ -313,33 +389,40 @@ ProgramFolderChoice PrepareUserFolder(
             const QString catalogue = QDir(user).filePath(QStringLiteral("Reciters.json"));
             const QByteArray cameAs = lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 1);
             const bool catalogueEdited = cameAs.isEmpty() || catalogueHash(catalogue) != cameAs;
-            carryOver(user, staging.path(), true, catalogueEdited, moves);
+            carryOver(user, staging, true, catalogueEdited, journal);
             step("swap");
-            QTemporaryDir old(QDir(parent).filePath(QStringLiteral(".%1-old-XXXXXX").arg(QFileInfo(user).fileName())));
-            if (!old.isValid() || !QDir().rmdir(old.path()) || !QFile::rename(user, old.path()))
+            QDir(journal.aside()).removeRecursively();
+            journal.record(QStringLiteral("aside"), user, journal.aside());
+            if (!QFile::rename(user, journal.aside()))
                 throw Error(Error::Kind::File, QStringLiteral("cannot move %1 aside").arg(native(user)));
-            if (!QFile::rename(staging.path(), user)) {
-                QFile::rename(old.path(), user);
-                throw Error(Error::Kind::File, QStringLiteral("cannot put the new %1 in place").arg(native(user)));
-            }
-            staging.setAutoRemove(false);
-            // What is left of the old folder is the old content alone.
+            step("in place");
         } else {
             step("swap");
-            if (!QFile::rename(staging.path(), user))
-                throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
-            staging.setAutoRemove(false);
         }
+        if (!QFile::rename(staging, user))
+            throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
     } catch (const Error& e) {
-        undo(moves);
+        try {
+            journal.rollBack();
+        } catch (const Error& stuck) {
+            throw Error(
+                e.kind(), QStringLiteral("the newer installed content could not be taken (%1), and %2").arg(e.message(), stuck.message()));
+        }
         if (!existed)
             throw Error(e.kind(), QStringLiteral("cannot make your program folder %1: %2").arg(native(user), e.message()));
         return {
             user, QStringLiteral("the newer installed content could not be taken (%1); %2 stays as it was").arg(e.message(), native(user))};
     } catch (...) {
-        undo(moves);
+        try {
+            journal.rollBack();
+        } catch (const Error&) {
+            // The journal stays: the next start puts the user's files back.
+        }
         throw;
     }
+    // What is left of the old folder is the old content alone.
+    step("clean up");
+    journal.finish();
     return {user,
         existed ? QStringLiteral("%1 now has the newer installed content, with what you kept there").arg(native(user))
                 : QStringLiteral("made your program folder %1").arg(native(user))};

@@ -40,8 +40,9 @@ ProgramFolderChoice DefaultProgramFolder(const QString& executableFolder, const 
 // reciters, their own files), their edited Reciters.json and the folders they
 // gave the recitations. All of it is made beside the folder and takes its
 // place by renames at the end: a failure leaves the old folder as it was
-// (and says so in the note); a folder a running reader holds is left for a
-// later start. beforeStep is called with the name of each step before it is
+// (and says so in the note), and a start killed half way is undone by the
+// next one (each step is written down beside the folder before it is taken);
+// a folder a running reader holds is left for a later start. beforeStep is called with the name of each step before it is
 // taken (tests stop the work there as a failure would). Throws Error when a
 // folder that did not exist cannot be made.
 ProgramFolderChoice PrepareUserFolder(

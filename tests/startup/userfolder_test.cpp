@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 using namespace nurivox;
@@ -121,10 +122,12 @@ protected:
         EXPECT_TRUE(QFileInfo(user + QStringLiteral("/media/ayah/001001.mp3")).isFile());
     }
 
-    // Nothing of the work is left beside the folder.
+    // What lies beside the folder but the lock of its making: nothing of the work may be left.
     QStringList beside() const
     {
-        return QDir(home.filePath(QStringLiteral("share"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(home.filePath(QStringLiteral("share")))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            .filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)")));
     }
 
     QTemporaryDir installed;
@@ -145,8 +148,7 @@ TEST_F(UserFolder, TheFirstStartMakesItFromTheInstalledContentWithTheSecretsPriv
         EXPECT_EQ(p & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), privateOnly) << secret;
     }
     EXPECT_EQ(madeFrom(user), "2.9.8 one");
-    EXPECT_EQ(
-        beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))), QStringList {QStringLiteral("Nurivox")});
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
 
     // It opens and shows surah 1.
     const QByteArray out = runCli({QStringLiteral("--folder"), user});
@@ -170,8 +172,7 @@ TEST_F(UserFolder, ANewerContentIsTakenWithEverythingTheUserHad)
     EXPECT_EQ(madeFrom(user), "2.9.9 two");
     expectKept();
     EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/Main.htm"))) << "the reader makes its pages again";
-    EXPECT_EQ(
-        beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))), QStringList {QStringLiteral("Nurivox")});
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
     const QByteArray out = runCli({QStringLiteral("--folder"), user});
     EXPECT_TRUE(out.contains("page: Main.htm\n")) << out.constData();
 }
@@ -180,7 +181,7 @@ TEST_F(UserFolder, AMoveThatFailsAtAnyStepLeavesTheOldFolderAsItWas)
 {
     madeAndUsed();
     newerInstalled();
-    for (const char* failing : {"copy", "recitation folders", "imported texts", "carry", "swap"}) {
+    for (const char* failing : {"copy", "recitation folders", "imported texts", "carry", "swap", "in place"}) {
         SCOPED_TRACE(failing);
         const ProgramFolderChoice kept = PrepareUserFolder(installed.path(), user, [&](const QString& step) {
             if (step == QLatin1String(failing))
@@ -192,9 +193,53 @@ TEST_F(UserFolder, AMoveThatFailsAtAnyStepLeavesTheOldFolderAsItWas)
         EXPECT_EQ(madeFrom(user), "2.9.8 one");
         EXPECT_FALSE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
         expectKept();
-        EXPECT_EQ(beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))),
-            QStringList {QStringLiteral("Nurivox")});
+        EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
     }
+}
+
+TEST_F(UserFolder, AStartKilledAtAnyStepOfTheMoveIsMadeGoodByTheNext)
+{
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child works on this test's folders
+    madeAndUsed();
+    newerInstalled();
+    // "carry" is killed before anything moved, "swap" with all the user's files in the new
+    // folder, "in place" with the old folder set aside, "clean up" with the new one in place.
+    for (const char* killed : {"copy", "carry", "swap", "in place", "clean up"}) {
+        SCOPED_TRACE(killed);
+        EXPECT_EXIT(PrepareUserFolder(installed.path(), user,
+                        [&](const QString& step) {
+                            if (step == QLatin1String(killed))
+                                std::_Exit(9);
+                        }),
+            ::testing::ExitedWithCode(9), "");
+        const ProgramFolderChoice next = PrepareUserFolder(installed.path(), user);
+        EXPECT_EQ(next.folder, user);
+        EXPECT_EQ(madeFrom(user), "2.9.9 two") << next.note.toStdString();
+        EXPECT_TRUE(readAll(user + QStringLiteral("/WebSearch.Htm")).endsWith("<!-- newer -->"));
+        expectKept();
+        EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+        // The next round starts from the older content again, with what the user had.
+        writeFile(installed.filePath(QStringLiteral(".content-stamp")), "2.9.8 one\n");
+        PrepareUserFolder(installed.path(), user);
+        ASSERT_EQ(madeFrom(user), "2.9.8 one");
+        writeFile(installed.filePath(QStringLiteral(".content-stamp")), "2.9.9 two\n");
+    }
+}
+
+TEST_F(UserFolder, AFirstStartKilledHalfWayLeavesNothingTheNextTripsOver)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(PrepareUserFolder(installed.path(), user,
+                    [](const QString& step) {
+                        if (step == QLatin1String("swap"))
+                            std::_Exit(9);
+                    }),
+        ::testing::ExitedWithCode(9), "");
+    EXPECT_FALSE(QFileInfo::exists(user));
+    const ProgramFolderChoice made = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(made.note, QStringLiteral("made your program folder %1").arg(user));
+    EXPECT_EQ(madeFrom(user), "2.9.8 one");
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
 }
 
 TEST_F(UserFolder, AFolderARunningReaderHoldsTakesTheNewerContentLater)
@@ -247,8 +292,7 @@ TEST_F(UserFolder, AnInstalledContentWithoutItsSettingsMakesNoFolder)
         EXPECT_EQ(e.message(),
             QStringLiteral("cannot make your program folder %1: the installed content %2 has no Nurivox.ini").arg(user, installed.path()));
     }
-    EXPECT_TRUE(beside().filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))).isEmpty())
-        << beside().join(u' ').toStdString();
+    EXPECT_TRUE(beside().isEmpty()) << beside().join(u' ').toStdString();
 }
 
 } // namespace
