@@ -96,9 +96,12 @@ QPalette darkPalette()
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
     p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    // Dimmer than the text, yet still readable on the dark ground (about 5:1): a disabled control
+    // is still read.
+    const QColor disabled(0x9a, 0x9a, 0x9a);
+    p.setColor(QPalette::Disabled, QPalette::Text, disabled);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
     return p;
 }
 
@@ -980,6 +983,8 @@ void MainWindow::SetTheme(Theme theme)
     m_lblSearch->setStyleSheet(dark
             ? QStringLiteral("QLabel { color: #cfe8cf; font-weight: bold; padding-left: 4px; background: #2a3b2a; }")
             : QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
+    if (m_playerBar)
+        m_playerBar->setDark(dark);
     web::WebView::setDarkPages(dark);
     for (web::WebView* v : m_views) {
         if (v)

@@ -47,9 +47,6 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     setToolTip(tr(" Nurivox - Control Toolbar..."));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
-    setStyleSheet(
-        QStringLiteral("#WinMediaPlayer { background: #dcf3dc; border-top: 1px solid #9fbf9f; } QLabel, QCheckBox { color: #2f4f4f; }"
-                       "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }"));
 
     QMediaPlayer* engine = m_player.engine();
     setAccessibleName(tr("Recitation"));
@@ -65,10 +62,10 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_time->setAccessibleDescription(tr("Time played of the recitation's length"));
     m_noSound = new QLabel(tr("⚠ No sound device"), this);
     m_noSound->setObjectName(QStringLiteral("NoSound"));
-    m_noSound->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; font-weight: bold; }"));
     m_noSound->setToolTip(tr("The recitation plays, but this computer has no sound device to play it on. Connect speakers or "
                              "headphones: the reader uses them as soon as the system has them."));
     m_noSound->hide();
+    setDark(false);
     m_mute = button(this, "Mute", QStyle::SP_MediaVolume, tr("Mute"), tr("Mute"));
     m_mute->setCheckable(true);
     m_volume = new QSlider(Qt::Horizontal, this);
@@ -172,6 +169,19 @@ int TransportBar::repeatCount() const
 bool TransportBar::pauseBetween() const
 {
     return m_pause->currentData().toBool();
+}
+
+void TransportBar::setDark(bool dark)
+{
+    // The time and the options have colours of their own; the light window's dark green would all
+    // but vanish on a dark ground.
+    setStyleSheet(
+        QStringLiteral("#WinMediaPlayer { background: %1; border-top: 1px solid %2; } QLabel, QCheckBox { color: %3; }"
+                       "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }")
+            .arg(dark ? QStringLiteral("#2a3b2a") : QStringLiteral("#dcf3dc"), dark ? QStringLiteral("#4f6f4f") : QStringLiteral("#9fbf9f"),
+                dark ? QStringLiteral("#cfe8cf") : QStringLiteral("#2f4f4f")));
+    m_noSound->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(dark ? QStringLiteral("#ff8a80") : QStringLiteral("#8b0000")));
 }
 
 void TransportBar::togglePlay()

@@ -37,6 +37,8 @@ public:
     QComboBox* pauseBox() const { return m_pause; }
 
     void togglePlay();
+    // The bar's own colours for a dark or a light window.
+    void setDark(bool dark);
     // The least width at which none of the bar's controls is cut, its sound
     // notice included.
     int leastWidth() const;

@@ -411,6 +411,12 @@ TEST_F(ReaderWindow, TheDarkThemeDrawsTheWindowAndItsPagesDarkAndThePageFilesSta
     window->findChild<QAction*>(QStringLiteral("MnuTheme_dark"))->trigger();
     EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), dark).toBool() && js(view(View::Control), dark).toBool(); }, 5000));
     EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 100);
+    // The transport bar's time, read before anything plays, stands out from the dark ground.
+    const auto* time = window->transportBar()->findChild<QLabel*>(QStringLiteral("Time"));
+    ASSERT_NE(time, nullptr);
+    const auto timeColour
+        = [&] { return time->palette().color(time->isEnabled() ? QPalette::Active : QPalette::Disabled, time->foregroundRole()); };
+    EXPECT_GT(timeColour().lightness(), 150);
     EXPECT_EQ(UserStore(folder.path()).Option(QStringLiteral("theme")), QStringLiteral("dark"));
     // A page loaded now comes dark too.
     choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("112"));
@@ -422,6 +428,7 @@ TEST_F(ReaderWindow, TheDarkThemeDrawsTheWindowAndItsPagesDarkAndThePageFilesSta
     window->findChild<QAction*>(QStringLiteral("MnuTheme_light"))->trigger();
     EXPECT_TRUE(waitUntil([&] { return !js(view(View::Main), dark).toBool(); }, 5000));
     EXPECT_GT(window->palette().color(QPalette::Window).lightness(), 150);
+    EXPECT_LT(timeColour().lightness(), 100);
     choose(View::Surah, QStringLiteral("cmbSurah"), QStringLiteral("1"));
     EXPECT_EQ(readAll(folder.path() + QStringLiteral("/Main.htm")), page) << "the page file is the one a light page had";
 
