@@ -8,6 +8,7 @@
 # Usage: bench/download_bench.sh   (after scripts/build.sh and the demo folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/common.sh
 demo=$PWD/build/demo
 cli=$PWD/build/nurivox/nurivox-cli
 runs=${NURIVOX_BENCH_RUNS:-3}
@@ -15,8 +16,6 @@ runs=${NURIVOX_BENCH_RUNS:-3}
 work=$(mktemp -d)
 cleanup() { [ -n "${server_pid:-}" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # The server, fed from a pipe that stays open until the script ends.
 mkfifo "$work/stdin"

@@ -7,6 +7,7 @@
 # Usage: bench/import_bench.sh   (after scripts/build.sh and the demo folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/common.sh
 demo=$PWD/build/demo
 builder=$PWD/build/bin/nurivox-builddb
 runs=${NURIVOX_BENCH_RUNS:-5}
@@ -17,8 +18,6 @@ cp -a "$demo" "$work/folder"
 # The English rows, as a user's own file would hold a translation.
 sqlite3 "$demo/DIC.DAT" "SELECT a.SurahNo || '|' || a.AyahNo || '|' || d.Data FROM MD_Ayah_TAB a JOIN AP_Detail_TAB d ON d.AyahRef = a.AyahRef AND d.MasterID = 3 ORDER BY a.AyahRef" >"$work/text.txt"
 lines=$(wc -l <"$work/text.txt")
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 times=(); starts=()
 for _ in $(seq "$runs"); do
   start=$(now_ms)

@@ -16,6 +16,7 @@
 # tree the first time takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/common.sh
 runs=${NURIVOX_BENCH_RUNS:-7}
 baseline_rev=${NURIVOX_BENCH_BASELINE:-de680ee}
 
@@ -40,7 +41,6 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The command benchmarks of one side, one run: "name ms" lines.
 commands() {
