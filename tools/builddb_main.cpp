@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
                 std::printf("%s\n", qPrintable(nurivox::ImportReportText(report, command.import->name)));
             } else {
                 nurivox::RemoveImportedText(connection, command.removeText);
-                std::printf("removed %s\n", qPrintable(command.removeText));
+                std::printf("removed %s\n", qPrintable(command.removeText.trimmed()));
             }
             return 0;
         }

@@ -14,12 +14,17 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <optional>
+
 namespace nurivox {
 
 namespace {
 
 constexpr qint64 MaxFileSize = qint64(64) * 1024 * 1024;
 const auto LanguageTable = schema::MasterLanguageTable;
+// The forms a file may take, told apart by their separators.
+constexpr QChar Separators[] {u'|', u'\t', u','};
 
 struct Record {
     int line = 0; // where the record begins
@@ -36,22 +41,27 @@ QList<Record> separatedRecords(const QString& text, QChar separator, const QStri
     Record current;
     QString field;
     bool quoted = false;
-    bool fieldStarted = false;
+    bool wasQuoted = false; // the field's quotes were opened and closed: no second pair
     int line = 1;
     current.line = 1;
+    qsizetype recordStart = 0;
     const auto endField = [&] {
         current.fields << field;
         field.clear();
-        fieldStarted = false;
+        wasQuoted = false;
     };
-    const auto endRecord = [&] {
+    const auto endRecord = [&](qsizetype next) {
         endField();
-        const bool blank = current.fields.size() == 1 && current.fields[0].trimmed().isEmpty();
-        const bool comment = !current.fields.isEmpty() && current.fields[0].trimmed().startsWith(u'#');
+        // A spreadsheet's empty row (",,") is blank; a comment is a line that begins with "#", so
+        // that a quoted text may begin with one.
+        const bool blank
+            = std::all_of(current.fields.cbegin(), current.fields.cend(), [](const QString& f) { return f.trimmed().isEmpty(); });
+        const bool comment = text.mid(recordStart, next - recordStart).trimmed().startsWith(u'#');
         if (!blank && !comment)
             records << current;
         current = Record();
         current.line = line;
+        recordStart = next;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -68,25 +78,24 @@ QList<Record> separatedRecords(const QString& text, QChar separator, const QStri
             }
             continue;
         }
-        if (quoting && c == u'"' && !fieldStarted) {
+        // Blanks before the opening quote (", \"text\"") are not the text's.
+        if (quoting && c == u'"' && !wasQuoted && field.trimmed().isEmpty()) {
             quoted = true;
-            fieldStarted = true;
+            wasQuoted = true;
+            field.clear();
         } else if (c == separator) {
             endField();
         } else if (c == u'\n') {
             ++line;
-            if (field.endsWith(u'\r'))
-                field.chop(1);
-            endRecord();
+            endRecord(i + 1);
         } else {
             field += c;
-            fieldStarted = true;
         }
     }
     if (quoted)
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: a quoted text is never closed").arg(where).arg(current.line));
     if (!field.isEmpty() || !current.fields.isEmpty())
-        endRecord();
+        endRecord(text.size());
     return records;
 }
 
@@ -95,10 +104,8 @@ QList<Record> pipeRecords(const QString& text)
 {
     QList<Record> records;
     int line = 0;
-    for (QString row : text.split(u'\n')) {
+    for (const QString& row : text.split(u'\n')) {
         ++line;
-        if (row.endsWith(u'\r'))
-            row.chop(1);
         if (row.trimmed().isEmpty() || row.trimmed().startsWith(u'#'))
             continue;
         const qsizetype first = row.indexOf(u'|');
@@ -114,10 +121,50 @@ QList<Record> pipeRecords(const QString& text)
     return records;
 }
 
-bool isNumber(const QString& s)
+// A surah's or an ayah's number: one to four digits, Western or Arabic-Indic.
+std::optional<int> numberIn(const QString& s)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\s*\\d{1,4}\\s*$"));
-    return digits.match(s).hasMatch();
+    const QString digits = s.trimmed();
+    if (digits.isEmpty() || digits.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c.category() != QChar::Number_DecimalDigit)
+            return std::nullopt;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+bool holdsADigit(const QString& s)
+{
+    return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.category() == QChar::Number_DecimalDigit; });
+}
+
+bool namesColumn(const QString& field, std::initializer_list<const char*> names)
+{
+    const QString name = field.trimmed().toLower();
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == QLatin1String(n); });
+}
+
+const std::initializer_list<const char*> SurahNames {"surah", "sura", "chapter"};
+const std::initializer_list<const char*> AyahNames {"ayah", "aya", "verse"};
+const std::initializer_list<const char*> TextNames {"text", "translation", "commentary"};
+
+// Whether the file's first line reads as a line of this form: its surah and ayah numbers come
+// first, or it names the surah and ayah columns. A text may hold the other forms' separators.
+bool firstLineFits(const QString& line, QChar separator)
+{
+    QStringList fields = line.split(separator);
+    for (QString& f : fields) {
+        f = f.trimmed();
+        if (separator == u',' && f.size() >= 2 && f.startsWith(u'"') && f.endsWith(u'"'))
+            f = f.mid(1, f.size() - 2);
+    }
+    if (fields.size() >= 3 && numberIn(fields[0]) && numberIn(fields[1]))
+        return true;
+    return std::any_of(fields.cbegin(), fields.cend(), [](const QString& f) { return namesColumn(f, SurahNames); })
+        && std::any_of(fields.cbegin(), fields.cend(), [](const QString& f) { return namesColumn(f, AyahNames); });
 }
 
 QString native(const QString& path)
@@ -156,6 +203,9 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
+    // Lines end in LF, CR LF, or CR alone (an old Mac's files).
+    body.replace("\r\n", "\n");
+    body.replace('\r', '\n');
     if (body.trimmed().isEmpty())
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 is empty").arg(where));
     // Each line is checked apart, so that the message names the line.
@@ -182,33 +232,36 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     }
     if (firstLine.isEmpty())
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no line of text, only comments").arg(where));
-    QList<Record> records;
-    QString separatorOf;
-    if (firstLine.contains(u'|')) {
-        records = pipeRecords(text);
-        separatorOf = QStringLiteral("|");
-    } else if (firstLine.contains(u'\t')) {
-        records = separatedRecords(text, u'\t', where);
-        separatorOf = QStringLiteral("\t");
-    } else {
-        records = separatedRecords(text, u',', where);
-        separatorOf = QStringLiteral(",");
-    }
+    // The form whose numbers or column names the first line begins with; else the first
+    // separator the line holds.
+    QChar separator = u',';
+    if (const auto fits = std::find_if(std::begin(Separators), std::end(Separators), [&](QChar c) { return firstLineFits(firstLine, c); });
+        fits != std::end(Separators))
+        separator = *fits;
+    else if (firstLine.contains(u'|'))
+        separator = u'|';
+    else if (firstLine.contains(u'\t'))
+        separator = u'\t';
+    QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
+    const QString separatorOf(separator);
 
-    // A header names the columns; without one they are surah, ayah, text.
+    // A header names the columns; without one they are surah, ayah, text. A first line with a
+    // digit in its first two fields is a line of text, whose numbers are then checked.
     int surahColumn = 0;
     int ayahColumn = 1;
     int textColumn = 2;
-    if (!records.isEmpty() && !records.first().fields.isEmpty() && !isNumber(records.first().fields.first())) {
+    qsizetype columns = 3;
+    if (!records.isEmpty() && !records.first().fields.isEmpty() && !holdsADigit(records.first().fields.value(0))
+        && !holdsADigit(records.first().fields.value(1))) {
         const QStringList header = records.first().fields;
+        columns = header.size();
         surahColumn = ayahColumn = textColumn = -1;
         for (int i = 0; i < header.size(); ++i) {
-            const QString name = header[i].trimmed().toLower();
-            if (name == QLatin1String("surah") || name == QLatin1String("sura") || name == QLatin1String("chapter"))
+            if (namesColumn(header[i], SurahNames))
                 surahColumn = i;
-            else if (name == QLatin1String("ayah") || name == QLatin1String("aya") || name == QLatin1String("verse"))
+            else if (namesColumn(header[i], AyahNames))
                 ayahColumn = i;
-            else if (name == QLatin1String("text") || name == QLatin1String("translation") || name == QLatin1String("commentary"))
+            else if (namesColumn(header[i], TextNames))
                 textColumn = i;
         }
         if (surahColumn < 0 || ayahColumn < 0 || textColumn < 0)
@@ -222,26 +275,33 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     QList<int> firstRef {0};
     for (const int count : ayahsOfSurah)
         firstRef << firstRef.last() + count;
-    for (const Record& r : std::as_const(records)) {
+    const bool textLast = textColumn == columns - 1;
+    for (Record r : std::as_const(records)) {
+        // Empty fields a spreadsheet adds at the end of a row are no one's, unless the text is last
+        // and may end in the separator ("Guide us,").
+        while (!textLast && r.fields.size() > columns && r.fields.last().trimmed().isEmpty())
+            r.fields.removeLast();
         const int widest = std::max({surahColumn, ayahColumn, textColumn});
         if (r.fields.size() <= widest)
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: no surah, ayah and text").arg(where).arg(r.line));
         // More fields than the columns: only a text in the last column may take them in.
-        if (textColumn != widest && r.fields.size() > widest + 1)
+        if (!textLast && r.fields.size() > columns)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: more fields than surah, ayah and text (quote a text that holds the separator)")
                     .arg(where)
                     .arg(r.line));
         const QString surahText = r.fields[surahColumn].trimmed();
         const QString ayahText = r.fields[ayahColumn].trimmed();
-        if (!isNumber(surahText) || !isNumber(ayahText))
+        const std::optional<int> surahNumber = numberIn(surahText);
+        const std::optional<int> ayahNumber = numberIn(ayahText);
+        if (!surahNumber || !ayahNumber)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: \"%3\" and \"%4\" are no surah and ayah numbers")
                     .arg(where)
                     .arg(r.line)
                     .arg(surahText, ayahText));
-        const int surah = surahText.toInt();
-        const int ayah = ayahText.toInt();
+        const int surah = *surahNumber;
+        const int ayah = *ayahNumber;
         if (surah < 1 || surah > ayahsOfSurah.size() || ayah < 1 || ayah > ayahsOfSurah[surah - 1])
             throw Error(
                 Error::Kind::BadValue, QStringLiteral("%1 line %2: there is no ayah %3:%4").arg(where).arg(r.line).arg(surah).arg(ayah));
@@ -256,13 +316,9 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
                     .arg(lineOf[ref]));
         lineOf.insert(ref, r.line);
         // A text in the last column may hold the separator unquoted ("In the name of Allah, the Merciful");
-        // elsewhere more fields than the columns leave no way to tell the text.
-        QString ayahTextValue;
-        if (textColumn == widest) {
-            ayahTextValue = r.fields.mid(textColumn).join(separatorOf).trimmed();
-        } else {
-            ayahTextValue = r.fields[textColumn].trimmed();
-        }
+        // elsewhere more fields than the columns leave no way to tell the text, and columns the
+        // header names but the import does not read are left alone.
+        const QString ayahTextValue = (textLast ? r.fields.mid(textColumn).join(separatorOf) : r.fields[textColumn]).trimmed();
         if (!ayahTextValue.isEmpty()) // an ayah without a text is one the file leaves out
             texts.insert(ref, ayahTextValue);
     }
@@ -298,7 +354,11 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
     }
 
     QFile file(request.file);
-    if (!QFileInfo(request.file).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(request.file))
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: there is no such file").arg(native(request.file)));
+    if (!QFileInfo(request.file).isFile())
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: it is not a file").arg(native(request.file)));
+    if (!file.open(QIODevice::ReadOnly))
         throw Error(Error::Kind::File, QStringLiteral("cannot read %1: %2").arg(native(request.file), file.errorString()));
     if (file.size() > MaxFileSize)
         throw Error(
@@ -346,8 +406,12 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
         index = std::make_unique<db::InsertStatement>(
             db, QStringLiteral("INSERT INTO AP_DetailSearch_FTS (rowid, Data, DataSearchable) VALUES (?, ?, ?)"));
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        // The page shows the text as text: markup in the file is not the page's.
-        const QString shown = it.value().toHtmlEscaped();
+        // The page shows the text as text: markup in the file is not the page's. Quotes mean
+        // nothing in a page's text and stay as the content's own texts have them.
+        const QString shown = QString(it.value())
+                                  .replace(u'&', QStringLiteral("&amp;"))
+                                  .replace(u'<', QStringLiteral("&lt;"))
+                                  .replace(u'>', QStringLiteral("&gt;"));
         const QString searchable = text::SearchForm(it.value());
         rows.Run({db::Value::integer(++detail), db::Value::integer(it.key()), db::Value::integer(id), db::Value::text(shown),
             db::Value::text(searchable)});
@@ -375,12 +439,13 @@ QStringList ImportedTextNames(db::Connection& db)
 
 void RemoveImportedText(db::Connection& db, const QString& name)
 {
+    const QString kept = name.trimmed(); // as the import kept it
     db::Transaction transaction(db);
     const qint64 id = number(db,
         QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = '%1' AND Master = '%2'")
-            .arg(schema::Imported, db::escapeQuotes(name)));
+            .arg(schema::Imported, db::escapeQuotes(kept)));
     if (id == 0)
-        throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
+        throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(kept));
     if (hasTable(db, schema::SearchIndexTable))
         db.Execute(QStringLiteral("INSERT INTO AP_DetailSearch_FTS (AP_DetailSearch_FTS, rowid, Data, DataSearchable) "
                                   "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = %1")

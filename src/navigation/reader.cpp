@@ -893,7 +893,12 @@ void Reader::CopyAyahs(const QStringList& ayahRefs)
             *m_catalogue.MainConnection);
         QStringList text;
         for (; !rows.Eof(); rows.MoveNext()) {
-            const QString data = rows.Field(0).toString();
+            // An imported text keeps "<", ">" and "&" as the page's references to them.
+            const QString data = rows.Field(0)
+                                     .toString()
+                                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
             if (data.trimmed().isEmpty())
                 continue;
             text << data;

@@ -43,6 +43,15 @@ TEST(ImportFile, EveryFormReadsTheSameTexts)
         {"CSV without a header", "1,1,In the name\n2,2,\"Say, \"\"He is One\"\" | and only\"\n"},
         {"TSV with a header", "sura\taya\ttranslation\n1\t1\tIn the name\n2\t2\tSay, \"He is One\" | and only\n"},
         {"an ayah without a text is left out", "1|1|In the name\n1|2|\n2|2|Say, \"He is One\" | and only\n"},
+        {"lines ending in CR alone", "1|1|In the name\r2|2|Say, \"He is One\" | and only\r"},
+        {"CSV whose first text holds a pipe", "2,2,\"Say, \"\"He is One\"\" | and only\"\n1,1,In the name\n"},
+        {"TSV whose first text holds a pipe", "2\t2\tSay, \"He is One\" | and only\n1\t1\tIn the name\n"},
+        {"blanks before a quote, an empty row and a quoted text that begins with #",
+            "surah, ayah, text\n1, 1, \"In the name\"\n,,\n# a comment\n2,2,\"Say, \"\"He is One\"\" | and only\"\n"},
+        {"columns the header names but the import does not read",
+            "surah,ayah,text,footnote\n1,1,In the name,a note\n2,2,\"Say, "
+            "\"\"He is One\"\" | and only\",\n"},
+        {"Arabic-Indic numbers", "\xD9\xA1|\xD9\xA1|In the name\n\xD9\xA2|\xD9\xA2|Say, \"He is One\" | and only\n"},
     };
     for (const auto& [name, bytes] : forms) {
         SCOPED_TRACE(name);
@@ -57,6 +66,8 @@ TEST(ImportFile, EveryFormReadsTheSameTexts)
         = ReadImportFile("2\t1\t\"And when your Lord said\n2\t2\tHe said, \"Inform Me\"\n", QStringLiteral("t.tsv"), Surahs);
     EXPECT_EQ(quotes.value(8), QStringLiteral("\"And when your Lord said"));
     EXPECT_EQ(quotes.value(9), QStringLiteral("He said, \"Inform Me\""));
+    const QMap<int, QString> hashtag = ReadImportFile("text,surah,ayah\n\"# one hashtag\",1,1\n", QStringLiteral("t.csv"), Surahs);
+    EXPECT_EQ(hashtag.value(1), QStringLiteral("# one hashtag")) << "only a line that begins with # is a comment";
 }
 
 TEST(ImportFile, EachFaultIsRefusedWithItsLine)
@@ -71,6 +82,8 @@ TEST(ImportFile, EachFaultIsRefusedWithItsLine)
         {"1|1|a\n3|1|b\n", QStringLiteral("t.txt line 2: there is no ayah 3:1")},
         {"1|1|a\n\n1|1|b\n", QStringLiteral("t.txt line 3: 1:1 was given before, on line 1")},
         {"1|x|a\n", QStringLiteral("t.txt line 1: \"1\" and \"x\" are no surah and ayah numbers")},
+        {"+2|1|a\n", QStringLiteral("t.txt line 1: \"+2\" and \"1\" are no surah and ayah numbers")},
+        {"1|1|a\r2.0|1|b\r", QStringLiteral("t.txt line 2: \"2.0\" and \"1\" are no surah and ayah numbers")},
         {"1|1\n", QStringLiteral("t.txt line 1: no surah, ayah and text")},
         {"name,verse,words\nx,1,a\n", QStringLiteral("t.txt line 1: the header names no surah, ayah and text columns")},
         {"1,1,\"never closed\n", QStringLiteral("t.txt line 1: a quoted text is never closed")},
@@ -155,6 +168,22 @@ TEST_F(Import, AnImportedCommentaryIsShownSearchedAndRemoved)
         << "the index still holds every built-in row";
 }
 
+TEST_F(Import, AnImportedTextIsCopiedAsItsFileHasIt)
+{
+    // Quotes stay plain in the page, as in the built-in texts; "<", ">" and "&" are the page's
+    // references to them there, and themselves again on the clipboard.
+    const QString file = write("2|256|He said, \"No compulsion\" & <more>\n");
+    db::Connection db(rows(), db::Connection::Mode::ReadWrite);
+    const ImportReport report = ImportText(db, request(file));
+    const QByteArray copied = runCli({QStringLiteral("--folder"), folder.path(),
+        QStringLiteral("_Control.htm__Row1 = %1").arg(report.masterId), QStringLiteral("__Surah = 2"), QStringLiteral("copy:263")});
+    EXPECT_TRUE(copied.contains("He said, \"No compulsion\" & <more>")) << copied.constData();
+    QFile page(folder.path() + QStringLiteral("/Main.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf16(reinterpret_cast<const char16_t*>(page.readAll().constData() + 2));
+    EXPECT_TRUE(html.contains(QStringLiteral("He said, \"No compulsion\" &amp; &lt;more&gt;"))) << "shown as text";
+}
+
 TEST_F(Import, ARefusedImportChangesNothing)
 {
     db::Connection db(rows(), db::Connection::Mode::ReadWrite);
@@ -178,6 +207,7 @@ TEST_F(Import, ARefusedImportChangesNothing)
     TextImport badFont = request(good);
     badFont.font = QStringLiteral("x; background: url(y)");
     TextImport missing = request(files.filePath(QStringLiteral("absent.txt")));
+    TextImport aFolder = request(files.path());
     const QList<Case> cases {
         {request(write("1|1|a\n114|7|b\n")),
             QStringLiteral("%1 line 2: there is no ayah 114:7").arg(files.filePath(QStringLiteral("text2.txt")))},
@@ -186,6 +216,8 @@ TEST_F(Import, ARefusedImportChangesNothing)
         {badLanguage, QStringLiteral("\"english\" is no language code (such as en, ur, ar, fr-CA)")},
         {badDirection, QStringLiteral("the direction is rtl or ltr, not \"up\"")},
         {badFont, QStringLiteral("a font is named by letters, digits, blanks, commas, dots and hyphens")},
+        {missing, QStringLiteral("cannot read %1: there is no such file").arg(files.filePath(QStringLiteral("absent.txt")))},
+        {aFolder, QStringLiteral("cannot read %1: it is not a file").arg(files.path())},
     };
     for (const Case& c : cases) {
         try {
@@ -196,8 +228,6 @@ TEST_F(Import, ARefusedImportChangesNothing)
         }
         EXPECT_EQ(snapshot(), before) << c.message.toStdString();
     }
-    EXPECT_THROW(ImportText(db, missing), Error);
-    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(Import, TheBuilderImportsAndRemovesAndSaysWhatIsWrong)
@@ -222,7 +252,7 @@ TEST_F(Import, TheBuilderImportsAndRemovesAndSaysWhatIsWrong)
     EXPECT_EQ(usage, 2);
     EXPECT_TRUE(usageErr.startsWith(QStringLiteral("nurivox-builddb: --import needs --name, --type and --language;")))
         << usageErr.toStdString();
-    const auto [removed, removedOut, removedErr] = builder({QStringLiteral("--remove-text"), QStringLiteral("Mon texte")});
+    const auto [removed, removedOut, removedErr] = builder({QStringLiteral("--remove-text"), QStringLiteral(" Mon texte ")});
     EXPECT_EQ(removed, 0) << removedErr.toStdString();
     EXPECT_EQ(removedOut, QStringLiteral("removed Mon texte\n"));
     const auto [again, againOut, againErr] = builder({QStringLiteral("--remove-text"), QStringLiteral("Mon texte")});
