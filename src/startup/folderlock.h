@@ -28,6 +28,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     Outcome Take();
+    // Lets the folder go before the lock's destruction (before the folder itself is moved away).
+    void Release() { m_lock.reset(); }
     // What was taken over, for the one line that says so.
     const QString& note() const { return m_note; }
     QString path() const { return m_path; }

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace nurivox {
 
 namespace {
@@ -74,6 +76,22 @@ void copyContent(const QString& installed, const QString& dir)
         if (!QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw Error(Error::Kind::File, QStringLiteral("cannot make %1 private").arg(native(secret)));
     }
+}
+
+// A path that is there, a link to nothing included.
+bool present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Removes what is at path; a link goes, never what it points to.
+bool removeAll(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    return !info.exists() || QDir(path).removeRecursively();
 }
 
 // Line n of a stamp file, trimmed; a per-user folder's holds the content's stamp, then the catalogue's hash.
@@ -188,7 +206,8 @@ public:
     {
         QFile f(m_path);
         const QByteArray line = QJsonDocument(QJsonArray {kind, from, to}).toJson(QJsonDocument::Compact) + '\n';
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(line) != line.size() || !f.flush())
+        // On the disk before the step it tells of, so that not even a power cut takes the one without the other.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(line) != line.size() || !f.flush() || ::fsync(f.handle()) != 0)
             throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(m_path)));
     }
 
@@ -207,35 +226,41 @@ public:
                     steps.append(step.array());
             }
         }
+        const auto cannot = [this](const QStringList& stuck) {
+            return Error(Error::Kind::File,
+                QStringLiteral("%1 could not be put back into %2 (%3 tells what was moved)")
+                    .arg(stuck.join(QStringLiteral(", ")), native(m_user), native(m_path)));
+        };
+        const auto any = [&steps](const char* kind) {
+            return std::any_of(steps.cbegin(), steps.cend(), [kind](const QJsonArray& s) { return s.at(0) == QLatin1String(kind); });
+        };
+        if (any("aside") && !present(m_user) && present(m_aside) && !QFile::rename(m_aside, m_user))
+            throw cannot({native(m_aside)});
+        if (any("move") && !QFileInfo(m_user).isDir())
+            throw cannot({native(m_staging)}); // no folder to go back to: all of it stays where it is
         QStringList stuck;
-        const bool setAside
-            = std::any_of(steps.cbegin(), steps.cend(), [](const QJsonArray& s) { return s.at(0) == QLatin1String("aside"); });
-        if (setAside && !QFileInfo::exists(m_user) && QFileInfo::exists(m_aside) && !QFile::rename(m_aside, m_user))
-            stuck << native(m_aside);
         for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
             if (it->at(0) != QLatin1String("move"))
                 continue;
             const QString from = it->at(1).toString();
             const QString to = it->at(2).toString();
-            if (!QFileInfo::exists(to) || QFileInfo::exists(from))
+            if (!present(to) || present(from))
                 continue; // not moved yet, or moved with the whole new folder into place
             QDir().mkpath(QFileInfo(from).absolutePath());
             if (!QFile::rename(to, from))
                 stuck << native(to);
         }
         if (!stuck.isEmpty())
-            throw Error(Error::Kind::File,
-                QStringLiteral("%1 could not be put back into %2 (%3 tells what was moved)")
-                    .arg(stuck.join(QStringLiteral(", ")), native(m_user), native(m_path)));
-        QDir(m_staging).removeRecursively();
+            throw cannot(stuck);
+        removeAll(m_staging);
         finish();
     }
 
     // The move is complete: the old content set aside goes, then the journal.
     void finish()
     {
-        if (QFileInfo::exists(m_user))
-            QDir(m_aside).removeRecursively();
+        if (QFileInfo(m_user).isDir())
+            removeAll(m_aside);
         QFile::remove(m_path);
     }
 
@@ -268,6 +293,12 @@ void carryOver(const QString& old, const QString& fresh, bool top, bool catalogu
                 carryOver(entry.filePath(), target, false, catalogueEdited, journal);
                 continue;
             }
+            // A link the user put where the content has a folder (their recordings on another disk) would
+            // be lost with the old folder: the newer content waits until they make it a folder.
+            if (entry.isSymLink() && there.isDir() && !there.isSymLink())
+                throw Error(Error::Kind::File,
+                    QStringLiteral("%1 is a link where the newer content has a folder; move what it holds into a folder there")
+                        .arg(native(entry.filePath())));
             if (!(top && catalogueEdited && name == QLatin1String("Reciters.json")))
                 continue;
             if (!QFile::remove(target))
@@ -326,7 +357,10 @@ ProgramFolderChoice DefaultProgramFolder(const QString& executableFolder, const 
 ProgramFolderChoice PrepareUserFolder(
     const QString& installed, const QString& userFolder, const std::function<void(const QString&)>& beforeStep)
 {
-    const QString user = QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath());
+    // A folder the user linked elsewhere is made and moved where it really is; the link stays theirs.
+    const QFileInfo given(userFolder);
+    const QString user
+        = QDir::cleanPath(given.isSymLink() && !given.canonicalFilePath().isEmpty() ? given.canonicalFilePath() : given.absoluteFilePath());
     const QByteArray stamp = lineOf(QDir(installed).filePath(QLatin1String(ContentStampFileName)), 0);
     MoveJournal journal(user);
     const auto upToDate = [&] {
@@ -361,8 +395,7 @@ ProgramFolderChoice PrepareUserFolder(
     const QString staging = journal.staging();
     try {
         journal.record(QStringLiteral("staging"), staging);
-        QDir(staging).removeRecursively();
-        if (!QDir().mkdir(staging))
+        if (!removeAll(staging) || !QDir().mkdir(staging))
             throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(staging)));
         step("copy");
         copyContent(installed, staging);
@@ -391,8 +424,13 @@ ProgramFolderChoice PrepareUserFolder(
             const bool catalogueEdited = cameAs.isEmpty() || catalogueHash(catalogue) != cameAs;
             carryOver(user, staging, true, catalogueEdited, journal);
             step("swap");
-            QDir(journal.aside()).removeRecursively();
+            if (!removeAll(journal.aside()))
+                throw Error(Error::Kind::File, QStringLiteral("cannot clear %1").arg(native(journal.aside())));
             journal.record(QStringLiteral("aside"), user, journal.aside());
+            // The reader's lock goes by the folder's name: let it go here, where it lies, or its removal would
+            // take another reader's from the new folder. Every start waits for this one (the lock of the
+            // making) before it looks at the folder.
+            running.Release();
             if (!QFile::rename(user, journal.aside()))
                 throw Error(Error::Kind::File, QStringLiteral("cannot move %1 aside").arg(native(user)));
             step("in place");

@@ -242,6 +242,54 @@ TEST_F(UserFolder, AFirstStartKilledHalfWayLeavesNothingTheNextTripsOver)
     EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
 }
 
+TEST_F(UserFolder, AFolderLinkedElsewhereIsMovedWhereItIsAndTheLinkStays)
+{
+    const QString real = home.filePath(QStringLiteral("disk2/Nurivox"));
+    QDir().mkpath(home.filePath(QStringLiteral("disk2")));
+    PrepareUserFolder(installed.path(), real);
+    QDir().mkpath(home.filePath(QStringLiteral("share")));
+    ASSERT_TRUE(QFile::link(real, user));
+    writeFile(user + QStringLiteral("/User.db"), "the user's store");
+    newerInstalled();
+    const ProgramFolderChoice moved = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(moved.folder, real);
+    EXPECT_TRUE(QFileInfo(user).isSymLink());
+    EXPECT_EQ(madeFrom(user), "2.9.9 two");
+    EXPECT_EQ(readAll(user + QStringLiteral("/User.db")), "the user's store");
+    EXPECT_EQ(QDir(home.filePath(QStringLiteral("disk2")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .filter(QRegularExpression(QStringLiteral("^(?!\\.Nurivox\\.making\\.lock$)"))),
+        QStringList {QStringLiteral("Nurivox")});
+}
+
+TEST_F(UserFolder, LinksInTheFolderAreKeptOrTheNewerContentWaits)
+{
+    madeAndUsed();
+    newerInstalled();
+    // A link to a drive that is not there goes back with the rest when the move fails.
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("unmounted/drive")), user + QStringLiteral("/more")));
+    PrepareUserFolder(installed.path(), user, [](const QString& step) {
+        if (step == QLatin1String("swap"))
+            throw Error(Error::Kind::File, QStringLiteral("the disk is full"));
+    });
+    EXPECT_TRUE(QFileInfo(user + QStringLiteral("/more")).isSymLink());
+    expectKept();
+
+    // Their recordings on another disk, linked where the content has a folder: nothing moves.
+    writeFile(home.filePath(QStringLiteral("big/ayah/001001.mp3")), "ID3 on the big disk");
+    ASSERT_TRUE(QDir(user + QStringLiteral("/media")).removeRecursively());
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("big")), user + QStringLiteral("/media")));
+    const ProgramFolderChoice waits = PrepareUserFolder(installed.path(), user);
+    EXPECT_EQ(waits.note,
+        QStringLiteral("the newer installed content could not be taken (%1/media is a link where the newer content has a folder; move "
+                       "what it holds into a folder there); %1 stays as it was")
+            .arg(user));
+    EXPECT_EQ(madeFrom(user), "2.9.8 one");
+    EXPECT_EQ(readAll(user + QStringLiteral("/media/ayah/001001.mp3")), "ID3 on the big disk");
+    EXPECT_EQ(readAll(user + QStringLiteral("/User.db")), "the user's store");
+    EXPECT_EQ(beside(), QStringList {QStringLiteral("Nurivox")});
+}
+
 TEST_F(UserFolder, AFolderARunningReaderHoldsTakesTheNewerContentLater)
 {
     madeAndUsed();
