@@ -41,7 +41,8 @@ protected:
         QObject::connect(&player, &MediaPlayer::failed,
             [this](const QString& path, const QString& reason) { failures << path + QStringLiteral(": ") + reason; });
     }
-    // The first position the engine reports once it plays, in seconds.
+    // The first position the engine reports once it plays, in seconds. Its start may take long on a
+    // loaded machine under the sanitizers: the bound is only there so that a hang ends the test.
     double firstPlayingPosition()
     {
         double position = -1;
@@ -55,7 +56,7 @@ protected:
                 }
                 return false;
             },
-            20000);
+            60000);
         return position;
     }
 
