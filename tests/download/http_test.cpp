@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 using namespace nurivox::download;
@@ -284,9 +286,14 @@ TEST(HttpConnection, AMovedFileIsFollowedByTheNetworkManager)
     QTemporaryDir dir;
     const Outcome outcome = download(jobsFor(moving.port(), dir, 1), 1);
     EXPECT_TRUE(outcome.finished) << outcome.failure.toStdString();
-    ASSERT_EQ(moving.requests().size(), 3);
-    EXPECT_TRUE(moving.requests()[1].startsWith("GET /a/1.mp3")) << "asked again through the manager";
-    EXPECT_TRUE(moving.requests()[2].startsWith("GET /b/1.mp3"));
+    // The manager may send a request once more on its connection (it did about once in thirty runs):
+    // how often it asks is its own; what it asks and in which order is the downloader's.
+    const QList<QByteArray>& asked = moving.requests();
+    ASSERT_GE(asked.size(), 3);
+    EXPECT_TRUE(asked.first().contains("User-Agent: Nurivox")) << "first over the downloader's own connection";
+    EXPECT_TRUE(asked[1].startsWith("GET /a/1.mp3")) << "asked again through the manager";
+    EXPECT_TRUE(asked.last().startsWith("GET /b/1.mp3"));
+    EXPECT_EQ(std::count_if(asked.cbegin(), asked.cend(), [](const QByteArray& r) { return r.startsWith("GET /b/"); }), 1);
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("1.mp3"))), Audio);
 }
 
