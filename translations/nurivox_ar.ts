@@ -44,19 +44,19 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>ا&amp;ذهب إليها</translation>
+        <translation>اذهب إليها (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>إ&amp;زالة</translation>
+        <translation>إزالة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;تصدير...</translation>
+        <translation>تصدير (&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>ا&amp;ستيراد...</translation>
+        <translation>استيراد (&amp;I)...</translation>
     </message>
     <message>
         <source>Export Bookmarks</source>
@@ -79,15 +79,15 @@
     <name>nurivox::window::DownloadDialog</name>
     <message>
         <source>&amp;Download</source>
-        <translation>&amp;تنزيل</translation>
+        <translation>تنزيل (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>إي&amp;قاف مؤقت</translation>
+        <translation>إيقاف مؤقت (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>إ&amp;لغاء</translation>
+        <translation>إلغاء (&amp;C)</translation>
     </message>
     <message>
         <source>Download a Reciter</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>&amp;Reciter:</source>
-        <translation>ال&amp;قارئ:</translation>
+        <translation>القارئ (&amp;R):</translation>
     </message>
     <message>
         <source>R&amp;ange:</source>
-        <translation>ال&amp;نطاق:</translation>
+        <translation>النطاق (&amp;A):</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation>&amp;استئناف</translation>
+        <translation>استئناف (&amp;R)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 missing · %4 KB/s · %5</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation>ا&amp;ختر...</translation>
+        <translation>اختر (&amp;H)...</translation>
     </message>
     <message>
         <source>A Translation or Commentary</source>
@@ -262,31 +262,31 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;الملف:</translation>
+        <translation>الملف (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>ال&amp;اسم:</translation>
+        <translation>الاسم (&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>ال&amp;نوع:</translation>
+        <translation>النوع (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>ال&amp;لغة:</translation>
+        <translation>اللغة (&amp;L):</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>&amp;الاتجاه:</translation>
+        <translation>الاتجاه (&amp;D):</translation>
     </message>
     <message>
         <source>F&amp;ont:</source>
-        <translation>ال&amp;خط:</translation>
+        <translation>الخط (&amp;O):</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation>ا&amp;ستيراد</translation>
+        <translation>استيراد (&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -337,95 +337,95 @@
     </message>
     <message>
         <source>&amp;Controls</source>
-        <translation>&amp;تحكم</translation>
+        <translation>تحكم (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Go to...</source>
-        <translation>ا&amp;ذهب إلى...</translation>
+        <translation>اذهب إلى (&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;رجوع</translation>
+        <translation>رجوع (&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;تقدم</translation>
+        <translation>تقدم (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open Where I Left Off</source>
-        <translation>ا&amp;فتح حيث توقفت</translation>
+        <translation>افتح حيث توقفت (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Remember My Texts and Voice</source>
-        <translation>&amp;تذكّر نصوصي وصوتي</translation>
+        <translation>تذكّر نصوصي وصوتي (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Next Ayah</source>
-        <translation>الآية ال&amp;تالية</translation>
+        <translation>الآية التالية (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous Ayah</source>
-        <translation>الآية ال&amp;سابقة</translation>
+        <translation>الآية السابقة (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Recite Ayah</source>
-        <translation>&amp;تلاوة الآية</translation>
+        <translation>تلاوة الآية (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Memorise a Range...</source>
-        <translation>&amp;حفظ مقطع...</translation>
+        <translation>حفظ مقطع (&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Hide the Ayahs Ahead</source>
-        <translation>إ&amp;خفاء الآيات التالية</translation>
+        <translation>إخفاء الآيات التالية (&amp;H)</translation>
     </message>
     <message>
         <source>Re&amp;veal the Next Ayah</source>
-        <translation>إ&amp;ظهار الآية التالية</translation>
+        <translation>إظهار الآية التالية (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Copy Ayah with Reference</source>
-        <translation>&amp;نسخ الآية مع مرجعها</translation>
+        <translation>نسخ الآية مع مرجعها (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Bookmark Ayah</source>
-        <translation>&amp;علامة على الآية</translation>
+        <translation>علامة على الآية (&amp;B)</translation>
     </message>
     <message>
         <source>Show Book&amp;marks...</source>
-        <translation>عرض ال&amp;علامات...</translation>
+        <translation>عرض العلامات (&amp;M)...</translation>
     </message>
     <message>
         <source>Recitation &amp;Speed</source>
-        <translation>&amp;سرعة التلاوة</translation>
+        <translation>سرعة التلاوة (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>ال&amp;مظهر</translation>
+        <translation>المظهر (&amp;T)</translation>
     </message>
     <message>
         <source>Follow the &amp;Desktop</source>
-        <translation>اتباع سطح ال&amp;مكتب</translation>
+        <translation>اتباع سطح المكتب (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;فاتح</translation>
+        <translation>فاتح (&amp;L)</translation>
     </message>
     <message>
         <source>D&amp;ark</source>
-        <translation>&amp;داكن</translation>
+        <translation>داكن (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Hide/Show Control Pane</source>
-        <translation>إ&amp;خفاء/إظهار لوحة التحكم</translation>
+        <translation>إخفاء/إظهار لوحة التحكم (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Download Reciters...</source>
-        <translation>&amp;تنزيل القرّاء...</translation>
+        <translation>تنزيل القرّاء (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Remove a Downloaded Reciter...</source>
-        <translation>إ&amp;زالة قارئ منزَّل...</translation>
+        <translation>إزالة قارئ منزَّل (&amp;R)...</translation>
     </message>
     <message>
         <source>No reciter was downloaded.</source>
@@ -441,11 +441,11 @@
     </message>
     <message>
         <source>&amp;Import a Translation or Commentary...</source>
-        <translation>ا&amp;ستيراد ترجمة أو تفسير...</translation>
+        <translation>استيراد ترجمة أو تفسير (&amp;I)...</translation>
     </message>
     <message>
         <source>Remove an Imported &amp;Text...</source>
-        <translation>إزالة &amp;نص مستورد...</translation>
+        <translation>إزالة نص مستورد (&amp;T)...</translation>
     </message>
     <message>
         <source>No translation or commentary was imported.</source>
@@ -461,19 +461,19 @@
     </message>
     <message>
         <source>Set Data &amp;Path</source>
-        <translation>تحديد م&amp;سار الصوت</translation>
+        <translation>تحديد مسار الصوت (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعدة (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>ا&amp;ختصارات لوحة المفاتيح...</translation>
+        <translation>اختصارات لوحة المفاتيح (&amp;K)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول</translation>
+        <translation>حول (&amp;A)</translation>
     </message>
     <message>
         <source>This page was stopped at your request: it shows %1 of %2 ayahs.</source>
@@ -497,19 +497,19 @@
     </message>
     <message>
         <source>&amp;From ayah:</source>
-        <translation>&amp;من الآية:</translation>
+        <translation>من الآية (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;To ayah:</source>
-        <translation>&amp;إلى الآية:</translation>
+        <translation>إلى الآية (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Each ayah, times:</source>
-        <translation>مرات &amp;كل آية:</translation>
+        <translation>مرات كل آية (&amp;E):</translation>
     </message>
     <message>
         <source>The &amp;range, times:</source>
-        <translation>مرات ال&amp;مقطع:</translation>
+        <translation>مرات المقطع (&amp;R):</translation>
     </message>
     <message>
         <source>Surah %1, ayah %2</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>ال&amp;لغة</translation>
+        <translation>اللغة (&amp;L)</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
@@ -701,15 +701,15 @@
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>&amp;تكبير</translation>
+        <translation>تكبير (&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>ت&amp;صغير</translation>
+        <translation>تصغير (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation>ال&amp;حجم الأصلي</translation>
+        <translation>الحجم الأصلي (&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -44,19 +44,19 @@
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation>&amp;جائیں</translation>
+        <translation>جائیں (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;ہٹائیں</translation>
+        <translation>ہٹائیں (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;برآمد...</translation>
+        <translation>برآمد (&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation>&amp;درآمد...</translation>
+        <translation>درآمد (&amp;I)...</translation>
     </message>
     <message>
         <source>Export Bookmarks</source>
@@ -79,15 +79,15 @@
     <name>nurivox::window::DownloadDialog</name>
     <message>
         <source>&amp;Download</source>
-        <translation>&amp;ڈاؤن لوڈ</translation>
+        <translation>ڈاؤن لوڈ (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;وقفہ</translation>
+        <translation>وقفہ (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;منسوخ</translation>
+        <translation>منسوخ (&amp;C)</translation>
     </message>
     <message>
         <source>Download a Reciter</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>&amp;Reciter:</source>
-        <translation>&amp;قاری:</translation>
+        <translation>قاری (&amp;R):</translation>
     </message>
     <message>
         <source>R&amp;ange:</source>
-        <translation>&amp;حد:</translation>
+        <translation>حد (&amp;A):</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation>&amp;جاری رکھیں</translation>
+        <translation>جاری رکھیں (&amp;R)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 missing · %4 KB/s · %5</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation>&amp;منتخب کریں...</translation>
+        <translation>منتخب کریں (&amp;H)...</translation>
     </message>
     <message>
         <source>A Translation or Commentary</source>
@@ -262,31 +262,31 @@
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;فائل:</translation>
+        <translation>فائل (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;نام:</translation>
+        <translation>نام (&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation>&amp;قسم:</translation>
+        <translation>قسم (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;زبان:</translation>
+        <translation>زبان (&amp;L):</translation>
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>&amp;سمت:</translation>
+        <translation>سمت (&amp;D):</translation>
     </message>
     <message>
         <source>F&amp;ont:</source>
-        <translation>&amp;فونٹ:</translation>
+        <translation>فونٹ (&amp;O):</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation>&amp;درآمد</translation>
+        <translation>درآمد (&amp;I)</translation>
     </message>
 </context>
 <context>
@@ -337,95 +337,95 @@
     </message>
     <message>
         <source>&amp;Controls</source>
-        <translation>&amp;کنٹرول</translation>
+        <translation>کنٹرول (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Go to...</source>
-        <translation>&amp;جائیں...</translation>
+        <translation>جائیں (&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;پیچھے</translation>
+        <translation>پیچھے (&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;آگے</translation>
+        <translation>آگے (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open Where I Left Off</source>
-        <translation>جہاں چھوڑا تھا وہیں &amp;کھولیں</translation>
+        <translation>جہاں چھوڑا تھا وہیں کھولیں (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Remember My Texts and Voice</source>
-        <translation>میرے متن اور آواز &amp;یاد رکھیں</translation>
+        <translation>میرے متن اور آواز یاد رکھیں (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Next Ayah</source>
-        <translation>&amp;اگلی آیت</translation>
+        <translation>اگلی آیت (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Previous Ayah</source>
-        <translation>&amp;پچھلی آیت</translation>
+        <translation>پچھلی آیت (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Recite Ayah</source>
-        <translation>آیت کی &amp;تلاوت</translation>
+        <translation>آیت کی تلاوت (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Memorise a Range...</source>
-        <translation>حصہ &amp;حفظ کریں...</translation>
+        <translation>حصہ حفظ کریں (&amp;M)...</translation>
     </message>
     <message>
         <source>&amp;Hide the Ayahs Ahead</source>
-        <translation>اگلی آیات &amp;چھپائیں</translation>
+        <translation>اگلی آیات چھپائیں (&amp;H)</translation>
     </message>
     <message>
         <source>Re&amp;veal the Next Ayah</source>
-        <translation>اگلی آیت &amp;ظاہر کریں</translation>
+        <translation>اگلی آیت ظاہر کریں (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Copy Ayah with Reference</source>
-        <translation>آیت حوالے کے ساتھ &amp;نقل کریں</translation>
+        <translation>آیت حوالے کے ساتھ نقل کریں (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Bookmark Ayah</source>
-        <translation>آیت پر &amp;بک مارک</translation>
+        <translation>آیت پر بک مارک (&amp;B)</translation>
     </message>
     <message>
         <source>Show Book&amp;marks...</source>
-        <translation>&amp;بک مارکس دکھائیں...</translation>
+        <translation>بک مارکس دکھائیں (&amp;M)...</translation>
     </message>
     <message>
         <source>Recitation &amp;Speed</source>
-        <translation>تلاوت کی &amp;رفتار</translation>
+        <translation>تلاوت کی رفتار (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Theme</source>
-        <translation>&amp;تھیم</translation>
+        <translation>تھیم (&amp;T)</translation>
     </message>
     <message>
         <source>Follow the &amp;Desktop</source>
-        <translation>&amp;ڈیسک ٹاپ کے مطابق</translation>
+        <translation>ڈیسک ٹاپ کے مطابق (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Light</source>
-        <translation>&amp;روشن</translation>
+        <translation>روشن (&amp;L)</translation>
     </message>
     <message>
         <source>D&amp;ark</source>
-        <translation>&amp;گہرا</translation>
+        <translation>گہرا (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Hide/Show Control Pane</source>
-        <translation>کنٹرول پین &amp;چھپائیں/دکھائیں</translation>
+        <translation>کنٹرول پین چھپائیں/دکھائیں (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Download Reciters...</source>
-        <translation>قاری &amp;ڈاؤن لوڈ کریں...</translation>
+        <translation>قاری ڈاؤن لوڈ کریں (&amp;D)...</translation>
     </message>
     <message>
         <source>&amp;Remove a Downloaded Reciter...</source>
-        <translation>ڈاؤن لوڈ شدہ قاری &amp;ہٹائیں...</translation>
+        <translation>ڈاؤن لوڈ شدہ قاری ہٹائیں (&amp;R)...</translation>
     </message>
     <message>
         <source>No reciter was downloaded.</source>
@@ -441,11 +441,11 @@
     </message>
     <message>
         <source>&amp;Import a Translation or Commentary...</source>
-        <translation>ترجمہ یا تفسیر &amp;درآمد کریں...</translation>
+        <translation>ترجمہ یا تفسیر درآمد کریں (&amp;I)...</translation>
     </message>
     <message>
         <source>Remove an Imported &amp;Text...</source>
-        <translation>درآمد شدہ &amp;متن ہٹائیں...</translation>
+        <translation>درآمد شدہ متن ہٹائیں (&amp;T)...</translation>
     </message>
     <message>
         <source>No translation or commentary was imported.</source>
@@ -461,19 +461,19 @@
     </message>
     <message>
         <source>Set Data &amp;Path</source>
-        <translation>آواز کا &amp;راستہ مقرر کریں</translation>
+        <translation>آواز کا راستہ مقرر کریں (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مدد</translation>
+        <translation>مدد (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts...</source>
-        <translation>&amp;کی بورڈ شارٹ کٹس...</translation>
+        <translation>کی بورڈ شارٹ کٹس (&amp;K)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;تعارف</translation>
+        <translation>تعارف (&amp;A)</translation>
     </message>
     <message>
         <source>This page was stopped at your request: it shows %1 of %2 ayahs.</source>
@@ -497,19 +497,19 @@
     </message>
     <message>
         <source>&amp;From ayah:</source>
-        <translation>&amp;آیت سے:</translation>
+        <translation>آیت سے (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;To ayah:</source>
-        <translation>آیت &amp;تک:</translation>
+        <translation>آیت تک (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Each ayah, times:</source>
-        <translation>&amp;ہر آیت، کتنی بار:</translation>
+        <translation>ہر آیت، کتنی بار (&amp;E):</translation>
     </message>
     <message>
         <source>The &amp;range, times:</source>
-        <translation>پورا &amp;حصہ، کتنی بار:</translation>
+        <translation>پورا حصہ، کتنی بار (&amp;R):</translation>
     </message>
     <message>
         <source>Surah %1, ayah %2</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;زبان</translation>
+        <translation>زبان (&amp;L)</translation>
     </message>
     <message>
         <source>Follow the Desktop</source>
@@ -701,15 +701,15 @@
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation>&amp;بڑا کریں</translation>
+        <translation>بڑا کریں (&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation>&amp;چھوٹا کریں</translation>
+        <translation>چھوٹا کریں (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation>&amp;اصل سائز</translation>
+        <translation>اصل سائز (&amp;A)</translation>
     </message>
 </context>
 <context>

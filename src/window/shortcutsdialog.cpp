@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,8 +26,11 @@ ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent
     for (const QAction* action : actions) {
         if (action->shortcut().isEmpty())
             continue;
+        // The words without their key letter, whether marked in them ("&Go To") or after them, as the
+        // Arabic and Urdu menus have it ("... (&G)").
+        static const QRegularExpression keyLetter(QStringLiteral("\\s*\\(&[^&]\\)|&(?=[^&])"));
         QString what = action->text();
-        what.remove(u'&');
+        what.remove(keyLetter);
         if (what.endsWith(QLatin1String("...")))
             what.chop(3);
         rows.append({action->shortcut().toString(QKeySequence::NativeText), what});

@@ -1094,8 +1094,9 @@ TEST_F(ArabicReaderWindow, SpeaksArabicAndLaysOutRightToLeft)
     EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
     const QList<QAction*> menus = window->menuBar()->actions();
     ASSERT_GE(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("&تحكم"));
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("MnuGoTo"))->text(), QStringLiteral("ا&ذهب إلى..."));
+    // The key letter stands after the words in Latin, so that no marker splits the joined letters.
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("تحكم (&C)"));
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("MnuGoTo"))->text(), QStringLiteral("اذهب إلى (&G)..."));
     // The ayahs stand to the right of the texts and voices, as the reader of Arabic looks.
     EXPECT_GT(view(View::Main)->geometry().left(), view(View::Control)->geometry().left());
     EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("LblSearch"))->text().contains(QStringLiteral("نتائج البحث:")));
