@@ -5,7 +5,6 @@
 #include "listpages.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/quoting.h"
 #include "platform/error/error.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
@@ -69,8 +68,8 @@ void buildDatabase(
                 std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(notice));
         }
         connection.Execute(schema::SearchIndexStatements);
-        connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES ('%2');")
-                               .arg(QLatin1String(schema::PasswordTable), db::escapeQuotes(hashPassword(settings.databasePassword))));
+        connection.Execute(QStringLiteral("INSERT INTO %1 (DatabasePasswordHash) VALUES (?)").arg(QLatin1String(schema::PasswordTable)),
+            {db::Value::text(hashPassword(settings.databasePassword))});
         connection.Execute(QStringLiteral("COMMIT;"));
         // The folders the user gave the recitations are theirs; the rest of the old database is content, made anew.
         if (const QString lost = KeepRecitationFolders(connection, previousDatabase); !lost.isEmpty())

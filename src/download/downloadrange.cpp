@@ -20,6 +20,7 @@ QList<std::pair<int, int>> AyahsOfRange(const QString& range, db::Connection& co
 {
     static const QRegularExpression form(QStringLiteral("^(?:(para|page):)?([0-9]{1,4})(?:-([0-9]{1,4}))?$"));
     QString condition;
+    QList<db::Value> bounds;
     if (range == QLatin1String("all")) {
         condition = QStringLiteral("1 = 1");
     } else {
@@ -33,15 +34,15 @@ QList<std::pair<int, int>> AyahsOfRange(const QString& range, db::Connection& co
         if (from < 1 || to < from || to > last)
             refuse(range, QStringLiteral("goes outside 1 to %1").arg(last));
         if (kind == QLatin1String("para"))
-            condition = QStringLiteral("ParahNo BETWEEN %1 AND %2").arg(from).arg(to);
+            condition = QStringLiteral("ParahNo BETWEEN ? AND ?");
         else if (kind == QLatin1String("page"))
-            condition
-                = QStringLiteral("AyahRef IN (SELECT AyahRef FROM MD_AyahPlace_TAB WHERE PageNo BETWEEN %1 AND %2)").arg(from).arg(to);
+            condition = QStringLiteral("AyahRef IN (SELECT AyahRef FROM MD_AyahPlace_TAB WHERE PageNo BETWEEN ? AND ?)");
         else
-            condition = QStringLiteral("SurahNo BETWEEN %1 AND %2").arg(from).arg(to);
+            condition = QStringLiteral("SurahNo BETWEEN ? AND ?");
+        bounds = {db::Value::integer(from), db::Value::integer(to)};
     }
     db::Recordset rows;
-    rows.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE %1 ORDER BY AyahRef").arg(condition), connection);
+    rows.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE %1 ORDER BY AyahRef").arg(condition), connection, bounds);
     QList<std::pair<int, int>> ayahs;
     for (; !rows.Eof(); rows.MoveNext())
         ayahs.append({static_cast<int>(rows.Field(0).toDouble()), static_cast<int>(rows.Field(1).toDouble())});

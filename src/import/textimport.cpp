@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/insertstatement.h"
-#include "platform/db/quoting.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
 #include "startup/schema.h"
@@ -180,14 +179,14 @@ bool rightToLeft(const QString& language)
     return scripts.contains(language.section(u'-', 0, 0).toLower());
 }
 
-qint64 number(db::Connection& db, const QString& sql)
+qint64 number(db::Connection& db, const QString& sql, const QList<db::Value>& values = {})
 {
-    return db::FirstNumber(sql, db).value_or(0);
+    return db::FirstNumber(sql, db, values).value_or(0);
 }
 
 bool hasTable(db::Connection& db, const char* name)
 {
-    return number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(name))) > 0;
+    return number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?"), {db::Value::text(QLatin1String(name))}) > 0;
 }
 
 void ensureLanguageTable(db::Connection& db)
@@ -197,9 +196,11 @@ void ensureLanguageTable(db::Connection& db)
 
 } // namespace
 
-QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, const QList<int>& ayahsOfSurah)
+namespace {
+
+// The file's bytes as text, every line checked: no NUL byte, UTF-8 throughout.
+QString checkedText(const QByteArray& bytes, const QString& where)
 {
-    const QString where = native(path);
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
@@ -222,6 +223,12 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     }
     const QString text = QString::fromUtf8(body);
 
+    return QString::fromUtf8(body);
+}
+
+// The separator of the file's form.
+QChar separatorOf(const QString& text, const QString& where)
+{
     // The form: the first line that is neither blank nor a comment tells.
     QString firstLine;
     for (const QString& row : text.split(u'\n')) {
@@ -242,92 +249,138 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
         separator = u'|';
     else if (firstLine.contains(u'\t'))
         separator = u'\t';
-    QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
-    const QString separatorOf(separator);
+    return separator;
+}
 
+// Where the surah, ayah and text stand in the records, and how many columns there are.
+struct Columns {
+    int surah = 0;
+    int ayah = 1;
+    int text = 2;
+    qsizetype count = 3;
+};
+
+// The columns a header names (taken off the records), or those without one.
+Columns columnsOf(QList<Record>& records, const QString& where)
+{
+    Columns c;
     // A header names the columns; without one they are surah, ayah, text. A first line with a
     // digit in its first two fields is a line of text, whose numbers are then checked.
-    int surahColumn = 0;
-    int ayahColumn = 1;
-    int textColumn = 2;
-    qsizetype columns = 3;
     if (!records.isEmpty() && !records.first().fields.isEmpty() && !holdsADigit(records.first().fields.value(0))
         && !holdsADigit(records.first().fields.value(1))) {
         const QStringList header = records.first().fields;
-        columns = header.size();
-        surahColumn = ayahColumn = textColumn = -1;
+        c.count = header.size();
+        c.surah = c.ayah = c.text = -1;
         for (int i = 0; i < header.size(); ++i) {
             if (namesColumn(header[i], SurahNames))
-                surahColumn = i;
+                c.surah = i;
             else if (namesColumn(header[i], AyahNames))
-                ayahColumn = i;
+                c.ayah = i;
             else if (namesColumn(header[i], TextNames))
-                textColumn = i;
+                c.text = i;
         }
-        if (surahColumn < 0 || ayahColumn < 0 || textColumn < 0)
+        if (c.surah < 0 || c.ayah < 0 || c.text < 0)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: the header names no surah, ayah and text columns").arg(where).arg(records.first().line));
         records.removeFirst();
     }
 
+    return c;
+}
+
+// A record's surah and ayah, checked as numbers and as an ayah the Quran has, and its AyahRef.
+struct RecordAyah {
+    int surah = 0;
+    int ayah = 0;
+    int ref = 0;
+};
+
+RecordAyah ayahOfRecord(const Record& r, const Columns& c, const QList<int>& ayahsOfSurah, const QList<int>& firstRef, const QString& where)
+{
+    const QString surahText = r.fields[c.surah].trimmed();
+    const QString ayahText = r.fields[c.ayah].trimmed();
+    const std::optional<int> surahNumber = numberIn(surahText);
+    const std::optional<int> ayahNumber = numberIn(ayahText);
+    if (!surahNumber || !ayahNumber)
+        throw Error(Error::Kind::BadValue,
+            QStringLiteral("%1 line %2: \"%3\" and \"%4\" are no surah and ayah numbers").arg(where).arg(r.line).arg(surahText, ayahText));
+    const int surah = *surahNumber;
+    const int ayah = *ayahNumber;
+    if (surah < 1 || surah > ayahsOfSurah.size() || ayah < 1 || ayah > ayahsOfSurah[surah - 1])
+        throw Error(
+            Error::Kind::BadValue, QStringLiteral("%1 line %2: there is no ayah %3:%4").arg(where).arg(r.line).arg(surah).arg(ayah));
+    return {surah, ayah, firstRef[surah - 1] + ayah};
+}
+
+// The texts of the records by AyahRef, each ayah given once.
+QMap<int, QString> textsOf(
+    const QList<Record>& records, const Columns& c, QChar separator, const QList<int>& ayahsOfSurah, const QString& where)
+{
     QMap<int, QString> texts;
     QMap<int, int> lineOf;
     QList<int> firstRef {0};
     for (const int count : ayahsOfSurah)
         firstRef << firstRef.last() + count;
-    const bool textLast = textColumn == columns - 1;
-    for (Record r : std::as_const(records)) {
+    const bool textLast = c.text == c.count - 1;
+    const QString separatorText(separator);
+    for (Record r : records) {
         // Empty fields a spreadsheet adds at the end of a row are no one's, unless the text is last
         // and may end in the separator ("Guide us,").
-        while (!textLast && r.fields.size() > columns && r.fields.last().trimmed().isEmpty())
+        while (!textLast && r.fields.size() > c.count && r.fields.last().trimmed().isEmpty())
             r.fields.removeLast();
-        const int widest = std::max({surahColumn, ayahColumn, textColumn});
+        const int widest = std::max({c.surah, c.ayah, c.text});
         if (r.fields.size() <= widest)
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: no surah, ayah and text").arg(where).arg(r.line));
         // More fields than the columns: only a text in the last column may take them in.
-        if (!textLast && r.fields.size() > columns)
+        if (!textLast && r.fields.size() > c.count)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: more fields than surah, ayah and text (quote a text that holds the separator)")
                     .arg(where)
                     .arg(r.line));
-        const QString surahText = r.fields[surahColumn].trimmed();
-        const QString ayahText = r.fields[ayahColumn].trimmed();
-        const std::optional<int> surahNumber = numberIn(surahText);
-        const std::optional<int> ayahNumber = numberIn(ayahText);
-        if (!surahNumber || !ayahNumber)
-            throw Error(Error::Kind::BadValue,
-                QStringLiteral("%1 line %2: \"%3\" and \"%4\" are no surah and ayah numbers")
-                    .arg(where)
-                    .arg(r.line)
-                    .arg(surahText, ayahText));
-        const int surah = *surahNumber;
-        const int ayah = *ayahNumber;
-        if (surah < 1 || surah > ayahsOfSurah.size() || ayah < 1 || ayah > ayahsOfSurah[surah - 1])
-            throw Error(
-                Error::Kind::BadValue, QStringLiteral("%1 line %2: there is no ayah %3:%4").arg(where).arg(r.line).arg(surah).arg(ayah));
-        const int ref = firstRef[surah - 1] + ayah;
-        if (lineOf.contains(ref))
+        const RecordAyah at = ayahOfRecord(r, c, ayahsOfSurah, firstRef, where);
+        if (lineOf.contains(at.ref))
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: %3:%4 was given before, on line %5")
                     .arg(where)
                     .arg(r.line)
-                    .arg(surah)
-                    .arg(ayah)
-                    .arg(lineOf[ref]));
-        lineOf.insert(ref, r.line);
+                    .arg(at.surah)
+                    .arg(at.ayah)
+                    .arg(lineOf[at.ref]));
+        lineOf.insert(at.ref, r.line);
         // A text in the last column may hold the separator unquoted ("In the name of Allah, the Merciful");
         // elsewhere more fields than the columns leave no way to tell the text, and columns the
         // header names but the import does not read are left alone.
-        const QString ayahTextValue = (textLast ? r.fields.mid(textColumn).join(separatorOf) : r.fields[textColumn]).trimmed();
+        const QString ayahTextValue = (textLast ? r.fields.mid(c.text).join(separatorText) : r.fields[c.text]).trimmed();
         if (!ayahTextValue.isEmpty()) // an ayah without a text is one the file leaves out
-            texts.insert(ref, ayahTextValue);
+            texts.insert(at.ref, ayahTextValue);
     }
     if (texts.isEmpty())
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no text for any ayah").arg(where));
     return texts;
 }
 
-ImportReport ImportText(db::Connection& db, const TextImport& request)
+} // namespace
+
+QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, const QList<int>& ayahsOfSurah)
+{
+    const QString where = native(path);
+    const QString text = checkedText(bytes, where);
+    const QChar separator = separatorOf(text, where);
+    QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
+    const Columns columns = columnsOf(records, where);
+    return textsOf(records, columns, separator, ayahsOfSurah, where);
+}
+
+namespace {
+
+// How an imported text is shown: its name, direction and fonts, checked.
+struct ImportLooks {
+    QString name;
+    QString direction;
+    QString font;
+};
+
+ImportLooks checkedLooks(const TextImport& request)
 {
     // What the master holds ends up in pages and their style: only plain values pass.
     const QString name = request.name.trimmed();
@@ -352,49 +405,62 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
     } else if (!fontList.match(font).hasMatch()) {
         throw Error(Error::Kind::BadValue, QStringLiteral("a font is named by letters, digits, blanks, commas, dots and hyphens"));
     }
+    return {name, direction, font};
+}
 
-    QFile file(request.file);
-    if (!QFileInfo::exists(request.file))
-        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: there is no such file").arg(native(request.file)));
-    if (!QFileInfo(request.file).isFile())
-        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: it is not a file").arg(native(request.file)));
+// The bytes of the file an import names, with what keeps it from being read.
+QByteArray importFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: there is no such file").arg(native(path)));
+    if (!QFileInfo(path).isFile())
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: it is not a file").arg(native(path)));
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: %2").arg(native(request.file), file.errorString()));
+        throw Error(Error::Kind::File, QStringLiteral("cannot read %1: %2").arg(native(path), file.errorString()));
     if (file.size() > MaxFileSize)
-        throw Error(
-            Error::Kind::BadValue, QStringLiteral("%1 is larger than 64 MB, more than any text of the Quran").arg(native(request.file)));
-    const QByteArray bytes = file.readAll();
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 is larger than 64 MB, more than any text of the Quran").arg(native(path)));
+    return file.readAll();
+}
 
+QList<int> ayahsOfSurahs(db::Connection& db)
+{
     QList<int> ayahsOfSurah;
-    {
-        db::Recordset surahs;
-        surahs.Open(QStringLiteral("SELECT SurahNo, COUNT(*) FROM MD_Ayah_TAB GROUP BY SurahNo ORDER BY SurahNo"), db);
-        for (; !surahs.Eof(); surahs.MoveNext())
-            ayahsOfSurah << static_cast<int>(surahs.Field(1).toDouble());
-    }
-    const QMap<int, QString> texts = ReadImportFile(bytes, request.file, ayahsOfSurah);
-    const int total = static_cast<int>(number(db, QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB")));
+    db::Recordset surahs;
+    surahs.Open(QStringLiteral("SELECT SurahNo, COUNT(*) FROM MD_Ayah_TAB GROUP BY SurahNo ORDER BY SurahNo"), db);
+    for (; !surahs.Eof(); surahs.MoveNext())
+        ayahsOfSurah << static_cast<int>(surahs.Field(1).toDouble());
+    return ayahsOfSurah;
+}
 
-    db::Transaction transaction(db);
-    if (number(db, QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE Master = '%1'").arg(db::escapeQuotes(name))) > 0)
-        throw Error(Error::Kind::BadValue, QStringLiteral("a text named %1 is there already").arg(name));
+// The imported text's master and its language; returns its MasterID. Inside the import's transaction.
+qint64 addImportedMaster(db::Connection& db, const TextImport& request, const ImportLooks& looks)
+{
+    if (number(db, QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB WHERE Master = ?"), {db::Value::text(looks.name)}) > 0)
+        throw Error(Error::Kind::BadValue, QStringLiteral("a text named %1 is there already").arg(looks.name));
     const QString term = request.type == TextImport::Type::Translation ? schema::Translation : schema::Tafseer;
     const qint64 type
-        = number(db, QStringLiteral("SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = '%1'").arg(db::escapeQuotes(term)));
+        = number(db, QStringLiteral("SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = ?"), {db::Value::text(term)});
     if (type == 0)
         throw Error(Error::Kind::Database, QStringLiteral("the content has no type %1").arg(term));
     const qint64 id = number(db, QStringLiteral("SELECT MAX(MasterID) FROM AP_Master_TAB")) + 1;
-    const bool rtl = direction == QLatin1String("rtl");
+    const bool rtl = looks.direction == QLatin1String("rtl");
     db::InsertStatement master(db,
         QStringLiteral("INSERT INTO AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, UserSelection, "
                        "DefaultSelection, SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) "
                        "VALUES (?, ?, ?, NULL, ?, NULL, 0, 0, 0, 0, ?, ?, 'normal', ?)"));
-    master.Run({db::Value::integer(id), db::Value::integer(type), db::Value::text(name), db::Value::text(schema::Imported),
-        db::Value::text(font), db::Value::text(rtl ? QStringLiteral("22px") : QStringLiteral("17px")), db::Value::text(direction)});
+    master.Run({db::Value::integer(id), db::Value::integer(type), db::Value::text(looks.name), db::Value::text(schema::Imported),
+        db::Value::text(looks.font), db::Value::text(rtl ? QStringLiteral("22px") : QStringLiteral("17px")),
+        db::Value::text(looks.direction)});
     ensureLanguageTable(db);
     db::InsertStatement language(db, QStringLiteral("INSERT OR REPLACE INTO %1 (MasterID, Language) VALUES (?, ?)").arg(LanguageTable));
     language.Run({db::Value::integer(id), db::Value::text(request.language)});
+    return id;
+}
 
+// The texts by AyahRef as rows of the master id (and of the search index, where the content has one).
+void addImportedRows(db::Connection& db, qint64 id, const QMap<int, QString>& texts)
+{
     qint64 detail = number(db, QStringLiteral("SELECT MAX(DetailID) FROM AP_Detail_TAB"));
     db::InsertStatement rows(db,
         QStringLiteral(
@@ -418,6 +484,20 @@ ImportReport ImportText(db::Connection& db, const TextImport& request)
         if (index)
             index->Run({db::Value::integer(detail), db::Value::text(shown), db::Value::text(searchable)});
     }
+}
+
+} // namespace
+
+ImportReport ImportText(db::Connection& db, const TextImport& request)
+{
+    const ImportLooks looks = checkedLooks(request);
+    const QByteArray bytes = importFileBytes(request.file);
+    const QMap<int, QString> texts = ReadImportFile(bytes, request.file, ayahsOfSurahs(db));
+    const int total = static_cast<int>(number(db, QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB")));
+
+    db::Transaction transaction(db);
+    const qint64 id = addImportedMaster(db, request, looks);
+    addImportedRows(db, id, texts);
     transaction.Commit();
     return {id, static_cast<int>(texts.size()), total - static_cast<int>(texts.size())};
 }
@@ -431,7 +511,7 @@ QStringList ImportedTextNames(db::Connection& db)
 {
     QStringList names;
     db::Recordset r;
-    r.Open(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE SysTerm = '%1' ORDER BY MasterID").arg(schema::Imported), db);
+    r.Open(QStringLiteral("SELECT Master FROM AP_Master_TAB WHERE SysTerm = ? ORDER BY MasterID"), db, {db::Value::text(schema::Imported)});
     for (; !r.Eof(); r.MoveNext())
         names << r.Field(0).toString();
     return names;
@@ -441,19 +521,18 @@ void RemoveImportedText(db::Connection& db, const QString& name)
 {
     const QString kept = name.trimmed(); // as the import kept it
     db::Transaction transaction(db);
-    const qint64 id = number(db,
-        QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = '%1' AND Master = '%2'")
-            .arg(schema::Imported, db::escapeQuotes(kept)));
+    const qint64 id = number(db, QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE SysTerm = ? AND Master = ?"),
+        {db::Value::text(schema::Imported), db::Value::text(kept)});
     if (id == 0)
         throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(kept));
     if (hasTable(db, schema::SearchIndexTable))
         db.Execute(QStringLiteral("INSERT INTO AP_DetailSearch_FTS (AP_DetailSearch_FTS, rowid, Data, DataSearchable) "
-                                  "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = %1")
-                       .arg(id));
-    db.Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = %1").arg(id));
-    db.Execute(QStringLiteral("DELETE FROM AP_Master_TAB WHERE MasterID = %1").arg(id));
+                                  "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = ?"),
+            {db::Value::integer(id)});
+    db.Execute(QStringLiteral("DELETE FROM AP_Detail_TAB WHERE MasterID = ?"), {db::Value::integer(id)});
+    db.Execute(QStringLiteral("DELETE FROM AP_Master_TAB WHERE MasterID = ?"), {db::Value::integer(id)});
     ensureLanguageTable(db);
-    db.Execute(QStringLiteral("DELETE FROM %1 WHERE MasterID = %2").arg(LanguageTable).arg(id));
+    db.Execute(QStringLiteral("DELETE FROM %1 WHERE MasterID = ?").arg(LanguageTable), {db::Value::integer(id)});
     transaction.Commit();
 }
 

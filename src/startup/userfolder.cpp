@@ -5,7 +5,6 @@
 #include "schema.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/quoting.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
 
@@ -111,9 +110,15 @@ QByteArray catalogueHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
-qint64 numberOf(db::Connection& db, const QString& sql)
+qint64 numberOf(db::Connection& db, const QString& sql, const QList<db::Value>& values = {})
 {
-    return db::FirstNumber(sql, db).value_or(0);
+    return db::FirstNumber(sql, db, values).value_or(0);
+}
+
+// Attaches the database file path as "previous"; the path is a bound value.
+void attachPrevious(db::Connection& db, const QString& path)
+{
+    db.Execute(QStringLiteral("ATTACH DATABASE ? AS previous"), {db::Value::text(path)});
 }
 
 // The translations and commentaries the user imported (masters of the system
@@ -122,60 +127,52 @@ qint64 numberOf(db::Connection& db, const QString& sql)
 // where the new content leaves them free (the kept choices of rows name them).
 void carryImportedTexts(db::Connection& db, const QString& previousDatabase)
 {
-    db.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
+    attachPrevious(db, previousDatabase);
     try {
         db::Transaction transaction(db);
         db::Recordset imported;
         imported.Open(QStringLiteral("SELECT p.MasterID, t.SysTerm FROM previous.AP_Master_TAB p JOIN previous.AP_TypesMaster_TAB t "
-                                     "ON t.MasterTypeID = p.MasterTypeID WHERE p.SysTerm = '%1' AND p.Master NOT IN "
-                                     "(SELECT Master FROM main.AP_Master_TAB) ORDER BY p.MasterID")
-                          .arg(schema::Imported),
-            db);
-        const bool indexed
-            = numberOf(db,
-                  QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = '%1'").arg(QLatin1String(schema::SearchIndexTable)))
+                                     "ON t.MasterTypeID = p.MasterTypeID WHERE p.SysTerm = ? AND p.Master NOT IN "
+                                     "(SELECT Master FROM main.AP_Master_TAB) ORDER BY p.MasterID"),
+            db, {db::Value::text(schema::Imported)});
+        const bool indexed = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = ?"),
+                                 {db::Value::text(QLatin1String(schema::SearchIndexTable))})
             > 0;
-        const bool languages = numberOf(db,
-                                   QStringLiteral("SELECT COUNT(*) FROM previous.sqlite_master WHERE name = '%1'")
-                                       .arg(QLatin1String(schema::MasterLanguageTable)))
+        const bool languages = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM previous.sqlite_master WHERE name = ?"),
+                                   {db::Value::text(QLatin1String(schema::MasterLanguageTable))})
             > 0;
         if (languages)
             db.Execute(schema::MasterLanguageStatement); // made in main, where unqualified tables go
         for (; !imported.Eof(); imported.MoveNext()) {
             const qint64 old = static_cast<qint64>(imported.Field(0).toDouble());
-            const qint64 type = numberOf(db,
-                QStringLiteral("SELECT MasterTypeID FROM main.AP_TypesMaster_TAB WHERE SysTerm = '%1'")
-                    .arg(db::escapeQuotes(imported.Field(1).toString())));
+            const qint64 type = numberOf(db, QStringLiteral("SELECT MasterTypeID FROM main.AP_TypesMaster_TAB WHERE SysTerm = ?"),
+                {db::Value::text(imported.Field(1).toString())});
             if (type == 0)
                 continue; // the new content has no such type: nothing to show it in
-            const qint64 id = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.AP_Master_TAB WHERE MasterID = %1").arg(old)) == 0
+            const qint64 id
+                = numberOf(db, QStringLiteral("SELECT COUNT(*) FROM main.AP_Master_TAB WHERE MasterID = ?"), {db::Value::integer(old)}) == 0
                 ? old
                 : numberOf(db, QStringLiteral("SELECT MAX(MasterID) FROM main.AP_Master_TAB")) + 1;
             db.Execute(
                 QStringLiteral("INSERT INTO main.AP_Master_TAB (MasterID, MasterTypeID, Master, Description, SysTerm, Data, "
                                "UserSelection, DefaultSelection, SortOrderUser, SortOrderDef, FontName, FontSize, FontBold, TextDirection) "
-                               "SELECT %1, %2, Master, Description, SysTerm, Data, 0, 0, 0, 0, FontName, FontSize, FontBold, "
-                               "TextDirection FROM previous.AP_Master_TAB WHERE MasterID = %3")
-                    .arg(id)
-                    .arg(type)
-                    .arg(old));
+                               "SELECT ?, ?, Master, Description, SysTerm, Data, 0, 0, 0, 0, FontName, FontSize, FontBold, "
+                               "TextDirection FROM previous.AP_Master_TAB WHERE MasterID = ?"),
+                {db::Value::integer(id), db::Value::integer(type), db::Value::integer(old)});
             const qint64 base = numberOf(db, QStringLiteral("SELECT MAX(DetailID) FROM main.AP_Detail_TAB"));
             db.Execute(
                 QStringLiteral("INSERT INTO main.AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) "
-                               "SELECT %1 + ROW_NUMBER() OVER (ORDER BY DetailID), AyahRef, %2, Data, DataPos, DataRef, DataSearchable "
-                               "FROM previous.AP_Detail_TAB WHERE MasterID = %3")
-                    .arg(base)
-                    .arg(id)
-                    .arg(old));
+                               "SELECT ? + ROW_NUMBER() OVER (ORDER BY DetailID), AyahRef, ?, Data, DataPos, DataRef, DataSearchable "
+                               "FROM previous.AP_Detail_TAB WHERE MasterID = ?"),
+                {db::Value::integer(base), db::Value::integer(id), db::Value::integer(old)});
             if (indexed)
                 db.Execute(QStringLiteral("INSERT INTO main.AP_DetailSearch_FTS (rowid, Data, DataSearchable) SELECT DetailID, Data, "
-                                          "DataSearchable FROM main.AP_Detail_TAB WHERE MasterID = %1")
-                               .arg(id));
+                                          "DataSearchable FROM main.AP_Detail_TAB WHERE MasterID = ?"),
+                    {db::Value::integer(id)});
             if (languages)
-                db.Execute(QStringLiteral("INSERT OR REPLACE INTO main.AP_MasterLanguage_TAB (MasterID, Language) SELECT %1, Language "
-                                          "FROM previous.AP_MasterLanguage_TAB WHERE MasterID = %2")
-                               .arg(id)
-                               .arg(old));
+                db.Execute(QStringLiteral("INSERT OR REPLACE INTO main.AP_MasterLanguage_TAB (MasterID, Language) SELECT ?, Language "
+                                          "FROM previous.AP_MasterLanguage_TAB WHERE MasterID = ?"),
+                    {db::Value::integer(id), db::Value::integer(old)});
         }
         transaction.Commit();
     } catch (...) {
@@ -318,7 +315,7 @@ QString KeepRecitationFolders(db::Connection& connection, const QString& previou
         return {};
     QString lost;
     try {
-        connection.Execute(QStringLiteral("ATTACH DATABASE '%1' AS previous").arg(db::escapeQuotes(previousDatabase)));
+        attachPrevious(connection, previousDatabase);
         connection.Execute(QStringLiteral(
             "UPDATE AP_Master_TAB SET Data = (SELECT p.Data FROM previous.AP_Master_TAB p WHERE p.MasterID = AP_Master_TAB.MasterID) "
             "WHERE MasterTypeID IN (SELECT MasterTypeID FROM AP_TypesMaster_TAB WHERE SysTerm = 'VOICE') "

@@ -61,7 +61,7 @@ void showNoData(Ui& ui)
 std::optional<QString> ayahName(db::Connection& connection, qint16 ayahRef)
 {
     db::Recordset ayah;
-    ayah.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE AyahRef = %1").arg(ayahRef), connection);
+    ayah.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE AyahRef = ?"), connection, {db::Value::integer(ayahRef)});
     if (ayah.Eof())
         return std::nullopt;
     return ayah.Field(0).toString() + u':' + ayah.Field(1).toString();

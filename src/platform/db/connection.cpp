@@ -189,7 +189,24 @@ private:
 
 std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
 {
+    return Query(sql, {});
+}
+
+void Connection::Execute(const QString& sql, const QList<Value>& values)
+{
     Statement statement(m_db, sql);
+    int index = 1;
+    for (const Value& value : values)
+        statement.bind(index++, value);
+    statement.step();
+}
+
+std::shared_ptr<const ResultData> Connection::Query(const QString& sql, const QList<Value>& values)
+{
+    Statement statement(m_db, sql);
+    int index = 1;
+    for (const Value& value : values)
+        statement.bind(index++, value);
     auto data = std::make_shared<ResultData>();
     if (statement.isEmpty()) // only blanks or comments
         return data;
@@ -213,6 +230,27 @@ std::shared_ptr<const ResultData> Connection::Query(const QString& sql)
         data->rows.push_back(std::move(row));
     }
     return data;
+}
+
+QString Placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QLatin1String(", "));
+}
+
+QList<Value> WholeNumbers(const QString& commaList)
+{
+    QList<Value> numbers;
+    for (const QString& entry : commaList.split(u',', Qt::SkipEmptyParts)) {
+        bool whole = false;
+        const qint64 number = entry.trimmed().toLongLong(&whole);
+        if (!whole)
+            throw Error(Error::Kind::BadValue, QStringLiteral("%1 is no whole number").arg(entry.trimmed()));
+        numbers << Value::integer(number);
+    }
+    return numbers;
 }
 
 } // namespace nurivox::db

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "value.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -35,8 +38,12 @@ public:
     // Runs a script of statements one after the other; a failing one is
     // Error(Database) naming its line ("line 3: no such table: x").
     void ExecuteScript(const QString& script);
+    // Runs one statement with its ? placeholders bound to values, in order.
+    void Execute(const QString& sql, const QList<Value>& values);
     // Runs a query and reads every row into memory.
     std::shared_ptr<const ResultData> Query(const QString& sql);
+    // The same with its ? placeholders bound to values, in order.
+    std::shared_ptr<const ResultData> Query(const QString& sql, const QList<Value>& values);
 
     const QString& path() const { return m_path; }
     sqlite3* handle() const { return m_db; }
@@ -67,5 +74,12 @@ private:
     Connection& m_connection;
     bool m_done = false;
 };
+
+// "?, ?, ?": the placeholders of an IN list of count values (count > 0).
+QString Placeholders(qsizetype count);
+
+// The whole numbers of a comma-separated list of ids (" 3, 5,12"), each bound
+// as a value; Error(BadValue) for an entry that is no whole number.
+QList<Value> WholeNumbers(const QString& commaList);
 
 } // namespace nurivox::db

@@ -83,6 +83,14 @@ void Recordset::Open(const QString& sql, Connection& connection)
     resetCursor();
 }
 
+void Recordset::Open(const QString& sql, Connection& connection, const QList<Value>& values)
+{
+    m_pending = nullptr;
+    m_pendingSql.clear();
+    m_data = connection.Query(sql, values);
+    resetCursor();
+}
+
 void Recordset::Open(ResultData data)
 {
     m_pending = nullptr;
@@ -354,8 +362,13 @@ bool Recordset::HasField(const QString& name) const
 
 std::optional<qint64> FirstNumber(const QString& sql, Connection& connection)
 {
+    return FirstNumber(sql, connection, {});
+}
+
+std::optional<qint64> FirstNumber(const QString& sql, Connection& connection, const QList<Value>& values)
+{
     Recordset rs;
-    rs.Open(sql, connection);
+    rs.Open(sql, connection, values);
     if (rs.Eof() || rs.Field(0).isNull())
         return std::nullopt;
     return static_cast<qint64>(rs.Field(0).toDouble());

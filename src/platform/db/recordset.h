@@ -69,6 +69,8 @@ public:
 
     // Reads every row of sql, in the statement's order, and stands on the first.
     void Open(const QString& sql, Connection& connection);
+    // The same with the statement's ? placeholders bound to values, in order.
+    void Open(const QString& sql, Connection& connection, const QList<Value>& values);
     // The same, with the rows read when the record set is first used. Only for
     // statements over tables that do not change while the connection is open,
     // since the rows are those of that moment; connection must outlive this.
@@ -164,5 +166,7 @@ private:
 // The first column of the first row of a query as a whole number (a count,
 // a MAX, an id); none when there is no row or the value is Null.
 std::optional<qint64> FirstNumber(const QString& sql, Connection& connection);
+// The same with the statement's ? placeholders bound to values, in order.
+std::optional<qint64> FirstNumber(const QString& sql, Connection& connection, const QList<Value>& values);
 
 } // namespace nurivox::db
