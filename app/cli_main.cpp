@@ -9,6 +9,7 @@
 #include "render/pagefile.h"
 #include "ui/eventlines.h"
 #include "ui/taskrunner.h"
+#include "voices/voicedownload.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -39,21 +42,23 @@ nurivox::View sourceView(const QString& address)
 void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& what)
 {
     using namespace nurivox::download;
-    ReciterDownload job(reader.options().AppFolder, CatalogueFileOf(reader.options().AppFolder, options.reciters), what.section(u':', 0, 0),
-        what.section(u':', 1), *reader.catalogue().MainConnection);
+    QObject owner; // the download goes with the step
+    std::exception_ptr failure;
+    ReciterDownload* job = nurivox::StartVoiceDownload(reader.voices(), CatalogueFileOf(reader.options().AppFolder, options.reciters),
+        what.section(u':', 0, 0), what.section(u':', 1), &owner, [&failure](const std::function<void()>& addVoice) {
+            // What the voice's adding throws is the step's, once the loop is left.
+            try {
+                addVoice();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
     QEventLoop loop;
-    int whole = 0;
-    QObject::connect(&job, &ReciterDownload::line, [](const QString& text) { nurivox::PrintEvent(QStringLiteral("download"), text); });
-    QObject::connect(&job, &ReciterDownload::ended, &loop, [&](int files) {
-        whole = files;
-        loop.quit();
-    });
-    QTimer::singleShot(0, &job, &ReciterDownload::start);
+    QObject::connect(job, &ReciterDownload::line, [](const QString& text) { nurivox::PrintEvent(QStringLiteral("download"), text); });
+    QObject::connect(job, &ReciterDownload::ended, &loop, &QEventLoop::quit);
     loop.exec();
-    // What came is a voice at once; more of the same reciter adds to it.
-    if (whole > 0) {
-        reader.AddRecitationVoice(VoiceName(job.reciter()), job.folder());
-    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace
@@ -114,7 +119,7 @@ int main(int argc, char* argv[])
                     if (!text.isEmpty()
                         && !nurivox::PageFileShowsText(QDir(reader.options().AppFolder).filePath(QStringLiteral("Main.htm")), text))
                         throw nurivox::Error(nurivox::Error::Kind::BadCommand, nurivox::TextNotOnPageMessage(text));
-                    reader.ResultPageDoubleClick(text);
+                    reader.DoubleClickOnPage(text);
                 } else if (step.startsWith(QLatin1String("voice-menu:"))) {
                     reader.VoiceMenuClicked(menuIndex(step.mid(11)));
                 } else if (step.startsWith(QLatin1String("download:"))) {

@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
 
     // The window's language: asked for, else chosen in its menu before, else the desktop's.
     const QString language = nurivox::window::ChooseLanguage(
-        options.language, reader.KeptValue(QStringLiteral("language")).value_or(QString()), QLocale::system());
+        options.language, reader.preferences().KeptValue(QStringLiteral("language")).value_or(QString()), QLocale::system());
     nurivox::window::UseLanguage(language);
 
     nurivox::window::InitResources();

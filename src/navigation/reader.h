@@ -1,19 +1,23 @@
 #pragma once
 
-#include "command/goto.h"
+#include "command/command.h"
+#include "content/ayahcopy.h"
+#include "content/contentstore.h"
+#include "content/importedtexts.h"
 #include "control/controlgroups.h"
-#include "import/textimport.h"
-
+#include "navigation/history.h"
+#include "navigation/resume.h"
 #include "render/pagemaker.h"
 #include "startup/catalogue.h"
 #include "startup/options.h"
 #include "ui/taskrunner.h"
 #include "ui/ui.h"
-#include "user/userstore.h"
+#include "user/bookmarks.h"
+#include "user/keptstore.h"
+#include "user/preferences.h"
 #include "voice/playback.h"
 #include "voice/recitationstate.h"
-#include <QJsonArray>
-#include <QJsonObject>
+#include "voices/voices.h"
 
 #include <QString>
 
@@ -25,23 +29,19 @@
 
 namespace nurivox {
 
-// How far the result page zooms out and in.
-inline constexpr double MinZoom = 0.5;
-inline constexpr double MaxZoom = 3.0;
-// How slow and how fast the recitations play.
-inline constexpr double MinSpeed = 0.5;
-inline constexpr double MaxSpeed = 1.5;
+class BusyPointer;
 
-// The bounds of a search keyword (its stars left out).
-inline constexpr int MaxKeywordLength = 200;
-inline constexpr int MaxKeywordWildcards = 10;
-
-// The reader's core: what both the window and nurivox-cli run. It owns the
-// parts of the reader's state, each with one owner (the options, the master
-// catalogue with its one writer, the control page's groups, the recitation
-// state; the page on show belongs to the page maker), and hands every
-// procedure only the parts it uses. Everything here is called on the thread
-// of the event loop; pages and media searches run through the TaskRunners.
+// The reader's core: what both the window and nurivox-cli run. It decides
+// commands, runs the start-up and keeps the navigation rules (the lists set
+// back, Go-to, back and forward over the History, what a written page does);
+// everything else is a service of its own, one per concern, that it owns and
+// hands out: the content's statements (ContentStore), the preferences, the
+// bookmarks, the voices, the imported texts, the copy of ayahs and where the
+// reader is resumed. It owns the parts of the reader's state, each with one
+// owner (the options, the master catalogue with its one writer, the control
+// page's groups, the recitation state; the page on show belongs to the page
+// maker). Everything here is called on the thread of the event loop; pages
+// and media searches run through the TaskRunners.
 class Reader {
 public:
     Reader();
@@ -75,14 +75,16 @@ public:
     // The right-click on a result page cell: tableId is the id of the cell's
     // table, the ayah's AyahRef. Anything that cannot be read ends it silently.
     void ResultPageContextMenu(const QString& tableId);
-    // The double-click in the result page with selectedText selected.
     // The page on show has an ayah table whose id is exactly tableId.
     bool PageHasAyahTable(const QString& tableId) const;
-    void ResultPageDoubleClick(const QString& selectedText);
+    // The double-click in the result page with selectedText selected.
+    void DoubleClickOnPage(const QString& selectedText);
     // A click on item index of the Voice menu.
     void VoiceMenuClicked(int index);
     // Recites ayahRef as a right-click on it would (a recitation going on).
     void PlayAyah(qint16 ayahRef);
+    // The AyahRefs of the page on show, in its order (a page stopped early: those shown).
+    const QList<qint16>& AyahsOnPage() const { return m_recitation.AyahsOnPage; }
 
     // The AyahRef of the ayah text names as the Go-to box reads it ("2:255", "Kahf 10");
     // Error(BadValue) saying why it names none.
@@ -93,115 +95,17 @@ public:
     // the page. Error(BadValue) says why a text names no place.
     void GoTo(const QString& text);
 
-    // Back and forward through the pages shown (filters, whole-Quran
-    // searches, Go-to places; a row command redraws the page on show and a
-    // search in it narrows it, and neither is a place of its own).
-    // The page is made again, a Go-to place at its ayah. Error(BadValue) when
-    // there is no page that way.
+    // Back and forward through the pages shown (see History). The page is
+    // made again, a Go-to place at its ayah. Error(BadValue) when there is no
+    // page that way.
     void Back();
     void Forward();
-    // Bookmarks, kept in the user store (User.db, made on the first one):
-    // on the ayah whose table id (AyahRef) is ayahRef, with an optional note.
-    // Error(BadValue) for an ayah the Quran does not have, or, to remove, one
-    // without a bookmark.
-    void Bookmark(const QString& ayahRef, const QString& note = QString());
-    void Unbookmark(const QString& ayahRef);
-    void ListBookmarks();
-    // Adds a bookmark on the ayah, or takes off the one it has; true when it now has one.
-    bool ToggleBookmark(const QString& ayahRef);
-    // The bookmarks as the bookmarks list shows them, in Quran order.
-    struct BookmarkEntry {
-        int surah = 0;
-        int ayah = 0;
-        QString surahName; // "البقرة - Al-Baqarah"
-        QString beginning; // the first words of the first text switched on
-        QString note;
-    };
-    QList<BookmarkEntry> BookmarkEntries();
-    // The note of the bookmark on surah:ayah (one is made when there is none).
-    void SetBookmarkNote(int surah, int ayah, const QString& note);
-    void RemoveBookmark(int surah, int ayah);
-    // The bookmarks as JSON, and those of such a file added (see UserStore).
-    QByteArray ExportBookmarks();
-    int ImportBookmarks(const QByteArray& json);
+    bool CanGoBack() const { return m_history.CanGoBack(); }
+    bool CanGoForward() const { return m_history.CanGoForward(); }
 
-    // Copies the ayah whose table id (AyahRef) is ayahRef with its reference:
-    // the texts of the switched-on masters in their rows' order, then a line
-    // "Al-Baqarah 2:255", as plain text and as HTML. Error(BadValue) for an
-    // ayah the Quran does not have.
-    void CopyAyah(const QString& ayahRef);
-    // The same for several ayahs (the ayahs of a selection), in Quran order:
-    // each ayah's texts, a blank line between ayahs, and one reference line
-    // for them all ("Al-Baqarah 2:255-257", or from one surah to another).
-    void CopyAyahs(const QStringList& ayahRefs);
-
-    // The result page's zoom: "in" and "out" by a tenth (from half to three
-    // times its size), "reset" to its own size; kept in the user store and
-    // given again at the next start. Error(BadValue) for another word.
-    void Zoom(const QString& how);
-
-    // The user store's names of the two start-up options, each on unless set to "0".
-    static constexpr const char* ResumeOption = "resume"; // "Open where I left off"
-    static constexpr const char* RememberChoicesOption = "remember-choices"; // "Remember my texts and voice"
-    bool OptionOn(const char* name);
-    void SetOptionOn(const char* name, bool on);
-    // A value the user set (the window's language), kept in the user store;
-    // none where the folder has no store.
-    std::optional<QString> KeptValue(const QString& name);
-    void KeepValue(const QString& name, const QString& value);
-
-    // The ayah (its AyahRef) the user brought to the top of the view by
-    // scrolling: kept with the page on show as where the reader is.
-    void KeepPosition(qint16 ayahRef);
     // The screen is a person's, not a script's: what they do may make the
-    // user store (a scripted run keeps where it is only in a folder that has
-    // one, so a fresh folder runs exactly as it always did).
-    void SetMayMakeUserStore(bool may) { m_mayMakeUserStore = may; }
-
-    // A reciter's recordings in folder become a voice: a master of the voice
-    // type named name (the folder stored relative to the program folder when
-    // it lies inside it) with a row for every ayah naming its file as the
-    // folder lays them out (DownloadedVoiceLayout), or, when a voice of that
-    // folder exists, that voice with its rows made again. The Voice menu and
-    // the control page are shown again. Returns the voice's MasterID.
-    // Error(BadValue) when the Voice menu has no room for another voice.
-    qint64 AddRecitationVoice(const QString& name, const QString& folder);
-
-    // The speed of the recitations, from half to one and a half times the
-    // reciter's own; kept in the user store and given again at the next
-    // start. Error(BadValue) for anything else.
-    void SetSpeed(const QString& rate);
-
-    // The voice that plays folder taken away (its master and rows; its files
-    // are the caller's to remove), the Voice menu and control page shown
-    // again. Returns the folder relative to the program folder.
-    // Error(BadValue) when no voice plays it.
-    QString RemoveRecitationVoice(const QString& folder);
-    // A downloaded reciter taken away, its voice and its folder reciters/<id>
-    // with its files, once the user answers Yes to the question. Error(BadValue)
-    // for an id that is no plain name or names no downloaded reciter.
-    void RemoveDownloadedReciter(const QString& reciterId);
-
-    // A translation or commentary the user brings becomes a master of its type
-    // (ImportText), listed on the control page at once. Returns what came in.
-    ImportReport ImportText(const TextImport& request);
-    // What a screen reader is told of the result page: "surahs", each surah's
-    // Latin name, number of ayahs and Arabic name, and "rows", the language (when
-    // known) and direction of the text each of the four rows shows now.
-    QJsonObject PageLabelData();
-    // The imported texts, by name.
-    QStringList ImportedTexts();
-    // An imported text taken away with its rows, once the user answers Yes;
-    // the control page shown again. Error(BadValue) for no imported text of that name.
-    void RemoveImportedText(const QString& name);
-
-    // The colours of the window and its pages: "dark", "light", or "system"
-    // (the desktop's); kept in the user store and given again at the next
-    // start. Error(BadValue) for another word.
-    void SetTheme(const QString& how);
-
-    bool CanGoBack() const { return m_historyAt > 0 || (m_offHistory && m_historyAt >= 0); }
-    bool CanGoForward() const { return m_historyAt + 1 < m_history.size(); }
+    // user store (see KeptStore::SetMayMake).
+    void SetMayMakeUserStore(bool may) { m_kept.SetMayMake(may); }
 
     // Esc: stops what is running (a page being made asks first; a media
     // search stops quietly). False when nothing runs: Esc then means nothing.
@@ -224,86 +128,59 @@ public:
     RecitationState& recitation() { return m_recitation; }
     PageMaker& pages() { return *m_pages; }
     Playback& playback() { return *m_playback; }
+    // The services, one per concern.
+    ContentStore& content() { return m_content; }
+    Preferences& preferences() { return m_preferences; }
+    Bookmarks& bookmarks() { return m_bookmarks; }
+    Voices& voices() { return m_voices; }
+    ImportedTexts& importedTexts() { return m_importedTexts; }
+    AyahCopy& ayahCopy() { return m_ayahCopy; }
+    Resume& resume() { return m_resume; }
+    const History& history() const { return m_history; }
 
 private:
-    class Busy;
-    void makePage(const Command& command, const std::shared_ptr<Busy>& busy);
-    void resetEveryList();
-
-    void replay(qsizetype at);
-    UserStore& userStore();
-    bool knowsMushafPlaces();
-    std::optional<bool> m_mushafPlaces;
-    // The user store, when the folder has one or this run may make it; else null.
-    UserStore* keepingStore();
-    // The start-up choices of texts and voice given again from the last run.
-    void restoreChoices();
-    void restoreDownloadedVoices();
-    qint64 addVoiceMaster(const QString& name, const QString& folder);
-    // A folder as a voice keeps it: relative to the program folder when it lies inside it.
-    QString inProgramFolder(const QString& folder) const;
-    // The voices changed: the Voice menu and the control page are shown again.
-    void showVoicesAgain();
-    // The AyahRef of surah:ayah, 0 when the catalogue has no such ayah.
-    qint16 ayahRefAt(int surah, int ayah);
-    void keepChoice(const Command& command);
-    // Keeps the page whose command is m_positionCommand with ayahRef at its top.
-    void keepPosition(qint16 ayahRef);
-    // A page of a place is on show (ayahAtTop the ayah it opened at, 0 for none).
-    void pageShown(const QString& address, bool inPageSearch, bool startUp, qint16 ayahAtTop);
-    void resumeAt(const UserStore::Position& position);
-    // The catalogue's surahs, read once (the Go-to box, a copy's reference).
-    const QList<SurahName>& surahNames();
-    // The surah and ayah of an AyahRef given as text.
-    std::pair<int, int> ayahOf(const QString& ayahRef);
-
-    std::unique_ptr<UserStore> m_userStore;
-
-    // The ayah the next page made opens at (set by a Go-to, taken by makePage).
-    qint16 m_nextAyahAtTop = 0;
-    // The pages shown, by their command and the ayah they opened at.
-    struct Visit {
-        QString address;
+    // What a command hands the page it makes: the ayah it opens at (a Go-to,
+    // Back, Forward or resume), the history's place it is made again from
+    // (-1 for none), and whether it is the start's own page.
+    struct NextPage {
         qint16 ayahAtTop = 0;
+        qsizetype replayed = -1;
+        bool startUp = false;
     };
-    QList<Visit> m_history;
-    qsizetype m_historyAt = -1;
-    // The history entry the next page made stands for (a page made again from it), or -1.
-    qsizetype m_nextVisit = -1;
-    // The page on show is a search in the page of the history's place m_historyAt.
-    bool m_offHistory = false;
-    // Sets back what a Go-to, Back, Forward or resume hands the next page, however its command ends.
-    class NextPageSetBack {
-    public:
-        explicit NextPageSetBack(Reader& reader) : m_reader(reader) { }
-        ~NextPageSetBack()
-        {
-            m_reader.m_nextAyahAtTop = 0;
-            m_reader.m_nextVisit = -1;
-        }
-        NextPageSetBack(const NextPageSetBack&) = delete;
-        NextPageSetBack& operator=(const NextPageSetBack&) = delete;
-
-    private:
-        Reader& m_reader;
+    // What the page's callback needs once it is written.
+    struct PageToShow {
+        NextPage next;
+        QString address; // "" for a row command, which redraws the page on show
+        bool inPageSearch = false;
     };
-    QList<SurahName> m_surahNames;
-
-    bool m_mayMakeUserStore = false;
-    QJsonArray m_surahLabels; // each surah's name and number of ayahs, read once
-    // The start-up's own first page is on its way; the place of the last run opens after it.
-    bool m_startingUp = false;
-    std::optional<UserStore::Position> m_resumeAt;
-    // The command of the page on show that brings it back (an in-page search
-    // keeps the page it searched), and the position last kept.
-    QString m_positionCommand;
-    std::pair<int, int> m_keptPosition {0, 0};
-    QString m_keptCommand;
+    void HandleCommand(const QString& address, const NextPage& next);
+    // A command of the control page; false when it is refused (the refusal shown).
+    bool runControlPageCommand(const Command& command);
+    void makePage(const Command& command, const std::shared_ptr<BusyPointer>& busy, const NextPage& next);
+    void showWrittenPage(const PageOutcome& outcome, const PageToShow& shown);
+    void openLastPlace();
+    void replay(qsizetype at);
+    void resetEveryList();
+    // The screen the services show on, or none.
+    void attachServices(Ui* ui);
+    // The voices or texts changed: the Voice menu and the control page are shown again.
+    void showVoicesAgain();
 
     Options m_options;
     Catalogue m_catalogue;
     ControlGroups m_groups;
     RecitationState m_recitation;
+
+    ContentStore m_content {m_catalogue};
+    KeptStore m_kept {m_options.AppFolder};
+    Preferences m_preferences {m_kept};
+    Bookmarks m_bookmarks {m_kept, m_content};
+    Voices m_voices {m_kept, m_content, m_catalogue};
+    ImportedTexts m_importedTexts {m_content};
+    AyahCopy m_ayahCopy {m_content};
+    Resume m_resume {m_kept, m_content, m_preferences, m_catalogue, m_groups};
+    History m_history;
+
     Ui* m_ui = nullptr;
     std::shared_ptr<std::atomic<bool>> m_attached = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<PageMaker> m_pages;
@@ -315,8 +192,5 @@ private:
 // bookmarks, copy:, zoom:, goto:, back and forward. False when step is none
 // of them; a failure is the reader's Error.
 bool PerformReaderStep(Reader& reader, const QString& step);
-
-// Why a folder cannot show a page of the mushaf, a hizb quarter or a ruku.
-QString NoMushafPlacesMessage();
 
 } // namespace nurivox

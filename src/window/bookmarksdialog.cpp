@@ -107,12 +107,12 @@ void BookmarksDialog::refresh()
     catchAtEdge(
         "bookmarks",
         [&] {
-            const QList<Reader::BookmarkEntry> entries = m_reader.BookmarkEntries();
+            const QList<Bookmarks::Entry> entries = m_reader.bookmarks().Entries();
             m_filling = true;
             m_table->setRowCount(0);
             m_table->setRowCount(static_cast<int>(entries.size()));
             for (int row = 0; row < entries.size(); ++row) {
-                const Reader::BookmarkEntry& e = entries[row];
+                const Bookmarks::Entry& e = entries[row];
                 const auto cell = [this, row](int column, const QString& text, bool editable) {
                     auto* item = new QTableWidgetItem(text);
                     if (!editable)
@@ -154,7 +154,7 @@ void BookmarksDialog::removeChosen()
     catchAtEdge(
         "remove bookmark",
         [&] {
-            m_reader.RemoveBookmark(
+            m_reader.bookmarks().Remove(
                 m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt(), m_table->item(row, AyahColumn)->data(Qt::UserRole).toInt());
             refresh();
             m_table->selectRow(std::min(row, m_table->rowCount() - 1));
@@ -169,7 +169,7 @@ void BookmarksDialog::noteEdited(int row, int column)
     catchAtEdge(
         "bookmark note",
         [&] {
-            m_reader.SetBookmarkNote(m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt(),
+            m_reader.bookmarks().SetNote(m_table->item(row, SurahColumn)->data(Qt::UserRole).toInt(),
                 m_table->item(row, AyahColumn)->data(Qt::UserRole).toInt(), m_table->item(row, NoteColumn)->text());
         },
         [this](const QString& message) { showFailure(message); });
@@ -181,7 +181,7 @@ bool BookmarksDialog::exportTo(const QString& path)
     catchAtEdge(
         "export bookmarks",
         [&] {
-            const QByteArray json = m_reader.ExportBookmarks();
+            const QByteArray json = m_reader.bookmarks().Export();
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
                 throw Error(Error::Kind::File, QStringLiteral("The bookmarks cannot be written to %1: %2").arg(path, file.errorString()));
@@ -202,7 +202,7 @@ bool BookmarksDialog::importFrom(const QString& path)
                 throw Error(Error::Kind::File, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
             if (file.size() > MaxBookmarksFile)
                 throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
-            const int added = m_reader.ImportBookmarks(file.readAll());
+            const int added = m_reader.bookmarks().Import(file.readAll());
             refresh();
             tell(QMessageBox::Information, tr("%1 bookmark(s) read from %2.").arg(added).arg(path));
             done = true;

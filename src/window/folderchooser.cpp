@@ -48,8 +48,8 @@ private:
     QString m_open;
 };
 
-FolderChooser::FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_catalogue(catalogue),
+FolderChooser::FolderChooser(Voices& voices, const Options& options, Ui& ui, QString masterId, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_voices(voices),
       m_options(options), m_ui(ui), m_masterId(std::move(masterId))
 {
     setObjectName(QStringLiteral("FrmPath"));
@@ -218,11 +218,11 @@ void FolderChooser::driveChanged(int index)
 void FolderChooser::formActivate()
 {
     try {
-        const db::Value stored = LookupField(m_catalogue.MastersRecordset, QStringLiteral("MasterID"), m_masterId, QStringLiteral("Data"));
-        if (stored.isNull())
+        const std::optional<QString> stored = m_voices.StoredFolderOf(m_masterId);
+        if (!stored)
             throw Error(Error::Kind::BadValue, QStringLiteral("The voice has no folder"));
-        if (!stored.toString().trimmed().isEmpty())
-            openFolder(VoiceFolderPath(m_options.AppFolder, stored.toString()));
+        if (!stored->trimmed().isEmpty())
+            openFolder(VoiceFolderPath(m_options.AppFolder, *stored));
         selectDriveOf(m_path);
     } catch (const std::exception& e) {
         m_ui.ShowMessage(QString::fromUtf8(e.what()) + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "startup/catalogue.h"
 #include "startup/options.h"
 #include "ui/ui.h"
+#include "voices/voices.h"
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class OpenFolderModel;
 class FolderChooser : public QDialog {
     Q_OBJECT
 public:
-    FolderChooser(Catalogue& catalogue, const Options& options, Ui& ui, QString masterId, QWidget* parent = nullptr);
+    FolderChooser(Voices& voices, const Options& options, Ui& ui, QString masterId, QWidget* parent = nullptr);
 
     // The selected folder, or "" before one is.
     const QString& path() const { return m_path; }
@@ -55,7 +55,7 @@ private:
     void selectFolder(const QModelIndex& index);
     void revealOpenFolder();
 
-    Catalogue& m_catalogue;
+    Voices& m_voices;
     const Options& m_options;
     Ui& m_ui;
     QString m_masterId;

@@ -87,7 +87,7 @@ bool ImportDialog::importChosen()
             request.language = m_language->text().trimmed();
             request.direction = m_direction->currentData().toString();
             request.font = m_font->text().trimmed();
-            const ImportReport report = m_reader.ImportText(request);
+            const ImportReport report = m_reader.importedTexts().Import(request);
             m_status->setText(ImportReportText(report, request.name));
             done = true;
         },

@@ -26,6 +26,7 @@
 #include "platform/web/webview.h"
 #include "startup/startup.h"
 #include "voice/playback.h"
+#include "voices/voicedownload.h"
 
 #include <cmath>
 #include <limits>
@@ -198,7 +199,7 @@ void MainWindow::createViews()
             connect(view->bridge(), &web::WebBridge::contextMenuRequested, this,
                 [this](const QString& id) { handleEvent("right-click", [&] { m_reader.ResultPageContextMenu(id); }); });
             connect(view->bridge(), &web::WebBridge::doubleClicked, this,
-                [this](const QString& text) { handleEvent("double-click", [&] { m_reader.ResultPageDoubleClick(text); }); });
+                [this](const QString& text) { handleEvent("double-click", [&] { m_reader.DoubleClickOnPage(text); }); });
             connect(view->bridge(), &web::WebBridge::reciteRequested, this, [this](const QString& id) {
                 handleEvent("recite", [&] {
                     if (m_reader.PageHasAyahTable(id))
@@ -210,7 +211,7 @@ void MainWindow::createViews()
                     bool number = false;
                     const int ref = id.toInt(&number);
                     if (number && ref > 0 && ref <= std::numeric_limits<qint16>::max())
-                        m_reader.KeepPosition(static_cast<qint16>(ref));
+                        m_reader.resume().KeepPosition(static_cast<qint16>(ref));
                 });
             });
             continue; // the result view navigates freely and raises no commands
@@ -281,8 +282,8 @@ void MainWindow::createMenus()
     }
     controls->addSeparator();
     const std::pair<const char*, const char*> startOptions[] = {
-        {Reader::ResumeOption, QT_TR_NOOP("&Open Where I Left Off")},
-        {Reader::RememberChoicesOption, QT_TR_NOOP("&Remember My Texts and Voice")},
+        {Preferences::ResumeOption, QT_TR_NOOP("&Open Where I Left Off")},
+        {Preferences::RememberChoicesOption, QT_TR_NOOP("&Remember My Texts and Voice")},
     };
     for (const auto& [option, caption] : startOptions) {
         QAction* action = controls->addAction(tr(caption));
@@ -290,7 +291,8 @@ void MainWindow::createMenus()
         action->setCheckable(true);
         action->setChecked(true);
         const char* name = option;
-        connect(action, &QAction::toggled, this, [this, name](bool on) { guarded("option", [&] { m_reader.SetOptionOn(name, on); }); });
+        connect(action, &QAction::toggled, this,
+            [this, name](bool on) { guarded("option", [&] { m_reader.preferences().SetOptionOn(name, on); }); });
         m_optionActions.append({name, action});
     }
     controls->addSeparator();
@@ -334,7 +336,7 @@ void MainWindow::createMenus()
     bookmark->setObjectName(QStringLiteral("MnuBookmarkAyah"));
     bookmark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(bookmark, &QAction::triggered, this,
-        [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.ToggleBookmark(id); }); }); });
+        [this] { withTopAyah([this](const QString& id) { handleEvent("bookmark", [&] { m_reader.bookmarks().Toggle(id); }); }); });
     QAction* bookmarks = controls->addAction(tr("Show Book&marks..."));
     bookmarks->setObjectName(QStringLiteral("MnuBookmarks"));
     bookmarks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -350,7 +352,7 @@ void MainWindow::createMenus()
         zoom->setObjectName(QStringLiteral("MnuZoom_") + QLatin1String(how));
         zoom->setShortcut(item.second);
         const QString word = QLatin1String(how);
-        connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.Zoom(word); }); });
+        connect(zoom, &QAction::triggered, this, [this, word] { handleEvent("zoom", [&] { m_reader.preferences().Zoom(word); }); });
     }
     QMenu* speeds = controls->addMenu(tr("Recitation &Speed"));
     speeds->setObjectName(QStringLiteral("MnuSpeed"));
@@ -362,8 +364,8 @@ void MainWindow::createMenus()
         speed->setCheckable(true);
         speed->setChecked(rate == 1.0);
         speedGroup->addAction(speed);
-        connect(
-            speed, &QAction::triggered, this, [this, rate] { handleEvent("speed", [&] { m_reader.SetSpeed(QString::number(rate)); }); });
+        connect(speed, &QAction::triggered, this,
+            [this, rate] { handleEvent("speed", [&] { m_reader.preferences().SetSpeed(QString::number(rate)); }); });
     }
     QMenu* themes = controls->addMenu(tr("&Theme"));
     themes->setObjectName(QStringLiteral("MnuTheme"));
@@ -377,7 +379,7 @@ void MainWindow::createMenus()
         theme->setChecked(QLatin1String(word) == QLatin1String("system"));
         themeGroup->addAction(theme);
         const QString how = QLatin1String(word);
-        connect(theme, &QAction::triggered, this, [this, how] { handleEvent("theme", [&] { m_reader.SetTheme(how); }); });
+        connect(theme, &QAction::triggered, this, [this, how] { handleEvent("theme", [&] { m_reader.preferences().SetTheme(how); }); });
     }
     // The window's language: taken at the next start, since every text of the window is made as it opens.
     QMenu* languages = controls->addMenu(tr("&Language"));
@@ -389,11 +391,11 @@ void MainWindow::createMenus()
         QAction* item = languages->addAction(code == QLatin1String("system") ? tr("Follow the Desktop") : LanguageName(code));
         item->setObjectName(QStringLiteral("MnuLanguage_") + code);
         item->setCheckable(true);
-        item->setChecked(code == m_reader.KeptValue(QStringLiteral("language")).value_or(QStringLiteral("system")));
+        item->setChecked(code == m_reader.preferences().KeptValue(QStringLiteral("language")).value_or(QStringLiteral("system")));
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, code] {
             handleEvent("language", [&] {
-                m_reader.KeepValue(QStringLiteral("language"), code);
+                m_reader.preferences().KeepValue(QStringLiteral("language"), code);
                 const QString chosen = code == QLatin1String("system") ? tr("the desktop's language") : LanguageName(code);
                 QMessageBox::information(this, tr(".:: Nurivox ::."), tr("Nurivox speaks %1 from its next start.").arg(chosen));
             });
@@ -424,9 +426,9 @@ void MainWindow::createMenus()
     removeText->setObjectName(QStringLiteral("MnuRemoveImportedText"));
     connect(removeText, &QAction::triggered, this, [this] {
         guarded("remove text", [&] {
-            if (const std::optional<QString> name = chooseOne(
-                    m_reader.ImportedTexts(), tr("No translation or commentary was imported."), tr("Remove an Imported Text"), tr("Text:")))
-                handleEvent("remove text", [&] { m_reader.RemoveImportedText(*name); });
+            if (const std::optional<QString> name = chooseOne(m_reader.importedTexts().Names(),
+                    tr("No translation or commentary was imported."), tr("Remove an Imported Text"), tr("Text:")))
+                handleEvent("remove text", [&] { m_reader.importedTexts().Remove(*name); });
         });
     });
     m_setDataPath = controls->addMenu(tr("Set Data &Path"));
@@ -478,7 +480,7 @@ void MainWindow::setUp(Ui& screen)
         const QSignalBlocker quiet(action);
         // A store that cannot be read leaves the options as a fresh folder has them.
         try {
-            action->setChecked(m_reader.OptionOn(name));
+            action->setChecked(m_reader.preferences().OptionOn(name));
         } catch (const Error& e) {
             qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
         }
@@ -774,9 +776,9 @@ void MainWindow::copyAyahs()
                 return;
             const QStringList selected = ids.toStringList();
             if (selected.isEmpty())
-                withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.CopyAyah(id); }); });
+                withTopAyah([this](const QString& id) { handleEvent("copy", [&] { m_reader.ayahCopy().ToClipboard(id); }); });
             else
-                handleEvent("copy", [&] { m_reader.CopyAyahs(selected); });
+                handleEvent("copy", [&] { m_reader.ayahCopy().ToClipboard(selected); });
         });
 }
 
@@ -785,22 +787,13 @@ download::ReciterDownload* MainWindow::startDownload(const QString& reciterId, c
     if (m_download)
         throw Error(Error::Kind::BadValue, QStringLiteral("a download is running: %1").arg(m_download->reciter().id));
     const QString folder = m_reader.options().AppFolder;
-    auto* job = new download::ReciterDownload(
-        folder, download::CatalogueFileOf(folder, m_reciterCatalogue), reciterId, range, *m_reader.catalogue().MainConnection, this);
+    // What came is a voice at once, added as the front end's own event; the dialog follows the download.
+    auto* job = StartVoiceDownload(m_reader.voices(), download::CatalogueFileOf(folder, m_reciterCatalogue), reciterId, range, this,
+        [this](const std::function<void()>& addVoice) { handleEvent("download", addVoice); });
     m_download = job;
     connect(job, &download::ReciterDownload::line, this,
         [this](const QString& text) { guarded("download", [&] { m_screen->ShowDownload(text); }); });
-    connect(job, &download::ReciterDownload::ended, this, [this, job](int whole) {
-        job->deleteLater();
-        // What came is a voice at once; more of the same reciter adds to it.
-        handleEvent("download", [&] {
-            if (whole > 0) {
-                m_reader.AddRecitationVoice(download::VoiceName(job->reciter()), job->folder());
-            }
-        });
-    });
-    // Started from the event loop: whoever follows the download (the dialog) hears even a download that ends at once.
-    QTimer::singleShot(0, job, &download::ReciterDownload::start);
+    connect(job, &download::ReciterDownload::ended, job, &QObject::deleteLater);
     return job;
 }
 
@@ -822,12 +815,12 @@ void MainWindow::memorise(const QString& from, const QString& to, int eachTimes,
                 item->setChecked(true);
                 view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), QString::number(range.from)});
             }
-            if (!m_reader.recitation().AyahsOnPage.contains(range.to))
+            if (!m_reader.AyahsOnPage().contains(range.to))
                 throw Error(Error::Kind::BadValue, QStringLiteral("a range lies within the page that shows it: one surah"));
             m_recitation->reciteRange(range);
         });
     };
-    const QList<qint16>& onPage = m_reader.recitation().AyahsOnPage;
+    const QList<qint16>& onPage = m_reader.AyahsOnPage();
     if (onPage.contains(first) && onPage.contains(last)) {
         start();
         return;
@@ -838,7 +831,7 @@ void MainWindow::memorise(const QString& from, const QString& to, int eachTimes,
     auto* once = new QObject(this);
     connect(m_resultView, &ResultView::pageReady, once, [this, once, start, first] {
         once->deleteLater();
-        if (m_reader.recitation().AyahsOnPage.contains(first))
+        if (m_reader.AyahsOnPage().contains(first))
             start();
     });
     goTo(from);
@@ -889,7 +882,7 @@ void MainWindow::removeReciter(const QString& id)
         // Its files are being written: what the removal took away would come back as a voice of a few files.
         if (m_download && m_download->reciter().id == id)
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 is being downloaded: cancel the download first").arg(id));
-        m_reader.RemoveDownloadedReciter(id);
+        m_reader.voices().RemoveDownloadedReciter(id);
     });
 }
 
@@ -935,7 +928,7 @@ std::optional<QString> MainWindow::chooseOne(const QStringList& items, const QSt
 
 void MainWindow::labelResultPage()
 {
-    QJsonObject data = m_reader.PageLabelData();
+    QJsonObject data = m_reader.content().PageLabelData();
     data.insert(QStringLiteral("ayahLabel"), tr("Surah %1, ayah %2"));
     data.insert(QStringLiteral("rtl"), tr("right to left"));
     data.insert(QStringLiteral("ltr"), tr("left to right"));
@@ -1071,7 +1064,7 @@ QString MainWindow::Play(const QString& path, double seconds)
 
 std::optional<QString> MainWindow::ChooseFolder(const QString& masterId)
 {
-    FolderChooser chooser(m_reader.catalogue(), m_reader.options(), *m_screen, masterId, this);
+    FolderChooser chooser(m_reader.voices(), m_reader.options(), *m_screen, masterId, this);
     emit chooserShown(&chooser);
     chooser.exec();
     const std::optional<QString> answer = chooser.answer();
@@ -1079,9 +1072,7 @@ std::optional<QString> MainWindow::ChooseFolder(const QString& masterId)
         // Once the answer is stored, the control page's link shows the new folder.
         QTimer::singleShot(0, this, [this, masterId] {
             guarded("control page folder", [&] {
-                const QString folder
-                    = LookupField(m_reader.catalogue().MastersRecordset, QStringLiteral("MasterID"), masterId, QStringLiteral("Data"))
-                          .toString();
+                const QString folder = m_reader.voices().StoredFolderOf(masterId).value_or(QString());
                 view(View::Control)->setLinkTitle(QStringLiteral("_Control.htm__SetV = ") + masterId, folder);
             });
         });

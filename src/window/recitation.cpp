@@ -86,7 +86,7 @@ void Recitation::ayahEnded()
     const int repeat = m_options.repeatCount();
     std::optional<qint16> next;
     if (m_range) {
-        const std::optional<RangeStep> step = NextInRange(*m_range, m_reader.recitation().AyahsOnPage, m_onAir, m_timesPlayed, m_round);
+        const std::optional<RangeStep> step = NextInRange(*m_range, m_reader.AyahsOnPage(), m_onAir, m_timesPlayed, m_round);
         if (step) {
             if (step->round != m_round)
                 m_timesPlayed = 0; // the range again from its first ayah
@@ -98,7 +98,7 @@ void Recitation::ayahEnded()
     } else if (repeat == 0 || m_timesPlayed < repeat) {
         next = m_onAir;
     } else if (m_options.continuous()) {
-        next = NextAyahOnPage(m_reader.recitation().AyahsOnPage, m_onAir);
+        next = NextAyahOnPage(m_reader.AyahsOnPage(), m_onAir);
     }
     if (!next) {
         if (m_span && m_span->end >= 0)

@@ -210,7 +210,7 @@ void StepRunner::perform(const QString& step)
         // The folder chooser of the first voice, opened beside the window.
         Reader& reader = m_window.reader();
         auto* chooser
-            = new FolderChooser(reader.catalogue(), reader.options(), m_screen, reader.recitation().VoiceMenuItems.items[0].tag, &m_window);
+            = new FolderChooser(reader.voices(), reader.options(), m_screen, reader.recitation().VoiceMenuItems.items[0].tag, &m_window);
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
         settle();

@@ -166,17 +166,17 @@ TEST(UserStore, TheZoomIsKeptAndGivenAgainAtTheNextStartAndAFreshFolderGetsNoSto
         reader->LoadReader();
         EXPECT_TRUE(ui.zooms.isEmpty()) << "a fresh folder starts as it always did";
         EXPECT_FALSE(UserStore::ExistsIn(folder.path())) << "and gets no store of its own";
-        reader->Zoom(QStringLiteral("in"));
-        reader->Zoom(QStringLiteral("in"));
-        reader->Zoom(QStringLiteral("out"));
-        EXPECT_THROW(reader->Zoom(QStringLiteral("sideways")), Error);
+        reader->preferences().Zoom(QStringLiteral("in"));
+        reader->preferences().Zoom(QStringLiteral("in"));
+        reader->preferences().Zoom(QStringLiteral("out"));
+        EXPECT_THROW(reader->preferences().Zoom(QStringLiteral("sideways")), Error);
         for (int i = 0; i < 30; ++i)
-            reader->Zoom(QStringLiteral("in"));
+            reader->preferences().Zoom(QStringLiteral("in"));
         EXPECT_EQ(ui.zooms,
             (QList<double> {1.1, 1.2, 1.1, 1.2, 1.3, 1.4, 1.5, 1.7, 1.9, 2.1, 2.3, 2.5, 2.8, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0,
                 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0, 3.0}));
-        reader->Zoom(QStringLiteral("reset"));
-        reader->Zoom(QStringLiteral("out"));
+        reader->preferences().Zoom(QStringLiteral("reset"));
+        reader->preferences().Zoom(QStringLiteral("out"));
     }
     RecordingUi ui;
     TestReader reader(folder.path(), ui);
@@ -192,11 +192,11 @@ TEST(UserStore, TheThemeAndTheSpeedAreKeptAndGivenAgainAtTheNextStart)
         RecordingUi ui;
         TestReader reader(folder.path(), ui);
         reader->LoadReader();
-        reader->SetTheme(QStringLiteral("dark"));
-        EXPECT_THROW(reader->SetTheme(QStringLiteral("blue")), Error);
+        reader->preferences().SetTheme(QStringLiteral("dark"));
+        EXPECT_THROW(reader->preferences().SetTheme(QStringLiteral("blue")), Error);
         for (const char* wrong : {"0.4", "1.6", "fast", "", "nan"})
-            EXPECT_THROW(reader->SetSpeed(QLatin1String(wrong)), Error) << wrong;
-        reader->SetSpeed(QStringLiteral("1.25"));
+            EXPECT_THROW(reader->preferences().SetSpeed(QLatin1String(wrong)), Error) << wrong;
+        reader->preferences().SetSpeed(QStringLiteral("1.25"));
         EXPECT_EQ(ui.rates, QList<double> {1.25});
         EXPECT_EQ(ui.themes, QList<nurivox::Ui::Theme> {nurivox::Ui::Theme::Dark});
     }

@@ -308,7 +308,7 @@ TEST_F(Recitation, TheChooserAnswersTheFolderSelectedByClickOrKeys)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
+        window::FolderChooser chooser(reader.voices(), reader.options(), *screen, QStringLiteral("15"), window.get());
         bool activated = false;
         QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
         chooser.show();
@@ -323,7 +323,7 @@ TEST_F(Recitation, TheChooserAnswersTheFolderSelectedByClickOrKeys)
 
 TEST_F(Recitation, TheChooserGrowsWithItsUserAndItsTreeTakesTheRoom)
 {
-    window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
+    window::FolderChooser chooser(reader.voices(), reader.options(), *screen, QStringLiteral("15"), window.get());
     chooser.show();
     const QSize tree = chooser.directoryList()->size();
     EXPECT_LT(chooser.minimumWidth(), chooser.maximumWidth());
@@ -347,7 +347,7 @@ TEST_F(Recitation, AStoredFolderThatVanishedIsReportedAndTheChooserStaysUsable)
 {
     reader.catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '/no/such/folder' WHERE MasterID = 15"));
     LoadSelectedMasters(reader.catalogue());
-    window::FolderChooser chooser(reader.catalogue(), reader.options(), *screen, QStringLiteral("15"), window.get());
+    window::FolderChooser chooser(reader.voices(), reader.options(), *screen, QStringLiteral("15"), window.get());
     bool activated = false;
     QObject::connect(&chooser, &window::FolderChooser::activated, [&] { activated = true; });
     chooser.show();

@@ -180,7 +180,7 @@ TEST_F(ResumingReaderWindow, TheWindowOpensWhereItWasLeftAndKeepsWhereAPersonRea
     const QString top = QStringLiteral(
         "Math.round((document.getElementById('2150')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
     EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 10000)) << js(view(View::Main), top).toInt();
-    for (const char* option : {Reader::ResumeOption, Reader::RememberChoicesOption}) {
+    for (const char* option : {Preferences::ResumeOption, Preferences::RememberChoicesOption}) {
         const auto* item = window->findChild<QAction*>(QStringLiteral("MnuOption_") + QLatin1String(option));
         ASSERT_NE(item, nullptr) << option;
         EXPECT_TRUE(item->isCheckable() && item->isChecked()) << option;
@@ -357,7 +357,7 @@ TEST_F(ReaderWindow, AyahByAyahFromTheKeyboardEnterRecitesAndASelectionIsCopiedW
 TEST_F(ReaderWindow, TheBookmarksListOpensEditsRemovesExportsAndImports)
 {
     for (const char* ref : {"2150", "262"}) // 18:10 and 2:255
-        reader.Bookmark(QLatin1String(ref));
+        reader.bookmarks().Add(QLatin1String(ref));
     window::BookmarksDialog* list = nullptr;
     QObject::connect(window.get(), &MainWindow::bookmarksShown, [&](window::BookmarksDialog* shown) {
         list = shown;
