@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QStringList>
-#include <QTimer>
 
 #include <cstdio>
 #include <exception>
