@@ -195,11 +195,10 @@ void ensureLanguageTable(db::Connection& db)
     db.Execute(schema::MasterLanguageStatement);
 }
 
-} // namespace
-
-QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, const QList<int>& ayahsOfSurah)
+// The file's text, once every line of it is UTF-8 text without NUL bytes;
+// its lines end in LF whatever they ended in.
+QString checkedText(const QByteArray& bytes, const QString& where)
 {
-    const QString where = native(path);
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
@@ -220,8 +219,13 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2 is not UTF-8 text").arg(where).arg(line));
         ++line;
     }
-    const QString text = QString::fromUtf8(body);
+    return QString::fromUtf8(body);
+}
 
+// The separator of the file's form: the one whose numbers or column names
+// the first line of text begins with, else the first the line holds.
+QChar separatorOf(const QString& text, const QString& where)
+{
     // The form: the first line that is neither blank nor a comment tells.
     QString firstLine;
     for (const QString& row : text.split(u'\n')) {
@@ -232,8 +236,6 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     }
     if (firstLine.isEmpty())
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 has no line of text, only comments").arg(where));
-    // The form whose numbers or column names the first line begins with; else the first
-    // separator the line holds.
     QChar separator = u',';
     if (const auto fits = std::find_if(std::begin(Separators), std::end(Separators), [&](QChar c) { return firstLineFits(firstLine, c); });
         fits != std::end(Separators))
@@ -242,56 +244,76 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
         separator = u'|';
     else if (firstLine.contains(u'\t'))
         separator = u'\t';
-    QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
-    const QString separatorOf(separator);
+    return separator;
+}
 
+// Where a record's surah, ayah and text are, and how many columns a record has.
+struct Columns {
+    int surah = 0;
+    int ayah = 1;
+    int text = 2;
+    qsizetype count = 3;
+};
+
+// The columns the records' header names, the header then taken out of them.
+Columns columnsOf(QList<Record>& records, const QString& where)
+{
     // A header names the columns; without one they are surah, ayah, text. A first line with a
     // digit in its first two fields is a line of text, whose numbers are then checked.
-    int surahColumn = 0;
-    int ayahColumn = 1;
-    int textColumn = 2;
-    qsizetype columns = 3;
+    Columns columns;
     if (!records.isEmpty() && !records.first().fields.isEmpty() && !holdsADigit(records.first().fields.value(0))
         && !holdsADigit(records.first().fields.value(1))) {
         const QStringList header = records.first().fields;
-        columns = header.size();
-        surahColumn = ayahColumn = textColumn = -1;
+        columns.count = header.size();
+        columns.surah = columns.ayah = columns.text = -1;
         for (int i = 0; i < header.size(); ++i) {
             if (namesColumn(header[i], SurahNames))
-                surahColumn = i;
+                columns.surah = i;
             else if (namesColumn(header[i], AyahNames))
-                ayahColumn = i;
+                columns.ayah = i;
             else if (namesColumn(header[i], TextNames))
-                textColumn = i;
+                columns.text = i;
         }
-        if (surahColumn < 0 || ayahColumn < 0 || textColumn < 0)
+        if (columns.surah < 0 || columns.ayah < 0 || columns.text < 0)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: the header names no surah, ayah and text columns").arg(where).arg(records.first().line));
         records.removeFirst();
     }
+    return columns;
+}
 
+} // namespace
+
+QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, const QList<int>& ayahsOfSurah)
+{
+    const QString where = native(path);
+    const QString text = checkedText(bytes, where);
+    const QChar separator = separatorOf(text, where);
+    QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
+    const QString separatorText(separator);
+    const Columns columns = columnsOf(records, where);
     QMap<int, QString> texts;
     QMap<int, int> lineOf;
     QList<int> firstRef {0};
     for (const int count : ayahsOfSurah)
         firstRef << firstRef.last() + count;
-    const bool textLast = textColumn == columns - 1;
+    const bool textLast = columns.text == columns.count - 1;
     for (Record r : std::as_const(records)) {
         // Empty fields a spreadsheet adds at the end of a row are no one's, unless the text is last
         // and may end in the separator ("Guide us,").
-        while (!textLast && r.fields.size() > columns && r.fields.last().trimmed().isEmpty())
+        while (!textLast && r.fields.size() > columns.count && r.fields.last().trimmed().isEmpty())
             r.fields.removeLast();
-        const int widest = std::max({surahColumn, ayahColumn, textColumn});
+        const int widest = std::max({columns.surah, columns.ayah, columns.text});
         if (r.fields.size() <= widest)
             throw Error(Error::Kind::BadValue, QStringLiteral("%1 line %2: no surah, ayah and text").arg(where).arg(r.line));
         // More fields than the columns: only a text in the last column may take them in.
-        if (!textLast && r.fields.size() > columns)
+        if (!textLast && r.fields.size() > columns.count)
             throw Error(Error::Kind::BadValue,
                 QStringLiteral("%1 line %2: more fields than surah, ayah and text (quote a text that holds the separator)")
                     .arg(where)
                     .arg(r.line));
-        const QString surahText = r.fields[surahColumn].trimmed();
-        const QString ayahText = r.fields[ayahColumn].trimmed();
+        const QString surahText = r.fields[columns.surah].trimmed();
+        const QString ayahText = r.fields[columns.ayah].trimmed();
         const std::optional<int> surahNumber = numberIn(surahText);
         const std::optional<int> ayahNumber = numberIn(ayahText);
         if (!surahNumber || !ayahNumber)
@@ -318,7 +340,7 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
         // A text in the last column may hold the separator unquoted ("In the name of Allah, the Merciful");
         // elsewhere more fields than the columns leave no way to tell the text, and columns the
         // header names but the import does not read are left alone.
-        const QString ayahTextValue = (textLast ? r.fields.mid(textColumn).join(separatorOf) : r.fields[textColumn]).trimmed();
+        const QString ayahTextValue = (textLast ? r.fields.mid(columns.text).join(separatorText) : r.fields[columns.text]).trimmed();
         if (!ayahTextValue.isEmpty()) // an ayah without a text is one the file leaves out
             texts.insert(ref, ayahTextValue);
     }
