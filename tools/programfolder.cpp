@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/quoting.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
 #include "platform/file/replacingfile.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
@@ -108,6 +109,7 @@ void removeStaleStaging(const QFileInfo& outInfo)
             if (!lock.tryLock(0))
                 continue;
         }
+        qCInfo(lcTools, "removing %s, left by a build that was stopped", qPrintable(QDir::toNativeSeparators(dir.path())));
         dir.removeRecursively();
     }
 }

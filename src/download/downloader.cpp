@@ -2,6 +2,7 @@
 
 #include "httpconnection.h"
 
+#include "platform/error/log.h"
 #include "platform/file/replacingfile.h"
 
 #include <QDir>
@@ -511,6 +512,8 @@ void Downloader::retryLater(int index, const QString& why)
     }
     ++m_waitingRetries;
     const int delay = m_options.firstBackoffMs << std::min(m_attempts[index] - 1, 10);
+    qCInfo(lcDownload, "%s: attempt %d failed (%s); again in %d ms", qPrintable(m_jobs[index].url.toString()), m_attempts[index],
+        qPrintable(why), delay);
     QTimer::singleShot(delay, this, [this, index] {
         --m_waitingRetries;
         if (m_ended)
@@ -538,6 +541,7 @@ void Downloader::complete(int index)
 void Downloader::refuseFile(int index, const QString& why)
 {
     m_refused << QStringLiteral("%1: %2").arg(m_jobs[index].url.toString(), why);
+    qCInfo(lcDownload, "%s", qPrintable(m_refused.last()));
 }
 
 void Downloader::endIfDone()

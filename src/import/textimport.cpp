@@ -5,6 +5,7 @@
 #include "platform/db/quoting.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
 #include "startup/schema.h"
 #include "text/arabicforms.h"
 
@@ -292,6 +293,10 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
     const QString separatorText(separator);
     const Columns columns = columnsOf(records, where);
+    // The form is told from the file's first lines: what was taken is worth seeing when a file reads oddly.
+    qCInfo(lcImport, "%s: fields separated by %s; surah, ayah and text in columns %d, %d and %d of %lld", qPrintable(where),
+        separator == u'\t' ? "TAB" : qPrintable(separatorText), columns.surah + 1, columns.ayah + 1, columns.text + 1,
+        static_cast<long long>(columns.count));
     QMap<int, QString> texts;
     QMap<int, int> lineOf;
     QList<int> firstRef {0};

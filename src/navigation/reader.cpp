@@ -294,19 +294,20 @@ void Reader::HandleCommand(const QString& address)
         QString keyword = command->value;
         if (runtime::TrimBlanks(keyword.remove(u'*')).size() < 3) {
             busy->release();
-            m_ui->ShowMessage(QStringLiteral("Please specify atleast 3 characters to search..."),
-                QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
+            m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader", "Please specify atleast 3 characters to search..."),
+                TranslatedText::translate("Reader", ".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
             return;
         }
         // A keyword is matched against every row of the Quran: its length and
         // its wildcards are bounded so that no search can hold the reader up.
         if (keyword.size() > MaxKeywordLength || keyword.count(u'%') + keyword.count(u'_') > MaxKeywordWildcards) {
             busy->release();
-            m_ui->ShowMessage(QStringLiteral("A search keyword can have at most %1 characters, and at most %2 of them can be the "
-                                             "wildcards % and _.")
-                                  .arg(MaxKeywordLength)
-                                  .arg(MaxKeywordWildcards),
-                QStringLiteral(".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
+            m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader",
+                                            "A search keyword can have at most %1 characters, and at most %2 of them can be the "
+                                            "wildcards % and _.")
+                                            .arg(MaxKeywordLength)
+                                            .arg(MaxKeywordWildcards),
+                TranslatedText::translate("Reader", ".:: Nurivox ::. Search criteria not valid!"), MessageStyle::Information);
             return;
         }
     }
@@ -322,7 +323,7 @@ void Reader::HandleCommand(const QString& address)
 
     if (command->fromControlPage) {
         // Only the choices the control page offers change the master table.
-        if (const QString refusal = ControlCommandRefusal(m_groups, *command); !refusal.isEmpty()) {
+        if (const TranslatedText refusal = ControlCommandRefusal(m_groups, *command); !refusal.isEmpty()) {
             busy->release();
             ShowControlCommandRefused(*m_ui, refusal);
             return;
@@ -588,8 +589,8 @@ void Reader::RemoveDownloadedReciter(const QString& reciterId)
         throw Error(Error::Kind::BadValue, QStringLiteral("no reciter %1 was downloaded").arg(reciterId));
     const QString name = master.Eof() ? reciterId : master.Field(0).toString();
     const qsizetype files = folder.entryList(QDir::Files).size();
-    if (m_ui->ShowMessage(QStringLiteral("Remove the reciter %1 and its %2 files?").arg(name).arg(files),
-            QStringLiteral(".:: Nurivox ::. Remove a reciter"), MessageStyle::YesNo)
+    if (m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader", "Remove the reciter %1 and its %2 files?").arg(name).arg(files),
+            TranslatedText::translate("Reader", ".:: Nurivox ::. Remove a reciter"), MessageStyle::YesNo)
         != Ui::Answer::Yes)
         return;
     if (!master.Eof())
@@ -651,8 +652,8 @@ void Reader::RemoveImportedText(const QString& name)
 {
     if (!ImportedTexts().contains(name))
         throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
-    if (m_ui->ShowMessage(QStringLiteral("Remove the imported text %1 and its rows?").arg(name),
-            QStringLiteral(".:: Nurivox ::. Remove an imported text"), MessageStyle::YesNo)
+    if (m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader", "Remove the imported text %1 and its rows?").arg(name),
+            TranslatedText::translate("Reader", ".:: Nurivox ::. Remove an imported text"), MessageStyle::YesNo)
         != Ui::Answer::Yes)
         return;
     nurivox::RemoveImportedText(*m_catalogue.MainConnection, name);
