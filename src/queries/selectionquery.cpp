@@ -205,6 +205,21 @@ std::optional<std::vector<std::vector<db::Value>>> mergedInOrder(
     return merged;
 }
 
+// The word rows of ayahRefs for the page to come. The word index never
+// changes while the reader runs, and only word and root pages read these
+// rows, so they are read when first needed, or are the rows the page on show
+// read (previous, by previousStatement) when they are the same.
+void openWordRows(SelectionContext& context, const QString& ayahRefs, db::Recordset& previous, const QString& previousStatement)
+{
+    ShownPage& page = context.page;
+    const QString words = WordRowsStatement(ayahRefs);
+    if (context.options.ReuseShownRows && words == previousStatement)
+        page.WordRecordset = std::move(previous);
+    else
+        page.WordRecordset.OpenWhenUsed(words, context.connection);
+    page.WordRecordsetStatement = words;
+}
+
 // After a row command, the rows the result statement would read, made from
 // the rows on show: those of every master still switched on in the slot they
 // were read with stay, and only the masters switched on or moved since are
@@ -383,16 +398,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     case CommandKind::Other:
         break;
     }
-    // The word index never changes while the reader runs, and only word and
-    // root pages read these rows, so they are read when first needed.
-    if (openWords) {
-        const QString words = WordRowsStatement(ayahRefs);
-        if (context.options.ReuseShownRows && words == previousWordsStatement)
-            page.WordRecordset = std::move(previousWords);
-        else
-            page.WordRecordset.OpenWhenUsed(words, context.connection);
-        page.WordRecordsetStatement = words;
-    }
+    if (openWords)
+        openWordRows(context, ayahRefs, previousWords, previousWordsStatement);
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);
