@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -37,6 +39,35 @@ struct Command {
     std::optional<nurivox::TextImport> import;
     QString removeText;
 };
+
+// The text to import that --import names, checked against the options that go
+// with it (--name, --type, --language, --direction, --font, in that order);
+// nothing without --import, when none of those may be given.
+std::optional<nurivox::TextImport> importRequest(
+    const QCommandLineParser& parser, const QCommandLineOption& import, const std::array<QCommandLineOption, 5>& with)
+{
+    const auto& [name, type, language, direction, font] = with;
+    if (!parser.isSet(import)) {
+        if (std::any_of(with.cbegin(), with.cend(), [&parser](const QCommandLineOption& o) { return parser.isSet(o); }))
+            usageError(parser, QStringLiteral("--name, --type, --language, --direction and --font go with --import"));
+        return std::nullopt;
+    }
+    nurivox::TextImport request;
+    request.file = parser.value(import);
+    request.name = parser.value(name);
+    request.language = parser.value(language);
+    request.direction = parser.value(direction);
+    request.font = parser.value(font);
+    if (request.name.isEmpty() || request.language.isEmpty() || !parser.isSet(type))
+        usageError(parser, QStringLiteral("--import needs --name, --type and --language"));
+    if (parser.value(type) == QLatin1String("translation"))
+        request.type = nurivox::TextImport::Type::Translation;
+    else if (parser.value(type) == QLatin1String("commentary"))
+        request.type = nurivox::TextImport::Type::Commentary;
+    else
+        usageError(parser, QStringLiteral("--type takes translation or commentary, not %1").arg(parser.value(type)));
+    return request;
+}
 
 Command parseArguments(const QStringList& args)
 {
@@ -77,9 +108,8 @@ Command parseArguments(const QStringList& args)
         QStringLiteral("font"), QStringLiteral("The font the imported text is shown in."), QStringLiteral("FAMILY"));
     const QCommandLineOption removeText(QStringLiteral("remove-text"),
         QStringLiteral("Takes an imported text away from the folder, with its rows."), QStringLiteral("NAME"));
-    for (const QCommandLineOption& o :
-        {help, version, out, content, npm, corpus, settings, voices, reciters, import, name, type, language, direction, font, removeText})
-        parser.addOption(o);
+    parser.addOptions(
+        {help, version, out, content, npm, corpus, settings, voices, reciters, import, name, type, language, direction, font, removeText});
 
     if (!parser.parse(args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -115,25 +145,7 @@ Command parseArguments(const QStringList& args)
         if (parser.isSet(import) && parser.isSet(removeText))
             usageError(parser, QStringLiteral("--import and --remove-text exclude each other"));
     }
-    if (parser.isSet(import)) {
-        nurivox::TextImport request;
-        request.file = parser.value(import);
-        request.name = parser.value(name);
-        request.language = parser.value(language);
-        request.direction = parser.value(direction);
-        request.font = parser.value(font);
-        if (request.name.isEmpty() || request.language.isEmpty() || !parser.isSet(type))
-            usageError(parser, QStringLiteral("--import needs --name, --type and --language"));
-        if (parser.value(type) == QLatin1String("translation"))
-            request.type = nurivox::TextImport::Type::Translation;
-        else if (parser.value(type) == QLatin1String("commentary"))
-            request.type = nurivox::TextImport::Type::Commentary;
-        else
-            usageError(parser, QStringLiteral("--type takes translation or commentary, not %1").arg(parser.value(type)));
-        command.import = request;
-    } else if (parser.isSet(name) || parser.isSet(type) || parser.isSet(language) || parser.isSet(direction) || parser.isSet(font)) {
-        usageError(parser, QStringLiteral("--name, --type, --language, --direction and --font go with --import"));
-    }
+    command.import = importRequest(parser, import, {name, type, language, direction, font});
     command.removeText = parser.value(removeText);
     return command;
 }

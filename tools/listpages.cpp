@@ -4,12 +4,12 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/file/replacingfile.h"
 #include "platform/runtime/runtime.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -92,30 +92,15 @@ QString list(
 
 void save(const QString& folder, const QString& name, const QString& text)
 {
-    QSaveFile f(QDir(folder).filePath(name));
-    const QByteArray utf8 = text.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(utf8) != utf8.size() || !f.commit())
-        fail(QStringLiteral("cannot write %1: %2").arg(name, f.errorString()));
+    file::ReplacingFile f(QDir(folder).filePath(name));
+    f.write(text.toUtf8());
+    if (const QString reason = f.tryCommit(); !reason.isEmpty())
+        fail(QStringLiteral("cannot write %1: %2").arg(name, reason));
 }
 
-} // namespace
-
-void writeListPages(db::Connection& c, const QString& folder)
+// The mushaf's pages, hizb quarters and rukus.
+void writeMushafPage(db::Connection& c, const QString& folder)
 {
-    // Surahs by number with their names where the catalogue has them. A
-    // left-to-right mark after the number's point keeps "1." together at the
-    // start of the caption in the right-to-left list (not ".1").
-    // Where the content knows the mushaf's pages, a surah and a para name the page they begin on.
-    QList<Entry> surahs = query(c,
-        QStringLiteral(
-            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') || COALESCE(' · p. ' || "
-            "(SELECT p.PageNo FROM MD_Ayah_TAB f JOIN MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.SurahNo = a.SurahNo ORDER "
-            "BY f.AyahRef LIMIT 1), '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = "
-            "a.SurahNo ORDER BY a.SurahNo"));
-    QList<Entry> paras = query(c,
-        QStringLiteral("SELECT a.ParahNo, 'Para ' || a.ParahNo || COALESCE(' · p. ' || (SELECT p.PageNo FROM MD_Ayah_TAB f JOIN "
-                       "MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.ParahNo = a.ParahNo ORDER BY f.AyahRef LIMIT 1), '') FROM "
-                       "(SELECT DISTINCT ParahNo FROM MD_Ayah_TAB) a ORDER BY a.ParahNo"));
     // The mushaf's divisions, each with the surah and ayah it begins at.
     const auto divisions = [&c](const char* column, const QString& caption) {
         return query(c,
@@ -130,26 +115,6 @@ void writeListPages(db::Connection& c, const QString& folder)
         QStringLiteral("'Hizb ' || ((p.HizbQuarterNo - 1) / 4 + 1) || CASE (p.HizbQuarterNo - 1) % 4 WHEN 1 THEN ' ¼' WHEN 2 THEN "
                        "' ½' WHEN 3 THEN ' ¾' ELSE '' END"));
     const QList<Entry> rukus = divisions("RukuNo", QStringLiteral("'Ruku ' || p.RukuNo"));
-    QList<Entry> roots
-        = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
-    QList<Entry> words = query(c, QStringLiteral("SELECT DISTINCT Word, Word FROM RF_Word_TAB WHERE Word IS NOT NULL AND Word <> ''"));
-    QList<Entry> subjects = query(c,
-        QStringLiteral(
-            "SELECT s.SubjectID, COALESCE(n.Subject, 'Subject ' || s.SubjectID) FROM (SELECT DISTINCT SubjectID FROM RF_Subject_TAB) s "
-            "LEFT JOIN RF_SubjectName_TAB n ON n.SubjectID = s.SubjectID ORDER BY 2"));
-    sortArabic(roots);
-    sortArabic(words);
-
-    save(folder, QStringLiteral("WebSurah.Htm"),
-        page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
-            list(
-                QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Surah"), surahs, false)
-                + QLatin1Char('\n')
-                + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Para"),
-                    paras, false)
-                + QLatin1Char('\n')
-                + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
-                    QStringLiteral("Root"), roots, true)));
     save(folder, QStringLiteral("WebPage.Htm"),
         page(QStringLiteral("Mushaf pages, hizb quarters and rukus"), QStringLiteral("ltr"),
             list(QStringLiteral("cmbPage"), QStringLiteral("Page"), QStringLiteral("Read a page of the mushaf (the common Madani print)"),
@@ -160,14 +125,11 @@ void writeListPages(db::Connection& c, const QString& folder)
                 + QLatin1Char('\n')
                 + list(QStringLiteral("cmbRuku"), QStringLiteral("Ruku"), QStringLiteral("Read a ruku"), QStringLiteral("Ruku"), rukus,
                     false)));
-    save(folder, QStringLiteral("WebWord.Htm"),
-        page(QStringLiteral("Words"), QStringLiteral("rtl"),
-            list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Word"),
-                words, true)));
-    save(folder, QStringLiteral("WebSubject.Htm"),
-        page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
-            list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
-                QStringLiteral("Choose a subject"), subjects, false)));
+}
+
+// The search box and where it searches.
+void writeSearchPage(const QString& folder)
+{
     save(folder, QStringLiteral("WebSearch.Htm"),
         page(QStringLiteral("Search"), QStringLiteral("ltr"),
             QStringLiteral(R"HTML(<input id="T1" type="search" dir="auto" placeholder="Search…"
@@ -188,6 +150,56 @@ function search() {
   send('Search', wholeQuran && text.indexOf('*') < 0 ? '*' + text : text);
 }
 </script>)HTML")));
+}
+
+} // namespace
+
+void writeListPages(db::Connection& c, const QString& folder)
+{
+    // Surahs by number with their names where the catalogue has them. A
+    // left-to-right mark after the number's point keeps "1." together at the
+    // start of the caption in the right-to-left list (not ".1").
+    // Where the content knows the mushaf's pages, a surah and a para name the page they begin on.
+    QList<Entry> surahs = query(c,
+        QStringLiteral(
+            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') || COALESCE(' · p. ' || "
+            "(SELECT p.PageNo FROM MD_Ayah_TAB f JOIN MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.SurahNo = a.SurahNo ORDER "
+            "BY f.AyahRef LIMIT 1), '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = "
+            "a.SurahNo ORDER BY a.SurahNo"));
+    QList<Entry> paras = query(c,
+        QStringLiteral("SELECT a.ParahNo, 'Para ' || a.ParahNo || COALESCE(' · p. ' || (SELECT p.PageNo FROM MD_Ayah_TAB f JOIN "
+                       "MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.ParahNo = a.ParahNo ORDER BY f.AyahRef LIMIT 1), '') FROM "
+                       "(SELECT DISTINCT ParahNo FROM MD_Ayah_TAB) a ORDER BY a.ParahNo"));
+    QList<Entry> roots
+        = query(c, QStringLiteral("SELECT DISTINCT RootWord, RootWord FROM RF_Word_TAB WHERE RootWord IS NOT NULL AND RootWord <> ''"));
+    QList<Entry> words = query(c, QStringLiteral("SELECT DISTINCT Word, Word FROM RF_Word_TAB WHERE Word IS NOT NULL AND Word <> ''"));
+    QList<Entry> subjects = query(c,
+        QStringLiteral(
+            "SELECT s.SubjectID, COALESCE(n.Subject, 'Subject ' || s.SubjectID) FROM (SELECT DISTINCT SubjectID FROM RF_Subject_TAB) s "
+            "LEFT JOIN RF_SubjectName_TAB n ON n.SubjectID = s.SubjectID ORDER BY 2"));
+    sortArabic(roots);
+    sortArabic(words);
+
+    save(folder, QStringLiteral("WebSurah.Htm"),
+        page(QStringLiteral("Surah, para and root"), QStringLiteral("rtl"),
+            list(
+                QStringLiteral("cmbSurah"), QStringLiteral("Surah"), QStringLiteral("Read a surah"), QStringLiteral("Surah"), surahs, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbParah"), QStringLiteral("Parah"), QStringLiteral("Read a para (juz)"), QStringLiteral("Para"),
+                    paras, false)
+                + QLatin1Char('\n')
+                + list(QStringLiteral("cmbRoot"), QStringLiteral("Root"), QStringLiteral("Every ayah with a word of this root"),
+                    QStringLiteral("Root"), roots, true)));
+    writeMushafPage(c, folder);
+    save(folder, QStringLiteral("WebWord.Htm"),
+        page(QStringLiteral("Words"), QStringLiteral("rtl"),
+            list(QStringLiteral("cmbWord"), QStringLiteral("Word"), QStringLiteral("Every ayah with this word"), QStringLiteral("Word"),
+                words, true)));
+    save(folder, QStringLiteral("WebSubject.Htm"),
+        page(QStringLiteral("Subjects"), QStringLiteral("ltr"),
+            list(QStringLiteral("cmbSubject"), QStringLiteral("Subject"), QStringLiteral("Every ayah on this subject"),
+                QStringLiteral("Choose a subject"), subjects, false)));
+    writeSearchPage(folder);
 }
 
 } // namespace nurivox::tools

@@ -6,6 +6,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
+#include "platform/file/replacingfile.h"
 #include "startup/credentials.h"
 #include "startup/schema.h"
 #include "startup/switchover.h"
@@ -82,9 +84,10 @@ void buildDatabase(
         QFile::remove(building);
         throw;
     }
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(databasePath).constData()) != 0) {
+    // Built without syncs for speed: synced once, whole, before it takes its name.
+    if (const QString reason = file::PutInPlace(building, databasePath); !reason.isEmpty()) {
         QFile::remove(building);
-        fail(QStringLiteral("cannot replace %1").arg(QDir::toNativeSeparators(databasePath)));
+        fail(QStringLiteral("cannot replace %1: %2").arg(QDir::toNativeSeparators(databasePath), reason));
     }
 }
 
@@ -105,8 +108,72 @@ void removeStaleStaging(const QFileInfo& outInfo)
             if (!lock.tryLock(0))
                 continue;
         }
+        qCInfo(lcTools, "removing %s, left by a build that was stopped", qPrintable(QDir::toNativeSeparators(dir.path())));
         dir.removeRecursively();
     }
+}
+
+// The catalogue of reciters the build was given, checked and staged.
+void stageReciterCatalogue(const QString& recitersFile, const QDir& stage)
+{
+    QFile catalogue(recitersFile);
+    if (!catalogue.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the reciter catalogue %1: %2")
+                 .arg(QDir::toNativeSeparators(recitersFile), catalogue.errorString()));
+    const QByteArray text = catalogue.readAll();
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.object().value(QStringLiteral("reciters")).isArray())
+        fail(QStringLiteral("the reciter catalogue %1 is no JSON object with a \"reciters\" list")
+                 .arg(QDir::toNativeSeparators(recitersFile)));
+    file::ReplacingFile installed(stage.filePath(QStringLiteral("Reciters.json")));
+    installed.write(text);
+    if (const QString reason = installed.tryCommit(); !reason.isEmpty())
+        fail(QStringLiteral("cannot write Reciters.json: %1").arg(reason));
+}
+
+// Moves what the staging folder holds into the program folder. The set of
+// database, settings and workgroup file (staged as set, going to targets)
+// goes in under pending names and is committed at once; the rest (list
+// pages, sample voices) matches any set and goes straight into place. A
+// workgroup file outside the folder was staged under its pending name and
+// has no place in set.
+void moveIntoPlace(const QDir& stage, const QString& outPath, const QStringList& set, const QStringList& targets,
+    const std::function<void(const QString&)>& beforeSwitchStep)
+{
+    if (!QDir().mkpath(outPath))
+        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outPath)));
+    const auto step = [&beforeSwitchStep](const QString& name) {
+        if (beforeSwitchStep)
+            beforeSwitchStep(name);
+    };
+    const auto move = [](const QString& from, const QString& to) {
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (const QString reason = file::PutInPlace(from, to); !reason.isEmpty())
+            fail(QStringLiteral("cannot move %1 into place: %2").arg(QDir::toNativeSeparators(to), reason));
+    };
+    QStringList staged;
+    for (QDirIterator files(stage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        staged << files.next();
+    staged.sort();
+    for (const QString& file : std::as_const(staged)) {
+        const QString relative = stage.relativeFilePath(file);
+        if (set.contains(file) || relative == QLatin1String(StagingLockName))
+            continue;
+        step(QStringLiteral("move ") + relative);
+        move(file, QDir(outPath).filePath(relative));
+    }
+    static const char* const pendingSteps[] = {"pending database", "pending settings", "pending workgroup"};
+    for (int i = 0; i < set.size(); ++i) {
+        if (set[i].isEmpty())
+            continue;
+        step(QLatin1String(pendingSteps[i]));
+        move(set[i], targets[i] + QLatin1String(PendingSuffix));
+    }
+    step(QStringLiteral("commit"));
+    writePrivateFile(
+        QDir(outPath).filePath(QLatin1String(SwitchOverMarker)), QByteArrayLiteral("a refresh of this folder is being put in place\n"));
+    FinishSwitchOver(outPath, true, beforeSwitchStep);
 }
 
 } // namespace
@@ -146,10 +213,6 @@ void buildProgramFolder(const BuildOptions& options)
     const QFileInfo outInfo(outPath);
     if (!QDir().mkpath(outInfo.absolutePath()))
         fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outInfo.absolutePath())));
-    const auto step = [&options](const QString& name) {
-        if (options.beforeSwitchStep)
-            options.beforeSwitchStep(name);
-    };
     // What an earlier refresh left: finished if it had committed, else thrown away.
     if (outInfo.isDir())
         FinishSwitchOver(outPath, true, options.beforeSwitchStep);
@@ -172,62 +235,17 @@ void buildProgramFolder(const BuildOptions& options)
 
     buildDatabase(stage.filePath(QLatin1String(schema::DatabaseFileName)), databaseTarget, options, settings);
     writePrivateFile(stage.filePath(QLatin1String(schema::SettingsFileName)), settingsText);
-    if (!options.recitersFile.isEmpty() && !QFileInfo::exists(QDir(outPath).filePath(QStringLiteral("Reciters.json")))) {
-        QFile catalogue(options.recitersFile);
-        if (!catalogue.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("cannot read the reciter catalogue %1: %2")
-                     .arg(QDir::toNativeSeparators(options.recitersFile), catalogue.errorString()));
-        const QByteArray text = catalogue.readAll();
-        QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-        if (error.error != QJsonParseError::NoError || !document.object().value(QStringLiteral("reciters")).isArray())
-            fail(QStringLiteral("the reciter catalogue %1 is no JSON object with a \"reciters\" list")
-                     .arg(QDir::toNativeSeparators(options.recitersFile)));
-        QFile installed(stage.filePath(QStringLiteral("Reciters.json")));
-        if (!installed.open(QIODevice::WriteOnly) || installed.write(text) != text.size())
-            fail(QStringLiteral("cannot write Reciters.json: %1").arg(installed.errorString()));
-    }
+    if (!options.recitersFile.isEmpty() && !QFileInfo::exists(QDir(outPath).filePath(QStringLiteral("Reciters.json"))))
+        stageReciterCatalogue(options.recitersFile, stage);
     // The workgroup file lies in the folder unless the settings put it elsewhere.
     const QString inFolder = QDir(outPath).relativeFilePath(workgroup);
     const bool workgroupInside = !inFolder.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inFolder);
     const QString stagedWorkgroup = workgroupInside ? stage.filePath(inFolder) : workgroup + QLatin1String(PendingSuffix);
     writeWorkgroupFile(stagedWorkgroup, settings.userId, hashPassword(settings.password));
 
-    if (!QDir().mkpath(outPath))
-        fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(outPath)));
-    const auto move = [](const QString& from, const QString& to) {
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-            fail(QStringLiteral("cannot move %1 into place").arg(QDir::toNativeSeparators(to)));
-    };
-    // The set of database, settings and workgroup file goes in under pending
-    // names and is committed at once; the rest (list pages, sample voices)
-    // matches any set and goes straight into place.
     const QStringList set {stage.filePath(QLatin1String(schema::DatabaseFileName)), stage.filePath(QLatin1String(schema::SettingsFileName)),
         workgroupInside ? stage.filePath(inFolder) : QString()};
-    QStringList staged;
-    for (QDirIterator files(stage.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
-        staged << files.next();
-    staged.sort();
-    for (const QString& file : std::as_const(staged)) {
-        const QString relative = stage.relativeFilePath(file);
-        if (set.contains(file) || relative == QLatin1String(StagingLockName))
-            continue;
-        step(QStringLiteral("move ") + relative);
-        move(file, QDir(outPath).filePath(relative));
-    }
-    step(QStringLiteral("pending database"));
-    move(set[0], databaseTarget + QLatin1String(PendingSuffix));
-    step(QStringLiteral("pending settings"));
-    move(set[1], settingsTarget + QLatin1String(PendingSuffix));
-    if (workgroupInside) {
-        step(QStringLiteral("pending workgroup"));
-        move(set[2], workgroup + QLatin1String(PendingSuffix));
-    }
-    step(QStringLiteral("commit"));
-    writePrivateFile(
-        QDir(outPath).filePath(QLatin1String(SwitchOverMarker)), QByteArrayLiteral("a refresh of this folder is being put in place\n"));
-    FinishSwitchOver(outPath, true, options.beforeSwitchStep);
+    moveIntoPlace(stage, outPath, set, {databaseTarget, settingsTarget, workgroup}, options.beforeSwitchStep);
 }
 
 QString StagingPrefix(const QFileInfo& outInfo)

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ControlCommands</name>
+    <message>
+        <source>The control page has no choice named &quot;%1&quot;.</source>
+        <translation>لا تحوي صفحة التحكم خيارًا اسمه &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the choices the control page offers for %2.</source>
+        <translation>&quot;%1&quot; ليس من الخيارات التي تعرضها صفحة التحكم لـ %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>لم يُغيَّر شيء.</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Control command refused</source>
+        <translation>.:: نوريفوكس ::. رُفض أمر التحكم</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaker</name>
+    <message>
+        <source>Application is processing the request, do you want to cancel?</source>
+        <translation>البرنامج يعالج الطلب، هل تريد إلغاءه؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Program intruptted...</source>
+        <translation>.:: نوريفوكس ::. قُطع عمل البرنامج...</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>Cannot Access the specified Media File</source>
+        <translation>لا يمكن الوصول إلى ملف الوسائط المحدد</translation>
+    </message>
+    <message>
+        <source>Make sure that the Media Files folder exists in the same application folder !</source>
+        <translation>تأكد من وجود مجلد ملفات الوسائط في مجلد البرنامج نفسه!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.</source>
+        <translation>.:: نوريفوكس ::.</translation>
+    </message>
+    <message>
+        <source>No Data found in the Database for selected record...</source>
+        <translation>لم تُوجد بيانات في قاعدة البيانات للسجل المحدد...</translation>
+    </message>
+    <message>
+        <source>Invalid Programs / Speakers added to database without related Data !</source>
+        <translation>أُضيف إلى قاعدة البيانات برامج أو قرّاء غير صالحين دون بياناتهم!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.  ProgramID : </source>
+        <translation>.:: نوريفوكس ::.  رقم البرنامج : </translation>
+    </message>
+    <message>
+        <source>This recitation has no file for %1.</source>
+        <translation>لا ملف في هذه التلاوة للآية %1.</translation>
+    </message>
+    <message>
+        <source>Media File %1 is not present at the specified path...</source>
+        <translation>ملف الوسائط %1 غير موجود في المسار المحدد...</translation>
+    </message>
+    <message>
+        <source>Current Path : %1</source>
+        <translation>المسار الحالي : %1</translation>
+    </message>
+    <message>
+        <source>Please Specify a valid path for Media Files (using the Controls Menu) and retry !</source>
+        <translation>يرجى تحديد مسار صالح لملفات الوسائط (من قائمة تحكم) ثم المحاولة مجددًا!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Media Files not found</source>
+        <translation>.:: نوريفوكس ::. لم تُوجد ملفات الوسائط</translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Please specify atleast 3 characters to search...</source>
+        <translation>يرجى كتابة 3 أحرف على الأقل للبحث...</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Search criteria not valid!</source>
+        <translation>.:: نوريفوكس ::. شرط البحث غير صالح!</translation>
+    </message>
+    <message>
+        <source>A search keyword can have at most %1 characters, and at most %2 of them can be the wildcards % and _.</source>
+        <translation>يمكن أن تكون كلمة البحث %1 حرفًا على الأكثر، ولا يزيد ما فيها من حرفي البدل % و _ على %2.</translation>
+    </message>
+    <message>
+        <source>Remove the reciter %1 and its %2 files?</source>
+        <translation>هل تحذف القارئ %1 وملفاته (%2)؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Remove a reciter</source>
+        <translation>.:: نوريفوكس ::. حذف قارئ</translation>
+    </message>
+    <message>
+        <source>Remove the imported text %1 and its rows?</source>
+        <translation>هل تحذف النص المستورد %1 وصفوفه؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Remove an imported text</source>
+        <translation>.:: نوريفوكس ::. حذف نص مستورد</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Search Result(s):</source>
+        <translation>نتائج البحث:</translation>
+    </message>
+    <message>
+        <source>Page stopped:</source>
+        <translation>توقفت الصفحة:</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>يرجى الانتظار...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMenu</name>
+    <message>
+        <source>Specified path is invalid and cannot be mapped properly...</source>
+        <translation>المسار المحدد غير صالح ولا يمكن ربطه كما ينبغي...</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Mapping Path exception</source>
+        <translation>.:: نوريفوكس ::. خطأ في ربط المسار</translation>
+    </message>
+</context>
+<context>
     <name>nurivox::window::AboutDialog</name>
     <message>
         <source>About Us...</source>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur">
 <context>
+    <name>ControlCommands</name>
+    <message>
+        <source>The control page has no choice named &quot;%1&quot;.</source>
+        <translation>کنٹرول صفحے میں &quot;%1&quot; نام کا کوئی انتخاب نہیں۔</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the choices the control page offers for %2.</source>
+        <translation>&quot;%1&quot; ان انتخابات میں سے نہیں جو کنٹرول صفحہ %2 کے لیے دیتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>کچھ نہیں بدلا گیا۔</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Control command refused</source>
+        <translation>.:: نوریووکس ::. کنٹرول کا حکم رد ہوا</translation>
+    </message>
+</context>
+<context>
+    <name>PageMaker</name>
+    <message>
+        <source>Application is processing the request, do you want to cancel?</source>
+        <translation>پروگرام درخواست پر کام کر رہا ہے، کیا آپ اسے منسوخ کرنا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Program intruptted...</source>
+        <translation>.:: نوریووکس ::. پروگرام کا کام رکا...</translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>Cannot Access the specified Media File</source>
+        <translation>مخصوص میڈیا فائل تک رسائی نہیں ہو سکتی</translation>
+    </message>
+    <message>
+        <source>Make sure that the Media Files folder exists in the same application folder !</source>
+        <translation>یقینی بنائیں کہ میڈیا فائلوں کا فولڈر پروگرام ہی کے فولڈر میں موجود ہے!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.</source>
+        <translation>.:: نوریووکس ::.</translation>
+    </message>
+    <message>
+        <source>No Data found in the Database for selected record...</source>
+        <translation>منتخب ریکارڈ کے لیے ڈیٹا بیس میں کوئی ڈیٹا نہیں ملا...</translation>
+    </message>
+    <message>
+        <source>Invalid Programs / Speakers added to database without related Data !</source>
+        <translation>ڈیٹا بیس میں غلط پروگرام / قاری اپنے ڈیٹا کے بغیر شامل کیے گئے ہیں!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::.  ProgramID : </source>
+        <translation>.:: نوریووکس ::.  پروگرام نمبر : </translation>
+    </message>
+    <message>
+        <source>This recitation has no file for %1.</source>
+        <translation>اس تلاوت میں %1 کی کوئی فائل نہیں۔</translation>
+    </message>
+    <message>
+        <source>Media File %1 is not present at the specified path...</source>
+        <translation>میڈیا فائل %1 مخصوص راستے پر موجود نہیں...</translation>
+    </message>
+    <message>
+        <source>Current Path : %1</source>
+        <translation>موجودہ راستہ : %1</translation>
+    </message>
+    <message>
+        <source>Please Specify a valid path for Media Files (using the Controls Menu) and retry !</source>
+        <translation>براہ کرم میڈیا فائلوں کا درست راستہ (کنٹرول مینو سے) مقرر کریں اور دوبارہ کوشش کریں!</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Media Files not found</source>
+        <translation>.:: نوریووکس ::. میڈیا فائلیں نہیں ملیں</translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Please specify atleast 3 characters to search...</source>
+        <translation>تلاش کے لیے براہ کرم کم از کم 3 حروف لکھیں...</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Search criteria not valid!</source>
+        <translation>.:: نوریووکس ::. تلاش کی شرط درست نہیں!</translation>
+    </message>
+    <message>
+        <source>A search keyword can have at most %1 characters, and at most %2 of them can be the wildcards % and _.</source>
+        <translation>تلاش کا لفظ زیادہ سے زیادہ %1 حروف کا ہو سکتا ہے، اور ان میں سے زیادہ سے زیادہ %2 وائلڈ کارڈ % اور _ ہو سکتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>Remove the reciter %1 and its %2 files?</source>
+        <translation>قاری %1 اور اس کی %2 فائلیں ہٹا دیں؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Remove a reciter</source>
+        <translation>.:: نوریووکس ::. قاری ہٹائیں</translation>
+    </message>
+    <message>
+        <source>Remove the imported text %1 and its rows?</source>
+        <translation>درآمد شدہ متن %1 اور اس کی قطاریں ہٹا دیں؟</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Remove an imported text</source>
+        <translation>.:: نوریووکس ::. درآمد شدہ متن ہٹائیں</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Search Result(s):</source>
+        <translation>تلاش کے نتائج:</translation>
+    </message>
+    <message>
+        <source>Page stopped:</source>
+        <translation>صفحہ روک دیا گیا:</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>براہ کرم انتظار کریں...</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMenu</name>
+    <message>
+        <source>Specified path is invalid and cannot be mapped properly...</source>
+        <translation>مخصوص راستہ درست نہیں اور اسے ٹھیک سے جوڑا نہیں جا سکتا...</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Mapping Path exception</source>
+        <translation>.:: نوریووکس ::. راستہ جوڑنے میں خرابی</translation>
+    </message>
+</context>
+<context>
     <name>nurivox::window::AboutDialog</name>
     <message>
         <source>About Us...</source>

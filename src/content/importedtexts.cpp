@@ -21,8 +21,8 @@ void ImportedTexts::Remove(const QString& name)
 {
     if (!Names().contains(name))
         throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(name));
-    if (m_ui->ShowMessage(QStringLiteral("Remove the imported text %1 and its rows?").arg(name),
-            QStringLiteral(".:: Nurivox ::. Remove an imported text"), MessageStyle::YesNo)
+    if (m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader", "Remove the imported text %1 and its rows?").arg(name),
+            TranslatedText::translate("Reader", ".:: Nurivox ::. Remove an imported text"), MessageStyle::YesNo)
         != Ui::Answer::Yes)
         return;
     m_content.DropImportedText(name);

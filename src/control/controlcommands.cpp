@@ -18,7 +18,7 @@ bool inIdList(const QString& ids, qint64 id)
 
 } // namespace
 
-QString ControlCommandRefusal(const ControlGroups& groups, const Command& command)
+TranslatedText ControlCommandRefusal(const ControlGroups& groups, const Command& command)
 {
     QString group;
     if (command.kind == CommandKind::Row && command.row == 0)
@@ -28,28 +28,29 @@ QString ControlCommandRefusal(const ControlGroups& groups, const Command& comman
     else if (command.kind == CommandKind::Voice || command.kind == CommandKind::SetVoiceFolder)
         group = groups.VoiceMasterIds;
     else
-        return QStringLiteral("The control page has no choice named \"%1\".").arg(command.name);
+        return TranslatedText::translate("ControlCommands", "The control page has no choice named \"%1\".").arg(command.name);
     qint64 id = 0;
     try {
         id = runtime::WholeNumber(command.value, "MasterID");
     } catch (const Error& e) {
-        return e.message();
+        return TranslatedText(e.message());
     }
     if (!inIdList(group, id))
-        return QStringLiteral("\"%1\" is not one of the choices the control page offers for %2.").arg(command.value, command.name);
+        return TranslatedText::translate("ControlCommands", "\"%1\" is not one of the choices the control page offers for %2.")
+            .arg(command.value, command.name);
     return {};
 }
 
-void ShowControlCommandRefused(Ui& ui, const QString& refusal)
+void ShowControlCommandRefused(Ui& ui, const TranslatedText& refusal)
 {
-    ui.ShowMessage(refusal + QStringLiteral("\r\n\r\nNothing was changed."), QStringLiteral(".:: Nurivox ::. Control command refused"),
-        MessageStyle::Critical);
+    ui.ShowTranslatedMessage(refusal + QStringLiteral("\r\n\r\n") + TranslatedText::translate("ControlCommands", "Nothing was changed."),
+        TranslatedText::translate("ControlCommands", ".:: Nurivox ::. Control command refused"), MessageStyle::Critical);
 }
 
 void ApplyControlChoice(Catalogue& catalogue, const ControlGroups& groups, const Command& command)
 {
-    if (const QString refusal = ControlCommandRefusal(groups, command); !refusal.isEmpty())
-        throw Error(Error::Kind::BadCommand, refusal);
+    if (const TranslatedText refusal = ControlCommandRefusal(groups, command); !refusal.isEmpty())
+        throw Error(Error::Kind::BadCommand, refusal.text());
     QString a;
     QString b;
     // Switching off a group that has no members is nothing to do; the

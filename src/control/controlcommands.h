@@ -31,9 +31,9 @@ void ApplyControlChoice(Catalogue& catalogue, const ControlGroups& groups, const
 // name is exactly Row0..Row3, Voice or SetV, and the value a master of the
 // group that list or button offers (Row0 an Arabic text, Row1..Row3 a
 // translation or commentary, Voice and SetV a voice), as the page was written.
-QString ControlCommandRefusal(const ControlGroups& groups, const Command& command);
+TranslatedText ControlCommandRefusal(const ControlGroups& groups, const Command& command);
 
 // The message for a refused control command.
-void ShowControlCommandRefused(Ui& ui, const QString& refusal);
+void ShowControlCommandRefused(Ui& ui, const TranslatedText& refusal);
 
 } // namespace nurivox

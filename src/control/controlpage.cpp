@@ -44,6 +44,94 @@ QString withoutLeadingComma(const QString& ids)
     return ids.isEmpty() ? ids : ids.mid(1);
 }
 
+// Row 0: the switched-on Arabic text first, then the others.
+void writeArabicRow(PageText& page, db::Recordset& masters, ControlGroups& groups)
+{
+    db::FilterReset reset(masters);
+    page.line(QStringLiteral("<p>"));
+    page.line(QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
+                             "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
+    masters.MoveFirst();
+    masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Matan));
+    masters.MoveFirst();
+    masters.Find(db::Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True")));
+    // With no Arabic text switched on the list simply has no first choice.
+    if (!masters.Eof())
+        page.line(optionLine(masters));
+    QString ids;
+    for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
+        ids += QStringLiteral(",") + masters.Field(QStringLiteral("MasterID")).toString();
+        if (!isOn(masters))
+            page.line(optionLine(masters));
+    }
+    groups.MatanMasterIds = withoutLeadingComma(ids);
+    page.line(QStringLiteral("</select>"));
+    page.line(QStringLiteral("<br>"));
+}
+
+// Rows 1 to 3: the master at that position first, then every other one.
+void writeTextRows(PageText& page, db::Recordset& masters, ControlGroups& groups)
+{
+    db::FilterReset reset(masters);
+    masters.MoveFirst();
+    masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Tafseer)
+        || db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Translation));
+    QString ids;
+    for (int i = 1; i <= 3; ++i) {
+        const QString row = QString::number(i);
+        masters.MoveFirst();
+        masters.Find(db::Condition::Equals(QStringLiteral("SortOrderUser"), row));
+        page.line(QStringLiteral("<select  ID=\"CSS0\"  & \" size=\"1\" class=\"Row") + row
+            + QStringLiteral("\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" style=\"width: 185px; height: 5; "
+                             "font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
+        if (!masters.Eof())
+            page.line(optionLine(masters));
+        for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
+            if (i == 1)
+                ids += QStringLiteral(",") + masters.Field(QStringLiteral("MasterID")).toString();
+            const db::Value& position = masters.Field(QStringLiteral("SortOrderUser"));
+            if (position.isNull() || position.toDouble() != i)
+                page.line(optionLine(masters));
+        }
+        page.line(QStringLiteral("</select>"));
+        page.line(QStringLiteral("<br>"));
+    }
+    groups.TranslationTafseerMasterIds = withoutLeadingComma(ids);
+    page.line(QStringLiteral("</p>"));
+}
+
+// The voices, the one switched on checked, each with its folder link.
+void writeVoices(PageText& page, Catalogue& catalogue, ControlGroups& groups, RecitationState& recitation)
+{
+    db::Recordset& masters = catalogue.MastersRecordset;
+    db::FilterReset reset(masters);
+    page.line(QStringLiteral("<p ID=\"CSS1\">"));
+    masters.MoveFirst();
+    masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Voice));
+    masters.MoveFirst();
+    QString ids;
+    for (; !masters.Eof(); masters.MoveNext()) {
+        const QString id = masters.Field(QStringLiteral("MasterID")).toString();
+        const QString master = masters.Field(QStringLiteral("Master")).toString();
+        // Escaped, so that a folder name can never add markup or commands to the page.
+        const QString folder = runtime::HtmlEscaped(masters.Field(QStringLiteral("Data")).toString());
+        ids += QStringLiteral(",") + id;
+        if (isOn(masters)) {
+            page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
+                + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" checked=yes > ") + master
+                + QStringLiteral(" <a title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id + QStringLiteral("\">...")
+                + QStringLiteral(" </a><br> "));
+            LoadDetailRecordset(*catalogue.MainConnection, recitation, id);
+        } else {
+            page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
+                + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" > ") + master + QStringLiteral(" <a  title='")
+                + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
+        }
+    }
+    groups.VoiceMasterIds = withoutLeadingComma(ids);
+    page.line(QStringLiteral("</p>"));
+}
+
 } // namespace
 
 QString ControlPageText(Catalogue& catalogue, ControlGroups& groups, RecitationState& recitation)
@@ -64,89 +152,11 @@ QString ControlPageText(Catalogue& catalogue, ControlGroups& groups, RecitationS
     // NOLINTEND(bugprone-suspicious-missing-comma)
 
     db::Recordset& masters = catalogue.MastersRecordset;
+    // The lists and the voices only when the catalogue has masters at all.
     if (masters.RecordCount() > 0) {
-        db::FilterReset reset(masters);
-        // Row 0: the switched-on Arabic text first, then the others.
-        page.line(QStringLiteral("<p>"));
-        page.line(
-            QStringLiteral("<select  ID=\"CSS0\" size=\"1\" class=\"Row0\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" "
-                           "style=\" width: 185px; height: 5; font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
-        masters.MoveFirst();
-        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Matan));
-        masters.MoveFirst();
-        masters.Find(db::Condition::Equals(QStringLiteral("UserSelection"), QStringLiteral("True")));
-        // With no Arabic text switched on the list simply has no first choice.
-        if (!masters.Eof())
-            page.line(optionLine(masters));
-        QString ids;
-        for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
-            ids += QStringLiteral(",") + masters.Field(QStringLiteral("MasterID")).toString();
-            if (!isOn(masters))
-                page.line(optionLine(masters));
-        }
-        groups.MatanMasterIds = withoutLeadingComma(ids);
-        page.line(QStringLiteral("</select>"));
-        page.line(QStringLiteral("<br>"));
-    }
-
-    if (masters.RecordCount() > 0) {
-        db::FilterReset reset(masters);
-        // Rows 1 to 3: the master at that position first, then every other one.
-        masters.MoveFirst();
-        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Tafseer)
-            || db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Translation));
-        QString ids;
-        for (int i = 1; i <= 3; ++i) {
-            const QString row = QString::number(i);
-            masters.MoveFirst();
-            masters.Find(db::Condition::Equals(QStringLiteral("SortOrderUser"), row));
-            page.line(QStringLiteral("<select  ID=\"CSS0\"  & \" size=\"1\" class=\"Row") + row
-                + QStringLiteral("\" Title=\"&#1614;\" onchange=\"s(this.className)\" dir=\"rtl\" style=\"width: 185px; height: 5; "
-                                 "font-family: Jameel Noori Nastaleeq; font-size: 17px \">\""));
-            if (!masters.Eof())
-                page.line(optionLine(masters));
-            for (masters.MoveFirst(); !masters.Eof(); masters.MoveNext()) {
-                if (i == 1)
-                    ids += QStringLiteral(",") + masters.Field(QStringLiteral("MasterID")).toString();
-                const db::Value& position = masters.Field(QStringLiteral("SortOrderUser"));
-                if (position.isNull() || position.toDouble() != i)
-                    page.line(optionLine(masters));
-            }
-            page.line(QStringLiteral("</select>"));
-            page.line(QStringLiteral("<br>"));
-        }
-        groups.TranslationTafseerMasterIds = withoutLeadingComma(ids);
-        page.line(QStringLiteral("</p>"));
-    }
-
-    if (masters.RecordCount() > 0) {
-        db::FilterReset reset(masters);
-        page.line(QStringLiteral("<p ID=\"CSS1\">"));
-        masters.MoveFirst();
-        masters.Filter(db::Condition::Equals(QStringLiteral("SysTerm_MasterTypeID"), schema::Voice));
-        masters.MoveFirst();
-        QString ids;
-        for (; !masters.Eof(); masters.MoveNext()) {
-            const QString id = masters.Field(QStringLiteral("MasterID")).toString();
-            const QString master = masters.Field(QStringLiteral("Master")).toString();
-            // Escaped, so that a folder name can never add markup or commands to the page.
-            const QString folder = runtime::HtmlEscaped(masters.Field(QStringLiteral("Data")).toString());
-            ids += QStringLiteral(",") + id;
-            if (isOn(masters)) {
-                page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
-                    + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" checked=yes > ") + master
-                    + QStringLiteral(" <a title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
-                    + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
-                LoadDetailRecordset(*catalogue.MainConnection, recitation, id);
-            } else {
-                page.line(QStringLiteral("<input type=\"radio\" value=\"") + id
-                    + QStringLiteral("\" class=\"Voice\" name=\"R\" onclick=\"s(this.className)\" > ") + master
-                    + QStringLiteral(" <a  title='") + folder + QStringLiteral("' href=\"_Control.htm__SetV = ") + id
-                    + QStringLiteral("\">...") + QStringLiteral(" </a><br> "));
-            }
-        }
-        groups.VoiceMasterIds = withoutLeadingComma(ids);
-        page.line(QStringLiteral("</p>"));
+        writeArabicRow(page, masters, groups);
+        writeTextRows(page, masters, groups);
+        writeVoices(page, catalogue, groups, recitation);
     }
 
     for (const char* piece : {"<SCRIPT LANGUAGE=VBScript>", "<!--", "Sub f(n)", "keyascii2 = n.keyCode", "If keyascii2 = 116 Then",

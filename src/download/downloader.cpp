@@ -2,6 +2,9 @@
 
 #include "httpconnection.h"
 
+#include "platform/error/log.h"
+#include "platform/file/replacingfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -384,12 +387,11 @@ void Downloader::stopTransport(Transfer& t)
     t.connection = nullptr;
 }
 
-void Downloader::onEnd(Transfer& t)
+// The transfer leaves the active list whatever its end, and lets go of its
+// connection and its part file; what is returned keeps it alive until its end
+// is settled (nothing when it had left the list already).
+std::shared_ptr<Downloader::Transfer> Downloader::retire(Transfer& t)
 {
-    if (t.stopped)
-        return;
-    t.stopped = true; // nothing more of this transfer is read, whatever comes late
-    // The transfer leaves the active list whatever its end.
     std::shared_ptr<Transfer> keep;
     for (qsizetype i = 0; i < m_active.size(); ++i) {
         if (m_active[i].get() == &t) {
@@ -398,7 +400,7 @@ void Downloader::onEnd(Transfer& t)
         }
     }
     if (!keep)
-        return;
+        return keep;
     if (t.reply) {
         t.reply->disconnect(this);
         t.reply->deleteLater();
@@ -407,6 +409,26 @@ void Downloader::onEnd(Transfer& t)
         release(t.connection);
     if (t.part->isOpen())
         t.part->close();
+    return keep;
+}
+
+void Downloader::onEnd(Transfer& t)
+{
+    if (t.stopped)
+        return;
+    t.stopped = true; // nothing more of this transfer is read, whatever comes late
+    const std::shared_ptr<Transfer> keep = retire(t);
+    if (!keep)
+        return;
+    settle(t);
+    pump();
+    endIfDone();
+}
+
+// What the end of a transfer means for its file: in place, missing, fetched
+// again later or refused.
+void Downloader::settle(const Transfer& t)
+{
     const int status = t.head.status;
     const QString contentType = QString::fromLatin1(t.head.contentType).toLower();
     const qint64 length = t.head.length;
@@ -448,29 +470,38 @@ void Downloader::onEnd(Transfer& t)
         retryLater(index, QStringLiteral("the connection ended early"));
     } else if (!m_jobs[index].audio) {
         complete(index); // a text beside the audio: whole is all it needs to be
-    } else if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("audio/"))
+    } else {
+        settleAudio(t, contentType);
+    }
+}
+
+// An audio file is whole only when it is audio: what the server says it is,
+// and MP3 by its first bytes.
+void Downloader::settleAudio(const Transfer& t, const QString& contentType)
+{
+    const int index = t.index;
+    const QString part = partPath(m_jobs[index].path);
+    if (!contentType.isEmpty() && !contentType.startsWith(QLatin1String("audio/"))
         && !contentType.startsWith(QLatin1String("application/octet-stream"))
         && !contentType.startsWith(QLatin1String("binary/octet-stream"))) {
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server sent %1, not audio").arg(contentType));
-    } else {
-        QByteArray first = t.first;
-        if (first.size() < 4 && t.startedAt > 0) {
-            QFile file(part); // a file fetched on: its start came in an earlier transfer
-            first = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
-        }
-        if (first.isEmpty()) {
-            QFile::remove(part);
-            refuseFile(index, QStringLiteral("the server sent an empty file"));
-        } else if (!looksLikeMp3(first)) {
-            QFile::remove(part);
-            refuseFile(index, QStringLiteral("the server sent something that is not MP3 audio"));
-        } else {
-            complete(index);
-        }
+        return;
     }
-    pump();
-    endIfDone();
+    QByteArray first = t.first;
+    if (first.size() < 4 && t.startedAt > 0) {
+        QFile file(part); // a file fetched on: its start came in an earlier transfer
+        first = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+    }
+    if (first.isEmpty()) {
+        QFile::remove(part);
+        refuseFile(index, QStringLiteral("the server sent an empty file"));
+    } else if (!looksLikeMp3(first)) {
+        QFile::remove(part);
+        refuseFile(index, QStringLiteral("the server sent something that is not MP3 audio"));
+    } else {
+        complete(index);
+    }
 }
 
 void Downloader::retryLater(int index, const QString& why)
@@ -481,6 +512,8 @@ void Downloader::retryLater(int index, const QString& why)
     }
     ++m_waitingRetries;
     const int delay = m_options.firstBackoffMs << std::min(m_attempts[index] - 1, 10);
+    qCInfo(lcDownload, "%s: attempt %d failed (%s); again in %d ms", qPrintable(m_jobs[index].url.toString()), m_attempts[index],
+        qPrintable(why), delay);
     QTimer::singleShot(delay, this, [this, index] {
         --m_waitingRetries;
         if (m_ended)
@@ -493,11 +526,12 @@ void Downloader::retryLater(int index, const QString& why)
 
 void Downloader::complete(int index)
 {
-    // The part file is closed and whole: its name is the last thing to change,
-    // so a run killed at any moment leaves no half file under a final name.
+    // The part file is closed and whole: synced, its name is the last thing to
+    // change, so a run killed at any moment (or a power cut) leaves no half file
+    // under a final name.
     const QString path = m_jobs[index].path;
-    if (!QFile::rename(partPath(path), path)) {
-        refuseFile(index, QStringLiteral("%1 cannot be put in place").arg(path));
+    if (const QString reason = file::PutInPlace(partPath(path), path); !reason.isEmpty()) {
+        refuseFile(index, QStringLiteral("%1 cannot be put in place: %2").arg(path, reason));
         return;
     }
     ++m_done;
@@ -507,6 +541,7 @@ void Downloader::complete(int index)
 void Downloader::refuseFile(int index, const QString& why)
 {
     m_refused << QStringLiteral("%1: %2").arg(m_jobs[index].url.toString(), why);
+    qCInfo(lcDownload, "%s", qPrintable(m_refused.last()));
 }
 
 void Downloader::endIfDone()

@@ -91,6 +91,9 @@ private:
     void onHead(Transfer& t);
     void onBody(Transfer& t, const QByteArray& data);
     void onEnd(Transfer& t);
+    std::shared_ptr<Transfer> retire(Transfer& t);
+    void settle(const Transfer& t);
+    void settleAudio(const Transfer& t, const QString& contentType);
     void stopTransport(Transfer& t);
     void retryLater(int index, const QString& why);
     void complete(int index);

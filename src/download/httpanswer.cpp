@@ -97,22 +97,8 @@ bool HttpAnswerReader::readHead()
             return false;
         }
         if (!m_statusRead) {
-            // "HTTP/1.1 200 OK"
-            const bool http11 = m_line.startsWith("HTTP/1.1 ");
-            if (!http11 && !m_line.startsWith("HTTP/1.0 ")) {
-                bad(QStringLiteral("the server's answer is not HTTP/1.x"));
+            if (!readStatusLine())
                 return false;
-            }
-            const QByteArray code = m_line.mid(9, 3);
-            const qint64 status = code.size() == 3 ? decimalLength(code) : -1;
-            if (status < 100 || status > 599 || (m_line.size() > 12 && m_line[12] != ' ')) {
-                bad(QStringLiteral("the server's answer has no valid status"));
-                return false;
-            }
-            m_head = HttpHead();
-            m_head.status = static_cast<int>(status);
-            m_head.keepAlive = http11;
-            m_statusRead = true;
             continue;
         }
         if (m_line.isEmpty()) {
@@ -129,50 +115,79 @@ bool HttpAnswerReader::readHead()
             m_headDone = true;
             return true;
         }
-        if (m_line[0] == ' ' || m_line[0] == '\t') {
-            bad(QStringLiteral("the server's answer folds a header line"));
+        if (!readHeaderLine())
             return false;
-        }
-        if (++m_headerCount > MaxHeaders) {
-            bad(QStringLiteral("the server's answer has too many headers"));
-            return false;
-        }
-        const qsizetype colon = m_line.indexOf(':');
-        const QByteArray name = colon > 0 ? m_line.left(colon).toLower() : QByteArray();
-        if (!isToken(name)) {
-            bad(QStringLiteral("the server's answer has a header that is not one"));
-            return false;
-        }
-        const QByteArray value = m_line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            const qint64 length = decimalLength(value);
-            if (length < 0 || (m_head.length >= 0 && m_head.length != length)) {
-                bad(QStringLiteral("the server's answer has no valid length"));
-                return false;
-            }
-            m_head.length = length;
-        } else if (name == "transfer-encoding") {
-            const QByteArray last = value.mid(value.lastIndexOf(',') + 1).trimmed().toLower();
-            if (last != "chunked") {
-                bad(QStringLiteral("the server's answer uses a transfer coding the reader does not know"));
-                return false;
-            }
-            m_head.chunked = true;
-        } else if (name == "connection") {
-            const QByteArray options = value.toLower();
-            if (options.contains("close"))
-                m_head.keepAlive = false;
-            else if (options.contains("keep-alive"))
-                m_head.keepAlive = true;
-        } else if (name == "content-type") {
-            m_head.contentType = value;
-        } else if (name == "content-range") {
-            m_head.contentRange = value;
-        } else if (name == "location") {
-            m_head.location = value;
-        }
     }
     return m_state != State::Bad;
+}
+
+// "HTTP/1.1 200 OK": a new head starts.
+bool HttpAnswerReader::readStatusLine()
+{
+    const bool http11 = m_line.startsWith("HTTP/1.1 ");
+    if (!http11 && !m_line.startsWith("HTTP/1.0 ")) {
+        bad(QStringLiteral("the server's answer is not HTTP/1.x"));
+        return false;
+    }
+    const QByteArray code = m_line.mid(9, 3);
+    const qint64 status = code.size() == 3 ? decimalLength(code) : -1;
+    if (status < 100 || status > 599 || (m_line.size() > 12 && m_line[12] != ' ')) {
+        bad(QStringLiteral("the server's answer has no valid status"));
+        return false;
+    }
+    m_head = HttpHead();
+    m_head.status = static_cast<int>(status);
+    m_head.keepAlive = http11;
+    m_statusRead = true;
+    return true;
+}
+
+// One "Name: value" line of the head; the headers the reader acts on are kept.
+bool HttpAnswerReader::readHeaderLine()
+{
+    if (m_line[0] == ' ' || m_line[0] == '\t') {
+        bad(QStringLiteral("the server's answer folds a header line"));
+        return false;
+    }
+    if (++m_headerCount > MaxHeaders) {
+        bad(QStringLiteral("the server's answer has too many headers"));
+        return false;
+    }
+    const qsizetype colon = m_line.indexOf(':');
+    const QByteArray name = colon > 0 ? m_line.left(colon).toLower() : QByteArray();
+    if (!isToken(name)) {
+        bad(QStringLiteral("the server's answer has a header that is not one"));
+        return false;
+    }
+    const QByteArray value = m_line.mid(colon + 1).trimmed();
+    if (name == "content-length") {
+        const qint64 length = decimalLength(value);
+        if (length < 0 || (m_head.length >= 0 && m_head.length != length)) {
+            bad(QStringLiteral("the server's answer has no valid length"));
+            return false;
+        }
+        m_head.length = length;
+    } else if (name == "transfer-encoding") {
+        const QByteArray last = value.mid(value.lastIndexOf(',') + 1).trimmed().toLower();
+        if (last != "chunked") {
+            bad(QStringLiteral("the server's answer uses a transfer coding the reader does not know"));
+            return false;
+        }
+        m_head.chunked = true;
+    } else if (name == "connection") {
+        const QByteArray options = value.toLower();
+        if (options.contains("close"))
+            m_head.keepAlive = false;
+        else if (options.contains("keep-alive"))
+            m_head.keepAlive = true;
+    } else if (name == "content-type") {
+        m_head.contentType = value;
+    } else if (name == "content-range") {
+        m_head.contentRange = value;
+    } else if (name == "location") {
+        m_head.location = value;
+    }
+    return true;
 }
 
 void HttpAnswerReader::readBody(QByteArray& body)

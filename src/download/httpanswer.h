@@ -41,6 +41,8 @@ private:
     enum class Chunk { Size, Data, DataEnd, Trailer };
     bool takeLine(QByteArray& line);
     bool readHead();
+    bool readStatusLine();
+    bool readHeaderLine();
     void readBody(QByteArray& body);
     State bad(const QString& why);
 

@@ -73,6 +73,63 @@ QUrl Reciter::offsetsUrl(int surah) const
     return QUrl(filled(offsetsTemplate, surah, 1));
 }
 
+namespace {
+
+// Entry i of the catalogue at path, checked; ids holds the ids of the entries before it.
+Reciter readReciter(const QJsonObject& o, qsizetype i, const QString& path, QSet<QString>& ids)
+{
+    static const QRegularExpression plainId(QStringLiteral("^[a-z0-9][a-z0-9._-]{0,63}$"));
+    Reciter r;
+    r.id = o.value(QLatin1String("id")).toString();
+    const QString where = QStringLiteral("entry %1 (%2)").arg(i + 1).arg(r.id.isEmpty() ? QStringLiteral("no id") : r.id);
+    if (!plainId.match(r.id).hasMatch())
+        refuse(path, QStringLiteral("has in %1 an id that is not a plain lower-case name").arg(where));
+    if (ids.contains(r.id))
+        refuse(path, QStringLiteral("names the id %1 twice").arg(r.id));
+    ids.insert(r.id);
+    r.nameEn = o.value(QLatin1String("name")).toString();
+    r.nameAr = o.value(QLatin1String("nameArabic")).toString();
+    r.style = o.value(QLatin1String("style")).toString();
+    r.bitrate = o.value(QLatin1String("bitrate")).toInt();
+    r.source = o.value(QLatin1String("source")).toString();
+    r.terms = o.value(QLatin1String("terms")).toString();
+    r.urlTemplate = o.value(QLatin1String("url")).toString();
+    r.offsetsTemplate = o.value(QLatin1String("offsets")).toString();
+    const QString layout = o.value(QLatin1String("layout")).toString();
+    if (layout == QLatin1String("ayah"))
+        r.layout = Reciter::Layout::PerAyah;
+    else if (layout == QLatin1String("surah"))
+        r.layout = Reciter::Layout::PerSurah;
+    else
+        refuse(path, QStringLiteral("has in %1 the layout \"%2\", not \"ayah\" or \"surah\"").arg(where, layout));
+    if (r.nameEn.trimmed().isEmpty())
+        refuse(path, QStringLiteral("has in %1 no name").arg(where));
+    // A reciter's name and style become a voice's name, which the control page shows as it is.
+    static const QRegularExpression markup(QStringLiteral("[<>&\"]"));
+    if (markup.match(r.nameEn + r.style).hasMatch())
+        refuse(path, QStringLiteral("has in %1 a name or style with < > & or \"").arg(where));
+    const QUrl sample = r.url(1, 1);
+    if (!sample.isValid() || (sample.scheme() != QLatin1String("https") && sample.scheme() != QLatin1String("http"))
+        || sample.host().isEmpty())
+        refuse(path, QStringLiteral("has in %1 a url that is no http or https address").arg(where));
+    const bool namesSurah = r.urlTemplate.contains(QLatin1String("{surah"));
+    const bool namesAyah = r.urlTemplate.contains(QLatin1String("{ayah"));
+    if (!namesSurah || (r.layout == Reciter::Layout::PerAyah && !namesAyah))
+        refuse(path, QStringLiteral("has in %1 a url that does not name each file's surah and ayah").arg(where));
+    if (!r.offsetsTemplate.isEmpty()) {
+        const QUrl offsets = r.offsetsUrl(1);
+        if (r.layout != Reciter::Layout::PerSurah || !r.offsetsTemplate.contains(QLatin1String("{surah"))
+            || (offsets.scheme() != QLatin1String("https") && offsets.scheme() != QLatin1String("http")) || offsets.host().isEmpty())
+            refuse(path,
+                QStringLiteral("has in %1 offsets that are no http or https address of each surah's offsets, or are "
+                               "not for one file per surah")
+                    .arg(where));
+    }
+    return r;
+}
+
+} // namespace
+
 QList<Reciter> ReadReciterCatalogue(const QString& path)
 {
     QFile file(path);
@@ -87,59 +144,10 @@ QList<Reciter> ReadReciterCatalogue(const QString& path)
     const QJsonArray entries = document.object().value(QLatin1String("reciters")).toArray();
     if (!document.isObject() || entries.isEmpty())
         refuse(path, QStringLiteral("holds no \"reciters\" list"));
-    static const QRegularExpression plainId(QStringLiteral("^[a-z0-9][a-z0-9._-]{0,63}$"));
     QList<Reciter> reciters;
     QSet<QString> ids;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const QJsonObject o = entries[i].toObject();
-        Reciter r;
-        r.id = o.value(QLatin1String("id")).toString();
-        const QString where = QStringLiteral("entry %1 (%2)").arg(i + 1).arg(r.id.isEmpty() ? QStringLiteral("no id") : r.id);
-        if (!plainId.match(r.id).hasMatch())
-            refuse(path, QStringLiteral("has in %1 an id that is not a plain lower-case name").arg(where));
-        if (ids.contains(r.id))
-            refuse(path, QStringLiteral("names the id %1 twice").arg(r.id));
-        ids.insert(r.id);
-        r.nameEn = o.value(QLatin1String("name")).toString();
-        r.nameAr = o.value(QLatin1String("nameArabic")).toString();
-        r.style = o.value(QLatin1String("style")).toString();
-        r.bitrate = o.value(QLatin1String("bitrate")).toInt();
-        r.source = o.value(QLatin1String("source")).toString();
-        r.terms = o.value(QLatin1String("terms")).toString();
-        r.urlTemplate = o.value(QLatin1String("url")).toString();
-        r.offsetsTemplate = o.value(QLatin1String("offsets")).toString();
-        const QString layout = o.value(QLatin1String("layout")).toString();
-        if (layout == QLatin1String("ayah"))
-            r.layout = Reciter::Layout::PerAyah;
-        else if (layout == QLatin1String("surah"))
-            r.layout = Reciter::Layout::PerSurah;
-        else
-            refuse(path, QStringLiteral("has in %1 the layout \"%2\", not \"ayah\" or \"surah\"").arg(where, layout));
-        if (r.nameEn.trimmed().isEmpty())
-            refuse(path, QStringLiteral("has in %1 no name").arg(where));
-        // A reciter's name and style become a voice's name, which the control page shows as it is.
-        static const QRegularExpression markup(QStringLiteral("[<>&\"]"));
-        if (markup.match(r.nameEn + r.style).hasMatch())
-            refuse(path, QStringLiteral("has in %1 a name or style with < > & or \"").arg(where));
-        const QUrl sample = r.url(1, 1);
-        if (!sample.isValid() || (sample.scheme() != QLatin1String("https") && sample.scheme() != QLatin1String("http"))
-            || sample.host().isEmpty())
-            refuse(path, QStringLiteral("has in %1 a url that is no http or https address").arg(where));
-        const bool namesSurah = r.urlTemplate.contains(QLatin1String("{surah"));
-        const bool namesAyah = r.urlTemplate.contains(QLatin1String("{ayah"));
-        if (!namesSurah || (r.layout == Reciter::Layout::PerAyah && !namesAyah))
-            refuse(path, QStringLiteral("has in %1 a url that does not name each file's surah and ayah").arg(where));
-        if (!r.offsetsTemplate.isEmpty()) {
-            const QUrl offsets = r.offsetsUrl(1);
-            if (r.layout != Reciter::Layout::PerSurah || !r.offsetsTemplate.contains(QLatin1String("{surah"))
-                || (offsets.scheme() != QLatin1String("https") && offsets.scheme() != QLatin1String("http")) || offsets.host().isEmpty())
-                refuse(path,
-                    QStringLiteral("has in %1 offsets that are no http or https address of each surah's offsets, or are "
-                                   "not for one file per surah")
-                        .arg(where));
-        }
-        reciters.append(r);
-    }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        reciters.append(readReciter(entries[i].toObject(), i, path, ids));
     return reciters;
 }
 

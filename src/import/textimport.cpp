@@ -4,6 +4,7 @@
 #include "platform/db/insertstatement.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
 #include "startup/schema.h"
 #include "text/arabicforms.h"
 
@@ -368,6 +369,11 @@ QMap<int, QString> ReadImportFile(const QByteArray& bytes, const QString& path, 
     const QChar separator = separatorOf(text, where);
     QList<Record> records = separator == u'|' ? pipeRecords(text) : separatedRecords(text, separator, where);
     const Columns columns = columnsOf(records, where);
+    const QString separatorText(separator);
+    // The form is told from the file's first lines: what was taken is worth seeing when a file reads oddly.
+    qCInfo(lcImport, "%s: fields separated by %s; surah, ayah and text in columns %d, %d and %d of %lld", qPrintable(where),
+        separator == u'\t' ? "TAB" : qPrintable(separatorText), columns.surah + 1, columns.ayah + 1, columns.text + 1,
+        static_cast<long long>(columns.count));
     return textsOf(records, columns, separator, ayahsOfSurah, where);
 }
 

@@ -98,9 +98,9 @@ void Reader::HandleCommand(const QString& address, const NextPage& next)
         return;
 
     if (command->isSearchName) {
-        if (const QString refusal = SearchKeywordRefusal(command->value); !refusal.isEmpty()) {
+        if (const TranslatedText refusal = SearchKeywordRefusal(command->value); !refusal.isEmpty()) {
             busy->release();
-            m_ui->ShowMessage(refusal, SearchKeywordRefusalTitle(), MessageStyle::Information);
+            m_ui->ShowTranslatedMessage(refusal, SearchKeywordRefusalTitle(), MessageStyle::Information);
             return;
         }
     }
@@ -125,7 +125,7 @@ void Reader::HandleCommand(const QString& address, const NextPage& next)
 bool Reader::runControlPageCommand(const Command& command)
 {
     // Only the choices the control page offers change the master table.
-    if (const QString refusal = ControlCommandRefusal(m_groups, command); !refusal.isEmpty()) {
+    if (const TranslatedText refusal = ControlCommandRefusal(m_groups, command); !refusal.isEmpty()) {
         ShowControlCommandRefused(*m_ui, refusal);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/translatedtext.h"
+
 #include <QString>
 
 namespace nurivox {
@@ -13,7 +15,7 @@ inline constexpr int MaxKeywordWildcards = 10;
 // A keyword is matched against every row of the Quran: it has three
 // characters at least, and its length and its wildcards are bounded so that
 // no search can hold the reader up.
-QString SearchKeywordRefusal(const QString& keyword);
-QString SearchKeywordRefusalTitle();
+TranslatedText SearchKeywordRefusal(const QString& keyword);
+TranslatedText SearchKeywordRefusalTitle();
 
 } // namespace nurivox

@@ -161,6 +161,65 @@ struct ResultOrder {
     }
 };
 
+// The rows of data that are kept, with the rows added, in the result
+// statement's order; nullopt when a row has no whole-number place in it or
+// two rows share a place. kept(row) tells the rows of data that stay.
+template <typename Kept>
+std::optional<std::vector<std::vector<db::Value>>> mergedInOrder(
+    db::ResultData& data, db::ResultData& added, const ResultOrder& order, Kept kept)
+{
+    std::vector<std::vector<db::Value>> merged;
+    merged.reserve(data.rows.size() + added.rows.size());
+    std::optional<SortKey> last;
+    const auto take = [&](std::vector<db::Value>& row, const SortKey& key) {
+        if (last && !(*last < key))
+            return false;
+        last = key;
+        merged.push_back(std::move(row));
+        return true;
+    };
+    auto next = added.rows.begin();
+    for (auto& row : data.rows) {
+        if (!kept(row))
+            continue;
+        const auto key = order.of(row);
+        if (!key)
+            return std::nullopt;
+        for (; next != added.rows.end(); ++next) {
+            const auto addedKey = order.of(*next);
+            if (!addedKey)
+                return std::nullopt;
+            if (!(*addedKey < *key))
+                break;
+            if (!take(*next, *addedKey))
+                return std::nullopt;
+        }
+        if (!take(row, *key))
+            return std::nullopt;
+    }
+    for (; next != added.rows.end(); ++next) {
+        const auto addedKey = order.of(*next);
+        if (!addedKey || !take(*next, *addedKey))
+            return std::nullopt;
+    }
+    return merged;
+}
+
+// The word rows of ayahRefs for the page to come. The word index never
+// changes while the reader runs, and only word and root pages read these
+// rows, so they are read when first needed, or are the rows the page on show
+// read (previous, by previousStatement) when they are the same.
+void openWordRows(SelectionContext& context, const QString& ayahRefs, db::Recordset& previous, const QString& previousStatement)
+{
+    ShownPage& page = context.page;
+    const QString words = WordRowsStatement(ayahRefs);
+    if (context.options.ReuseShownRows && words == previousStatement)
+        page.WordRecordset = std::move(previous);
+    else
+        page.WordRecordset.OpenWhenUsed(words, context.connection);
+    page.WordRecordsetStatement = words;
+}
+
 // After a row command, the rows the result statement would read, made from
 // the rows on show: those of every master still switched on in the slot they
 // were read with stay, and only the masters switched on or moved since are
@@ -215,42 +274,13 @@ std::optional<db::ResultData> rowsRereadForChangedMasters(SelectionContext& cont
             return std::nullopt;
     }
 
-    std::vector<std::vector<db::Value>> merged;
-    merged.reserve(data.rows.size() + added.rows.size());
-    std::optional<SortKey> last;
-    const auto take = [&](std::vector<db::Value>& row, const SortKey& key) {
-        if (last && !(*last < key))
-            return false;
-        last = key;
-        merged.push_back(std::move(row));
-        return true;
-    };
-    auto next = added.rows.begin();
-    for (auto& row : data.rows) {
+    auto merged = mergedInOrder(data, added, order, [&](const std::vector<db::Value>& row) {
         const qint64 id = row[masterColumn].toInteger();
-        if (!now->contains(id) || reread.contains(id))
-            continue;
-        const auto key = order.of(row);
-        if (!key)
-            return std::nullopt;
-        for (; next != added.rows.end(); ++next) {
-            const auto addedKey = order.of(*next);
-            if (!addedKey)
-                return std::nullopt;
-            if (!(*addedKey < *key))
-                break;
-            if (!take(*next, *addedKey))
-                return std::nullopt;
-        }
-        if (!take(row, *key))
-            return std::nullopt;
-    }
-    for (; next != added.rows.end(); ++next) {
-        const auto addedKey = order.of(*next);
-        if (!addedKey || !take(*next, *addedKey))
-            return std::nullopt;
-    }
-    data.rows = std::move(merged);
+        return now->contains(id) && !reread.contains(id);
+    });
+    if (!merged)
+        return std::nullopt;
+    data.rows = std::move(*merged);
     return data;
 }
 
@@ -368,16 +398,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     case CommandKind::Other:
         break;
     }
-    // The word index never changes while the reader runs, and only word and
-    // root pages read these rows, so they are read when first needed.
-    if (openWords) {
-        const QString words = WordRowsStatement(ayahRefs);
-        if (context.options.ReuseShownRows && words == previousWordsStatement)
-            page.WordRecordset = std::move(previousWords);
-        else
-            page.WordRecordset.OpenWhenUsed(words, context.connection);
-        page.WordRecordsetStatement = words;
-    }
+    if (openWords)
+        openWordRows(context, ayahRefs, previousWords, previousWordsStatement);
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);

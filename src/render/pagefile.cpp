@@ -2,16 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <unistd.h>
 
 #include "platform/error/error.h"
 
@@ -22,32 +15,21 @@ namespace {
 // Pieces are gathered up to this size and then written in one go.
 constexpr qsizetype WriteChunk = qsizetype(64) * 1024;
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 } // namespace
 
-PageFileWriter::PageFileWriter(const QString& folder, const QString& name)
-    : m_file(std::make_unique<QTemporaryFile>(folder + QDir::separator() + QStringLiteral(".") + name + QStringLiteral(".XXXXXX"))),
-      m_path(folder + QDir::separator() + name)
+PageFileWriter::PageFileWriter(const QString& folder, const QString& name) : m_file(folder + QDir::separator() + name)
 {
-    if (!m_file->open()) {
-        m_error = m_file->errorString();
-        return;
-    }
     // UTF-16LE with its byte order mark.
     m_pending.reserve(WriteChunk + 2);
     m_pending.append("\xFF\xFE", 2);
 }
 
-// Without a commit, the temporary file is removed with the QTemporaryFile.
+// Without a commit, the temporary file goes with the ReplacingFile.
 PageFileWriter::~PageFileWriter() = default;
 
 void PageFileWriter::Write(QStringView text)
 {
-    if (!m_error.isEmpty() || text.isEmpty())
+    if (text.isEmpty())
         return;
     const qsizetype at = m_pending.size();
     m_pending.resize(at + text.size() * qsizetype(sizeof(char16_t)));
@@ -56,46 +38,18 @@ void PageFileWriter::Write(QStringView text)
         writePending();
 }
 
-// The bytes go straight to the file descriptor so that the system's own
-// reason for a failed write (a full disk, a quota) is the one reported.
 void PageFileWriter::writePending()
 {
-    const int fd = m_file->handle();
-    const char* data = m_pending.constData();
-    qsizetype left = m_pending.size();
-    while (left > 0 && m_error.isEmpty()) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno != EINTR)
-                m_error = systemError(errno);
-            continue;
-        }
-        data += written;
-        left -= written;
-    }
+    m_file.write(m_pending);
     m_pending.clear();
 }
 
 QString PageFileWriter::Commit()
 {
-    if (m_error.isEmpty())
-        writePending();
-    // Some file systems report a full disk only when the data is synced.
-    if (m_error.isEmpty() && ::fsync(m_file->handle()) != 0)
-        m_error = systemError(errno);
-    if (m_error.isEmpty()) {
-        m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        const QByteArray from = QFile::encodeName(m_file->fileName());
-        m_file->close();
-        // rename() replaces whatever has the page's name, a symbolic link
-        // included, and never writes through it to the link's target.
-        if (std::rename(from.constData(), QFile::encodeName(m_path).constData()) == 0) {
-            m_file->setAutoRemove(false);
-            return m_path;
-        }
-        m_error = systemError(errno);
-    }
-    throw Error(Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(m_path), m_error));
+    writePending();
+    if (const QString reason = m_file.tryCommit(); !reason.isEmpty())
+        throw Error(Error::Kind::File, QStringLiteral("cannot write the page %1: %2").arg(QDir::toNativeSeparators(m_file.path()), reason));
+    return m_file.path();
 }
 
 namespace {

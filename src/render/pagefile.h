@@ -3,9 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-class QTemporaryFile;
+#include "platform/file/replacingfile.h"
 
 namespace nurivox {
 
@@ -36,10 +34,8 @@ public:
 private:
     void writePending();
 
-    std::unique_ptr<QTemporaryFile> m_file;
+    file::ReplacingFile m_file;
     QByteArray m_pending;
-    QString m_path;
-    QString m_error; // the first failure, reported by Commit
 };
 
 // Whether a page file, as a browser shows it, holds text within one of its

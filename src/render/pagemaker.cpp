@@ -28,10 +28,10 @@ class PageMaker::Events : public PageEvents {
 public:
     Events(PageMaker& maker, Job& job) : m_maker(maker), m_job(job) { }
 
-    void Caption(const QString& caption) override
+    void Caption(const TranslatedText& caption) override
     {
         Ui& ui = m_maker.m_ui;
-        m_maker.m_runner.Post([&ui, caption] { ui.SetLabelCaption(caption); });
+        m_maker.m_runner.Post([&ui, caption] { ui.SetTranslatedLabelCaption(caption); });
     }
 
     bool StopHere() override
@@ -47,8 +47,9 @@ public:
         Ui& ui = m_maker.m_ui;
         const bool asked = m_maker.m_runner.Call(
             [&] {
-                answer = ui.ShowMessage(QStringLiteral("Application is processing the request, do you want to cancel?"),
-                    QStringLiteral(".:: Nurivox ::. Program intruptted..."), MessageStyle::YesNo);
+                answer = ui.ShowTranslatedMessage(
+                    TranslatedText::translate("PageMaker", "Application is processing the request, do you want to cancel?"),
+                    TranslatedText::translate("PageMaker", ".:: Nurivox ::. Program intruptted..."), MessageStyle::YesNo);
             },
             m_job.superseded);
         return asked && answer == Ui::Answer::Yes;

@@ -284,16 +284,25 @@ QString firstScreen(
 
 } // namespace
 
-QString ResultCaption(qint64 hitCount, qint64 shownCount)
+namespace {
+
+// "  <words>: \r\n   <hits>/<shown>", the words in the reader's language.
+TranslatedText countsCaption(const TranslatedText& words, qint64 hitCount, qint64 shownCount)
 {
-    return QStringLiteral("  Search Result(s): ") + CrLf + QStringLiteral("   ") + QString::number(hitCount) + QStringLiteral("/")
-        + QString::number(shownCount);
+    return QStringLiteral("  ") + words + QStringLiteral(" ") + CrLf + QStringLiteral("   ") + QString::number(hitCount)
+        + QStringLiteral("/") + QString::number(shownCount);
 }
 
-QString StoppedCaption(qint64 hitCount, qint64 shownCount)
+} // namespace
+
+TranslatedText ResultCaption(qint64 hitCount, qint64 shownCount)
 {
-    return QStringLiteral("  Page stopped: ") + CrLf + QStringLiteral("   ") + QString::number(hitCount) + QStringLiteral("/")
-        + QString::number(shownCount);
+    return countsCaption(TranslatedText::translate("ResultPage", "Search Result(s):"), hitCount, shownCount);
+}
+
+TranslatedText StoppedCaption(qint64 hitCount, qint64 shownCount)
+{
+    return countsCaption(TranslatedText::translate("ResultPage", "Page stopped:"), hitCount, shownCount);
 }
 
 RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, const Command& command, QString& value, PageFileWriter* file)
@@ -312,7 +321,7 @@ RenderedPage RenderResultPage(SelectionContext& context, PageEvents& events, con
     const qsizetype bodyStart = page.size();
     bool written = false; // some of the body is in the file
     const auto bodyIsEmpty = [&] { return !written && page.size() == bodyStart; };
-    attempt("label: please wait", [&] { events.Caption(QStringLiteral(" Please wait...")); });
+    attempt("label: please wait", [&] { events.Caption(QStringLiteral(" ") + TranslatedText::translate("ResultPage", "Please wait...")); });
     qint64 hitCount = 0;
     qint64 shownCount = 0;
     qint64 ayahsRendered = 0;

@@ -4,6 +4,7 @@
 
 #include "command/command.h"
 #include "queries/selectionquery.h"
+#include "ui/translatedtext.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ class PageEvents {
 public:
     virtual ~PageEvents() = default;
     // The results label.
-    virtual void Caption(const QString& caption) = 0;
+    virtual void Caption(const TranslatedText& caption) = 0;
     // Asked after every row: true when the page is to stop there (the user
     // pressed Esc while it was made and answered Yes to the question).
     virtual bool StopHere() = 0;
@@ -59,8 +60,8 @@ RenderedPage RenderResultPage(
     SelectionContext& context, PageEvents& events, const Command& command, QString& value, PageFileWriter* file = nullptr);
 
 // The label once a page is made: the hit count and the ayahs shown.
-QString ResultCaption(qint64 hitCount, qint64 shownCount);
+TranslatedText ResultCaption(qint64 hitCount, qint64 shownCount);
 // The label of a page the user stopped: the hit count and the ayahs it shows.
-QString StoppedCaption(qint64 hitCount, qint64 shownCount);
+TranslatedText StoppedCaption(qint64 hitCount, qint64 shownCount);
 
 } // namespace nurivox

@@ -1,12 +1,13 @@
 #include "credentials.h"
 
+#include "platform/file/replacingfile.h"
+
 #include <sodium.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace nurivox {
@@ -132,12 +133,8 @@ void writeWorkgroupFile(const QString& workgroupPath, const QString& userId, con
 void writePrivateFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // The permissions are set before any byte is written, so the secret is
-    // never readable by others, not even for a moment.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(content) != content.size() || !file.commit())
-        throw Error(Error::Kind::File, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Private from its first byte, so the secret is never readable by others, not even for a moment.
+    file::WriteWhole(path, content, file::Access::Private);
 }
 
 } // namespace nurivox

@@ -4,14 +4,11 @@
 #include "schema.h"
 
 #include "platform/error/error.h"
+#include "platform/file/replacingfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace nurivox {
 
@@ -31,10 +28,10 @@ void takePlace(const QString& path, const QString& step, const std::function<voi
         return;
     if (beforeStep)
         beforeStep(step);
-    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(path).constData()) != 0)
+    if (const QString reason = file::PutInPlace(pending, path); !reason.isEmpty())
         throw Error(Error::Kind::File,
             QStringLiteral("cannot finish the refresh of the program folder: %1 cannot replace %2: %3")
-                .arg(native(pending), native(path), QString::fromLocal8Bit(std::strerror(errno))));
+                .arg(native(pending), native(path), reason));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
+#include "platform/file/replacingfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,8 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace nurivox {
 
@@ -93,13 +92,17 @@ bool removeAll(const QString& path)
     return !info.exists() || QDir(path).removeRecursively();
 }
 
+// What a file holds; nothing when it cannot be read.
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // Line n of a stamp file, trimmed; a per-user folder's holds the content's stamp, then the catalogue's hash.
 QByteArray lineOf(const QString& file, int n)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().split('\n').value(n).trimmed();
+    return readAll(file).split('\n').value(n).trimmed();
 }
 
 QByteArray catalogueHash(const QString& path)
@@ -198,14 +201,15 @@ public:
     const QString& aside() const { return m_aside; }
     bool exists() const { return QFileInfo::exists(m_path); }
 
-    // The next step, written and flushed before it is taken; throws Error when it cannot be.
+    // The next step, written and synced before it is taken; throws Error when it cannot be.
     void record(const QString& kind, const QString& from = {}, const QString& to = {})
     {
-        QFile f(m_path);
-        const QByteArray line = QJsonDocument(QJsonArray {kind, from, to}).toJson(QJsonDocument::Compact) + '\n';
-        // On the disk before the step it tells of, so that not even a power cut takes the one without the other.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(line) != line.size() || !f.flush() || ::fsync(f.handle()) != 0)
-            throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(m_path)));
+        if (m_recorded.isEmpty())
+            m_recorded = readAll(m_path);
+        m_recorded += QJsonDocument(QJsonArray {kind, from, to}).toJson(QJsonDocument::Compact) + '\n';
+        // The journal is replaced whole with the step added, on the disk before the step it tells
+        // of, so that not even a power cut takes the one without the other.
+        file::WriteWhole(m_path, m_recorded);
     }
 
     // Undoes what the journal holds: the old folder back in its place, the user's
@@ -214,14 +218,11 @@ public:
     // Error, keeping the journal and what it names, when a file cannot be put back.
     void rollBack()
     {
-        QFile f(m_path);
         QList<QJsonArray> steps;
-        if (f.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : f.readAll().split('\n')) {
-                const QJsonDocument step = QJsonDocument::fromJson(line);
-                if (step.isArray()) // a line cut short by a kill was never acted on
-                    steps.append(step.array());
-            }
+        for (const QByteArray& line : readAll(m_path).split('\n')) {
+            const QJsonDocument step = QJsonDocument::fromJson(line);
+            if (step.isArray()) // a line cut short by a kill was never acted on
+                steps.append(step.array());
         }
         const auto cannot = [this](const QStringList& stuck) {
             return Error(Error::Kind::File,
@@ -259,6 +260,7 @@ public:
         if (QFileInfo(m_user).isDir())
             removeAll(m_aside);
         QFile::remove(m_path);
+        m_recorded.clear();
     }
 
 private:
@@ -271,6 +273,7 @@ private:
     QString m_path;
     QString m_staging;
     QString m_aside;
+    QByteArray m_recorded; // the journal as written so far
 };
 
 // Moves into fresh what old holds and fresh does not (the user's store, downloads,
@@ -305,6 +308,58 @@ void carryOver(const QString& old, const QString& fresh, bool top, bool catalogu
         if (!QFile::rename(entry.filePath(), target))
             throw Error(Error::Kind::File, QStringLiteral("cannot move %1 to %2").arg(native(entry.filePath()), native(target)));
     }
+}
+
+// Makes the new folder beside user from the installed content (whose stamp
+// is given), with what the user had in user when it existed, and puts it in
+// place of user; every step is in the journal before it is taken. The
+// reader's lock on the folder is let go just before the folder moves aside.
+void makeAndSwap(const QString& installed, const QString& user, const QByteArray& stamp, bool existed, MoveJournal& journal,
+    FolderLock& running, const std::function<void(const char*)>& step)
+{
+    const QString staging = journal.staging();
+    journal.record(QStringLiteral("staging"), staging);
+    if (!removeAll(staging) || !QDir().mkdir(staging))
+        throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(staging)));
+    step("copy");
+    copyContent(installed, staging);
+    if (existed) {
+        step("recitation folders");
+        db::Connection database(QDir(staging).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
+        const QString previous = QDir(user).filePath(QLatin1String(schema::DatabaseFileName));
+        const QString lost = KeepRecitationFolders(database, previous);
+        if (!lost.isEmpty())
+            throw Error(Error::Kind::File, lost);
+        step("imported texts");
+        carryImportedTexts(database, previous);
+    }
+    // The stamp of the content, and the catalogue of reciters as it came, so that a later move
+    // keeps the user's catalogue only when they changed it.
+    const QByteArray installedFrom = stamp + '\n' + catalogueHash(QDir(staging).filePath(QStringLiteral("Reciters.json"))) + '\n';
+    file::WriteWhole(QDir(staging).filePath(QLatin1String(InstalledFromFileName)), installedFrom);
+    if (QFileInfo::exists(user)) {
+        step("carry");
+        // The catalogue of reciters is the user's only where they changed the one that came.
+        const QString catalogue = QDir(user).filePath(QStringLiteral("Reciters.json"));
+        const QByteArray cameAs = lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 1);
+        const bool catalogueEdited = cameAs.isEmpty() || catalogueHash(catalogue) != cameAs;
+        carryOver(user, staging, true, catalogueEdited, journal);
+        step("swap");
+        if (!removeAll(journal.aside()))
+            throw Error(Error::Kind::File, QStringLiteral("cannot clear %1").arg(native(journal.aside())));
+        journal.record(QStringLiteral("aside"), user, journal.aside());
+        // The reader's lock goes by the folder's name: let it go here, where it lies, or its removal would
+        // take another reader's from the new folder. Every start waits for this one (the lock of the
+        // making) before it looks at the folder.
+        running.Release();
+        if (!QFile::rename(user, journal.aside()))
+            throw Error(Error::Kind::File, QStringLiteral("cannot move %1 aside").arg(native(user)));
+        step("in place");
+    } else {
+        step("swap");
+    }
+    if (!QFile::rename(staging, user))
+        throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
 }
 
 } // namespace
@@ -389,53 +444,8 @@ ProgramFolderChoice PrepareUserFolder(
     if (existed && running.Take() == FolderLock::Outcome::Held)
         return {user, QStringLiteral("a newer content is installed; %1 is in use and takes it at a later start").arg(native(user))};
 
-    const QString staging = journal.staging();
     try {
-        journal.record(QStringLiteral("staging"), staging);
-        if (!removeAll(staging) || !QDir().mkdir(staging))
-            throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(staging)));
-        step("copy");
-        copyContent(installed, staging);
-        if (existed) {
-            step("recitation folders");
-            db::Connection database(QDir(staging).filePath(QLatin1String(schema::DatabaseFileName)), db::Connection::Mode::ReadWrite);
-            const QString previous = QDir(user).filePath(QLatin1String(schema::DatabaseFileName));
-            const QString lost = KeepRecitationFolders(database, previous);
-            if (!lost.isEmpty())
-                throw Error(Error::Kind::File, lost);
-            step("imported texts");
-            carryImportedTexts(database, previous);
-        }
-        // The stamp of the content, and the catalogue of reciters as it came, so that a later move
-        // keeps the user's catalogue only when they changed it.
-        const QByteArray installedFrom = stamp + '\n' + catalogueHash(QDir(staging).filePath(QStringLiteral("Reciters.json"))) + '\n';
-        QFile from(QDir(staging).filePath(QLatin1String(InstalledFromFileName)));
-        if (!from.open(QIODevice::WriteOnly) || from.write(installedFrom) != installedFrom.size() || !from.flush())
-            throw Error(Error::Kind::File, QStringLiteral("cannot write %1").arg(native(from.fileName())));
-        from.close();
-        if (QFileInfo::exists(user)) {
-            step("carry");
-            // The catalogue of reciters is the user's only where they changed the one that came.
-            const QString catalogue = QDir(user).filePath(QStringLiteral("Reciters.json"));
-            const QByteArray cameAs = lineOf(QDir(user).filePath(QLatin1String(InstalledFromFileName)), 1);
-            const bool catalogueEdited = cameAs.isEmpty() || catalogueHash(catalogue) != cameAs;
-            carryOver(user, staging, true, catalogueEdited, journal);
-            step("swap");
-            if (!removeAll(journal.aside()))
-                throw Error(Error::Kind::File, QStringLiteral("cannot clear %1").arg(native(journal.aside())));
-            journal.record(QStringLiteral("aside"), user, journal.aside());
-            // The reader's lock goes by the folder's name: let it go here, where it lies, or its removal would
-            // take another reader's from the new folder. Every start waits for this one (the lock of the
-            // making) before it looks at the folder.
-            running.Release();
-            if (!QFile::rename(user, journal.aside()))
-                throw Error(Error::Kind::File, QStringLiteral("cannot move %1 aside").arg(native(user)));
-            step("in place");
-        } else {
-            step("swap");
-        }
-        if (!QFile::rename(staging, user))
-            throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
+        makeAndSwap(installed, user, stamp, existed, journal, running, step);
     } catch (const Error& e) {
         try {
             journal.rollBack();

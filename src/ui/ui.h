@@ -1,5 +1,6 @@
 #pragma once
 
+#include "translatedtext.h"
 #include "view.h"
 #include "voicemenu.h"
 
@@ -33,6 +34,14 @@ public:
     virtual Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) = 0;
     // The results label.
     virtual void SetLabelCaption(const QString& caption) = 0;
+    // The same for the core's texts in their two forms. A screen shows them
+    // in the reader's language; one that also prints events (a scripted run)
+    // prints the core's own words.
+    virtual Answer ShowTranslatedMessage(const TranslatedText& prompt, const TranslatedText& title, MessageStyle style)
+    {
+        return ShowMessage(prompt.translated(), title.translated(), style);
+    }
+    virtual void SetTranslatedLabelCaption(const TranslatedText& caption) { SetLabelCaption(caption.translated()); }
     // The busy pointer while a command runs; calls nest.
     virtual void SetBusy(bool busy) = 0;
     // The screen shows the first ayahs of a result page being made, before

@@ -2,6 +2,7 @@
 
 #include "platform/db/statement.h"
 #include "platform/error/error.h"
+#include "platform/error/log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,8 +110,11 @@ std::optional<UserStore::Position> UserStore::LastPosition()
         return std::nullopt;
     Position position {read.column(0, false).toString(), static_cast<int>(read.column(1, false).toDouble()),
         static_cast<int>(read.column(2, false).toDouble())};
-    if (!validAyah(position.surah, position.ayah))
-        return std::nullopt; // a position no ayah has is no place to open at
+    if (!validAyah(position.surah, position.ayah)) {
+        // A position no ayah has is no place to open at.
+        qCInfo(lcUser, "the kept position %d:%d names no ayah; it is not used", position.surah, position.ayah);
+        return std::nullopt;
+    }
     return position;
 }
 

@@ -44,16 +44,17 @@ QString otherFormat(const QString& name, bool& switched)
 
 void showCannotAccess(Ui& ui)
 {
-    ui.ShowMessage(QStringLiteral("Cannot Access the specified Media File\r\n"
-                                  "Make sure that the Media Files folder exists in the same application folder !"),
-        QStringLiteral(".:: Nurivox ::."), MessageStyle::Critical);
+    ui.ShowTranslatedMessage(TranslatedText::translate("Playback", "Cannot Access the specified Media File") + QStringLiteral("\r\n")
+            + TranslatedText::translate("Playback", "Make sure that the Media Files folder exists in the same application folder !"),
+        TranslatedText::translate("Playback", ".:: Nurivox ::."), MessageStyle::Critical);
 }
 
 void showNoData(Ui& ui)
 {
-    ui.ShowMessage(QStringLiteral("No Data found in the Database for selected record...\r\n\r\n"
-                                  "Invalid Programs / Speakers added to database without related Data !"),
-        QStringLiteral(".:: Nurivox ::.  ProgramID : "), MessageStyle::Critical);
+    ui.ShowTranslatedMessage(TranslatedText::translate("Playback", "No Data found in the Database for selected record...")
+            + QStringLiteral("\r\n\r\n")
+            + TranslatedText::translate("Playback", "Invalid Programs / Speakers added to database without related Data !"),
+        TranslatedText::translate("Playback", ".:: Nurivox ::.  ProgramID : "), MessageStyle::Critical);
 }
 
 // "2:5" for the ayah, as readers name it; nothing when no ayah has that
@@ -70,8 +71,8 @@ std::optional<QString> ayahName(db::Connection& connection, qint16 ayahRef)
 void showNoFileFor(Ui& ui, Catalogue& catalogue, qint16 ayahRef)
 {
     if (const std::optional<QString> name = ayahName(*catalogue.MainConnection, ayahRef))
-        ui.ShowMessage(
-            QStringLiteral("This recitation has no file for %1.").arg(*name), QStringLiteral(".:: Nurivox ::."), MessageStyle::Information);
+        ui.ShowTranslatedMessage(TranslatedText::translate("Playback", "This recitation has no file for %1.").arg(*name),
+            TranslatedText::translate("Playback", ".:: Nurivox ::."), MessageStyle::Information);
 }
 
 // The message for a failure of playback, by its kind.
@@ -241,10 +242,13 @@ void Playback::finish(const Search& search)
         if (search.failure)
             throw Error(Error::Kind::File, *search.failure);
         if (!search.exists) {
-            m_ui.ShowMessage(QStringLiteral("Media File ") + search.name + QStringLiteral(" is not present at the specified path...")
-                    + QStringLiteral("\r\n") + QStringLiteral("Current Path : ") + search.stored + QStringLiteral("\r\n\r\n")
-                    + QStringLiteral("Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
-                QStringLiteral(".:: Nurivox ::. Media Files not found"), MessageStyle::Information);
+            m_ui.ShowTranslatedMessage(
+                TranslatedText::translate("Playback", "Media File %1 is not present at the specified path...").arg(search.name)
+                    + QStringLiteral("\r\n") + TranslatedText::translate("Playback", "Current Path : %1").arg(search.stored)
+                    + QStringLiteral("\r\n\r\n")
+                    + TranslatedText::translate(
+                        "Playback", "Please Specify a valid path for Media Files (using the Controls Menu) and retry !"),
+                TranslatedText::translate("Playback", ".:: Nurivox ::. Media Files not found"), MessageStyle::Information);
             return;
         }
         const QString start = runtime::TrimBlanks(search.position.toString());

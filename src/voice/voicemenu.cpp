@@ -76,8 +76,9 @@ std::optional<QString> FolderAnswerFault(const QString& answer)
 
 void ShowMappingPathMessage(Ui& ui, const QString& description)
 {
-    ui.ShowMessage(description + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),
-        QStringLiteral(".:: Nurivox ::. Mapping Path exception"), MessageStyle::Critical);
+    ui.ShowTranslatedMessage(TranslatedText(description) + QStringLiteral("\r\n")
+            + TranslatedText::translate("VoiceMenu", "Specified path is invalid and cannot be mapped properly..."),
+        TranslatedText::translate("VoiceMenu", ".:: Nurivox ::. Mapping Path exception"), MessageStyle::Critical);
 }
 
 } // namespace nurivox

@@ -79,8 +79,8 @@ void Voices::RemoveDownloadedReciter(const QString& reciterId)
         throw Error(Error::Kind::BadValue, QStringLiteral("no reciter %1 was downloaded").arg(reciterId));
     const QString name = master.value_or(reciterId);
     const qsizetype files = folder.entryList(QDir::Files).size();
-    if (m_ui->ShowMessage(QStringLiteral("Remove the reciter %1 and its %2 files?").arg(name).arg(files),
-            QStringLiteral(".:: Nurivox ::. Remove a reciter"), MessageStyle::YesNo)
+    if (m_ui->ShowTranslatedMessage(TranslatedText::translate("Reader", "Remove the reciter %1 and its %2 files?").arg(name).arg(files),
+            TranslatedText::translate("Reader", ".:: Nurivox ::. Remove a reciter"), MessageStyle::YesNo)
         != Ui::Answer::Yes)
         return;
     if (master)

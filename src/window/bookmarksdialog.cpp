@@ -5,6 +5,7 @@
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
+#include "platform/file/replacingfile.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -181,10 +181,10 @@ bool BookmarksDialog::exportTo(const QString& path)
     catchAtEdge(
         "export bookmarks",
         [&] {
-            const QByteArray json = m_reader.bookmarks().Export();
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-                throw Error(Error::Kind::File, QStringLiteral("The bookmarks cannot be written to %1: %2").arg(path, file.errorString()));
+            file::ReplacingFile file(path);
+            file.write(m_reader.bookmarks().Export());
+            if (const QString reason = file.tryCommit(); !reason.isEmpty())
+                throw Error(Error::Kind::File, QStringLiteral("The bookmarks cannot be written to %1: %2").arg(path, reason));
             done = true;
         },
         [this](const QString& message) { showFailure(message); });

@@ -687,11 +687,8 @@ Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, 
 
 void MainWindow::SetLabelCaption(const QString& caption)
 {
-    // The reader's caption in the window's language; its event line stays as the reader wrote it.
-    QString shown = caption;
-    shown.replace(QLatin1String("Search Result(s):"), tr("Search Result(s):"));
-    shown.replace(QLatin1String("Please wait..."), tr("Please wait..."));
-    m_lblSearch->setText(shown);
+    // The core gives its captions in the window's language already (SetTranslatedLabelCaption).
+    m_lblSearch->setText(caption);
 }
 
 void MainWindow::SetBusy(bool busy)

@@ -43,22 +43,34 @@ void ScriptedUi::print(const QString& kind, const QString& text) const
 
 Ui::Answer ScriptedUi::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
 {
+    return ShowTranslatedMessage(TranslatedText(prompt), TranslatedText(title), style);
+}
+
+// The box shows the words in the window's language; the event line prints the core's own.
+Ui::Answer ScriptedUi::ShowTranslatedMessage(const TranslatedText& prompt, const TranslatedText& title, MessageStyle style)
+{
     // The script's button is pressed in the real box, once it is up.
     const QMessageBox::StandardButton button
         = style == MessageStyle::YesNo ? (m_yesNoAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No) : QMessageBox::Ok;
     const QMetaObject::Connection answering = connect(&m_window, &MainWindow::messageBoxShown, this,
         [button](QMessageBox* box) { QTimer::singleShot(0, box, [box, button] { box->button(button)->click(); }); });
-    const Answer answer = m_window.ShowMessage(prompt, title, style);
+    const Answer answer = m_window.ShowMessage(prompt.translated(), title.translated(), style);
     disconnect(answering);
-    m_shownMessages << QStringLiteral("%1 | %2 | %3").arg(QString::number(static_cast<int>(style)), title, prompt);
-    print(QStringLiteral("message"), MessageEventText(prompt, title, style, answer));
+    m_shownMessages
+        << QStringLiteral("%1 | %2 | %3").arg(QString::number(static_cast<int>(style)), title.translated(), prompt.translated());
+    print(QStringLiteral("message"), MessageEventText(prompt.text(), title.text(), style, answer));
     return answer;
 }
 
 void ScriptedUi::SetLabelCaption(const QString& caption)
 {
-    print(QStringLiteral("label"), caption);
-    m_window.SetLabelCaption(caption);
+    SetTranslatedLabelCaption(TranslatedText(caption));
+}
+
+void ScriptedUi::SetTranslatedLabelCaption(const TranslatedText& caption)
+{
+    print(QStringLiteral("label"), caption.text());
+    m_window.SetLabelCaption(caption.translated());
 }
 
 void ScriptedUi::SetBusy(bool busy)

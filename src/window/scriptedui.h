@@ -29,6 +29,8 @@ public:
 
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
     void SetLabelCaption(const QString& caption) override;
+    Answer ShowTranslatedMessage(const TranslatedText& prompt, const TranslatedText& title, MessageStyle style) override;
+    void SetTranslatedLabelCaption(const TranslatedText& caption) override;
     void SetBusy(bool busy) override;
     bool ShowsPageStarts() const override { return true; }
     void ShowResultPageStart(const QString& pageStart) override;

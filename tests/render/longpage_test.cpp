@@ -33,7 +33,7 @@ TEST(LongPage, WrittenInPiecesIsThePageMadeWhole)
 
     // The same page made whole in memory.
     struct Quiet : PageEvents {
-        void Caption(const QString&) override { }
+        void Caption(const TranslatedText&) override { }
         bool StopHere() override { return false; }
         bool Superseded() const override { return false; }
     } events;

@@ -35,7 +35,7 @@ QString tableStart(const char* ayahRef)
 class TestEvents : public PageEvents {
 public:
     TestEvents(Ui& ui, bool& stopRequested) : m_ui(ui), m_stopRequested(stopRequested) { }
-    void Caption(const QString& caption) override { m_ui.SetLabelCaption(caption); }
+    void Caption(const TranslatedText& caption) override { m_ui.SetLabelCaption(caption.text()); }
     bool StopHere() override
     {
         if (!std::exchange(m_stopRequested, false))

@@ -54,6 +54,7 @@ struct StepList {
     const char* name;
     QStringList args;
     const char* folderName = nullptr; // the program folder's own name, when it matters
+    QStringList windowArgs = {}; // what only the window takes (its language)
 };
 
 void PrintTo(const StepList& s, std::ostream* os)
@@ -68,7 +69,8 @@ TEST_P(SameLines, InTheWindowAsInTheCli)
     // The folder the chooser is answered with exists, so the real dialog can open it.
     QDir().mkpath(QStringLiteral("/tmp/nurivox-voices"));
     const Outcome cli = runProgram(NURIVOX_CLI, GetParam().args, GetParam().folderName);
-    const Outcome window = runProgram(NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().args, GetParam().folderName);
+    const Outcome window = runProgram(
+        NURIVOX_READER, QStringList {QStringLiteral("--steps")} + GetParam().windowArgs + GetParam().args, GetParam().folderName);
     ASSERT_EQ(cli.exitCode, 0) << cli.err.constData();
     ASSERT_EQ(window.exitCode, 0) << window.err.constData();
     // The window adds what its real player did with each file it was handed.
@@ -157,7 +159,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
         StepList {"FolderNamedLikeCommands",
             {QStringLiteral("__Surah = 2"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("__X = 1"),
                 QStringLiteral("__Search_EN = *mercy")},
-            "a__b_Control.htm__Surah = 9"}),
+            "a__b_Control.htm__Surah = 9"},
+        // A window that speaks Arabic prints the reader's own words: a
+        // caption, a search too short, a refused control command, a question.
+        StepList {"InArabic",
+            {QStringLiteral("--answer"), QStringLiteral("no"), QStringLiteral("__Surah = 112"), QStringLiteral("__Search = *ab"),
+                QStringLiteral("_Control.htm__Row1 = 999"), QStringLiteral("esc-during:__Parah = 30")},
+            nullptr, {QStringLiteral("--language"), QStringLiteral("ar")}}),
     [](const ::testing::TestParamInfo<StepList>& info) { return std::string(info.param.name); });
 
 TEST(PlayerLines, TellWhereTheRealPlayerStarted)

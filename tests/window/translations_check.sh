@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window's translations are whole: lupdate run over the window's sources
-# finds no text the .ts files lack, and every text has an Arabic and an Urdu
-# translation that keeps its %1, %2... and its line breaks.
+# The reader's translations are whole: lupdate run over the sources (the
+# window's, and the core's whose texts the window shows) finds no text the .ts
+# files lack, and every text has an Arabic and an Urdu translation that keeps
+# its %1, %2... and its line breaks.
 # Usage: translations_check.sh SOURCE_DIR LUPDATE
 set -euo pipefail
 source=$1
@@ -11,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for language in ar ur; do
   cp "$source/translations/nurivox_$language.ts" "$work/"
-  "$lupdate" "$source/src/window" -no-obsolete -locations none -target-language "$language" -ts "$work/nurivox_$language.ts" >"$work/lupdate.log" 2>&1
+  "$lupdate" "$source/src" -extensions cpp,h -no-obsolete -locations none -target-language "$language" -ts "$work/nurivox_$language.ts" >"$work/lupdate.log" 2>&1
   if ! grep -q "(0 new and" "$work/lupdate.log"; then
     echo "translations: nurivox_$language.ts lacks texts of the sources (run the update_translations target):"
     cat "$work/lupdate.log"

@@ -1122,4 +1122,14 @@ TEST_F(ArabicReaderWindow, SpeaksArabicAndLaysOutRightToLeft)
         QStringLiteral("الأوردية، من اليمين إلى اليسار"));
 }
 
+// The reader's own messages come up in the window's language.
+TEST_F(ArabicReaderWindow, ShowsTheReadersMessagesInArabic)
+{
+    const int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("nurivox.navigate('__Search = *ab')"));
+    ASSERT_TRUE(waitHandled(before));
+    EXPECT_EQ(screen->shownMessages(),
+        QStringList {QStringLiteral("64 | .:: نوريفوكس ::. شرط البحث غير صالح! | يرجى كتابة 3 أحرف على الأقل للبحث...")});
+}
+
 } // namespace

@@ -11,6 +11,10 @@ Q_LOGGING_CATEGORY(lcVoice, "nurivox.voice", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcNavigation, "nurivox.navigation", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWindow, "nurivox.window", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTools, "nurivox.tools", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDownload, "nurivox.download", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcImport, "nurivox.import", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcUser, "nurivox.user", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcMedia, "nurivox.media", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcStartup, "nurivox.startup", QtWarningMsg)
 
 namespace nurivox {

@@ -1,5 +1,7 @@
 #include "mediaplayer.h"
 
+#include "platform/error/log.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFile>
@@ -92,7 +94,7 @@ QString MediaPlayer::play(const QString& path, double seconds)
             return;
         }
         // Without a copy the engine plays at that speed itself, its pitch changed.
-        qWarning("nurivox: no copy at tempo %g of %s: %s", speed, qPrintable(path), tempo->readAllStandardError().constData());
+        qCWarning(lcMedia, "no copy at tempo %g of %s: %s", speed, qPrintable(path), tempo->readAllStandardError().constData());
         m_scale = 1;
         m_player->setPlaybackRate(speed);
         load(path, seconds);
