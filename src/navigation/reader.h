@@ -310,12 +310,6 @@ private:
     std::unique_ptr<Playback> m_playback;
 };
 
-// The steps of nurivox-cli and nurivox --steps that are one call of the
-// reader and print only through its screen: bookmark:, unbookmark:,
-// bookmarks, copy:, zoom:, goto:, back and forward. False when step is none
-// of them; a failure is the reader's Error.
-bool PerformReaderStep(Reader& reader, const QString& step);
-
 // Why a folder cannot show a page of the mushaf, a hizb quarter or a ruku.
 QString NoMushafPlacesMessage();
 
