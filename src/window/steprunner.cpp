@@ -15,7 +15,6 @@
 #include "platform/web/webview.h"
 #include "render/pagefile.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
@@ -311,7 +310,7 @@ void StepRunner::dialogPicture(const Step& step)
 {
     const bool bookmarks = step.kind == StepKind::BookmarksScreenshot;
     QDialog* dialog = bookmarks ? static_cast<QDialog*>(new BookmarksDialog(m_window, m_window.reader()))
-                                : new ShortcutsDialog(m_window.findChildren<QAction*>(), &m_window);
+                                : new ShortcutsDialog(m_window.menuShortcuts(), &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     settle();
