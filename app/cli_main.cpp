@@ -2,8 +2,10 @@
 #include "cliui.h"
 #include "readeroptions.h"
 
+#include "command/step.h"
 #include "download/reciterdownload.h"
 #include "navigation/reader.h"
+#include "navigation/readersteps.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "render/pagefile.h"
@@ -22,29 +24,22 @@
 
 namespace {
 
-int menuIndex(const QString& text)
+// The page a step's address belongs to: the control page's addresses come
+// from the control view, all others from the search view.
+nurivox::View sourceView(const nurivox::Step& step)
 {
-    bool ok = false;
-    const int index = text.toInt(&ok);
-    if (!ok)
-        throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the Voice menu index %1 is not a number").arg(text));
-    return index;
-}
-
-nurivox::View sourceView(const QString& address)
-{
-    return address.contains(QLatin1String("_Control.htm")) ? nurivox::View::Control : nurivox::View::Search;
+    return step.fromControlPage ? nurivox::View::Control : nurivox::View::Search;
 }
 
 // download:RECITER:RANGE: the reciter's files of the range fetched to their
 // end, each whole file one line, then the reciter made a voice.
-void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& what)
+void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& reciter, const QString& range)
 {
     using namespace nurivox::download;
     QObject owner; // the download goes with the step
     std::exception_ptr failure;
     ReciterDownload* job = nurivox::StartVoiceDownload(reader.voices(), CatalogueFileOf(reader.options().AppFolder, options.reciters),
-        what.section(u':', 0, 0), what.section(u':', 1), &owner, [&failure](const std::function<void()>& addVoice) {
+        reciter, range, &owner, [&failure](const std::function<void()>& addVoice) {
             // What the voice's adding throws is the step's, once the loop is left.
             try {
                 addVoice();
@@ -58,6 +53,52 @@ void download(nurivox::Reader& reader, const ReaderOptions& options, const QStri
     loop.exec();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// One step, as the reader would hear it from the window.
+void performStep(nurivox::Reader& reader, const ReaderOptions& options, const nurivox::Step& step)
+{
+    using nurivox::StepKind;
+    switch (step.kind) {
+    case StepKind::Esc:
+        // Esc stops what is running; between commands nothing is.
+        reader.RequestStop();
+        break;
+    case StepKind::EscDuring:
+        // Esc pressed while the page of the address is being made, when it
+        // has its first row.
+        reader.SetFirstRowHook([&reader] { reader.RequestStop(); });
+        reader.BeforeNavigate(sourceView(step), step.argument);
+        reader.SetFirstRowHook({});
+        break;
+    case StepKind::RightClick:
+        // Without an ayah table of that id the click lands on the page's
+        // body, outside every ayah, and does nothing.
+        if (reader.PageHasAyahTable(step.argument))
+            reader.ResultPageContextMenu(step.argument);
+        break;
+    case StepKind::DoubleClick:
+        // Text that is not on the page cannot be selected; an empty text is a
+        // double-click that selects nothing.
+        if (!step.argument.isEmpty()
+            && !nurivox::PageFileShowsText(QDir(reader.options().AppFolder).filePath(QStringLiteral("Main.htm")), step.argument))
+            throw nurivox::Error(nurivox::Error::Kind::BadCommand, nurivox::TextNotOnPageMessage(step.argument));
+        reader.DoubleClickOnPage(step.argument);
+        break;
+    case StepKind::VoiceMenu:
+        reader.VoiceMenuClicked(step.index);
+        break;
+    case StepKind::Download:
+        download(reader, options, step.reciter, step.range);
+        break;
+    case StepKind::Address:
+        reader.BeforeNavigate(sourceView(step), step.argument);
+        break;
+    default:
+        // The rest are the reader's own (nurivox-cli decodes none of the window's).
+        nurivox::PerformReaderStep(reader, step);
+        break;
+    }
 }
 
 } // namespace
@@ -93,44 +134,7 @@ int main(int argc, char* argv[])
         // Each step is one event of the reader's loop: what it lets through is
         // printed and the run goes on with the next step.
         nurivox::catchAtEdge(
-            "nurivox-cli step",
-            [&] {
-                // A prefixed step is known by its prefix first: "dblclick:a__b" selects text.
-                if (step == QLatin1String("esc")) {
-                    // Esc stops what is running; between commands nothing is.
-                    reader.RequestStop();
-                } else if (step.startsWith(QLatin1String("esc-during:"))) {
-                    // Esc pressed while the page of the address is being made,
-                    // when it has its first row.
-                    const QString address = step.mid(11);
-                    reader.SetFirstRowHook([&reader] { reader.RequestStop(); });
-                    reader.BeforeNavigate(sourceView(address), address);
-                    reader.SetFirstRowHook({});
-                } else if (step.startsWith(QLatin1String("right-click:"))) {
-                    // Without an ayah table of that id the click lands on the
-                    // page's body, outside every ayah, and does nothing.
-                    if (reader.PageHasAyahTable(step.mid(12)))
-                        reader.ResultPageContextMenu(step.mid(12));
-                } else if (step.startsWith(QLatin1String("dblclick:"))) {
-                    const QString text = step.mid(9);
-                    // Text that is not on the page cannot be selected; an empty
-                    // text is a double-click that selects nothing.
-                    if (!text.isEmpty()
-                        && !nurivox::PageFileShowsText(QDir(reader.options().AppFolder).filePath(QStringLiteral("Main.htm")), text))
-                        throw nurivox::Error(nurivox::Error::Kind::BadCommand, nurivox::TextNotOnPageMessage(text));
-                    reader.DoubleClickOnPage(text);
-                } else if (step.startsWith(QLatin1String("voice-menu:"))) {
-                    reader.VoiceMenuClicked(menuIndex(step.mid(11)));
-                } else if (step.startsWith(QLatin1String("download:"))) {
-                    download(reader, options, step.mid(9));
-                } else if (nurivox::PerformReaderStep(reader, step)) {
-                    // done by the reader
-                } else if (step.contains(QLatin1String("__"))) {
-                    reader.BeforeNavigate(sourceView(step), step);
-                } else {
-                    throw nurivox::Error(nurivox::Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
-                }
-            },
+            "nurivox-cli step", [&] { performStep(reader, options, nurivox::DecodeStep(step, nurivox::StepFrontEnd::Cli)); },
             [&ui](const QString& message) { ui.ReportFailure(message); });
     }
     return 0;

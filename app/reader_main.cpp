@@ -57,24 +57,61 @@ int startupFailed(const QString& message, bool scripted)
     return 2;
 }
 
+// The command line is read before any display is opened: help, version
+// and usage errors need none.
+ReaderOptions readOptions(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
+    ReaderOptions options = ParseReaderOptions(core.arguments(), true);
+    if (screenReaderOn()) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--force-renderer-accessibility"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --force-renderer-accessibility").trimmed());
+    }
+    return options;
+}
+
+// False when another reader runs on the folder; a lock no running reader
+// held is cleared, and the one line its note makes says so.
+bool takeFolder(nurivox::FolderLock& lock)
+{
+    switch (lock.Take()) {
+    case nurivox::FolderLock::Outcome::Held:
+        return false;
+    case nurivox::FolderLock::Outcome::TakenOver:
+        std::fprintf(stderr, "nurivox: %s\n", qPrintable(nurivox::EscapedEventText(lock.note())));
+        break;
+    case nurivox::FolderLock::Outcome::Taken:
+    case nurivox::FolderLock::Outcome::Unavailable:
+        break;
+    }
+    return true;
+}
+
+// The browser engine refuses to run as root with its sandbox, and says so in a
+// crash dump; the reader says it in words, and runs as root only when told to.
+bool rootWithSandbox()
+{
+    return geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "1"
+        && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(u' ').contains(QLatin1String("--no-sandbox"));
+}
+
+// The window's language: asked for, else chosen in its menu before, else the desktop's.
+QString useLanguage(const ReaderOptions& options, nurivox::Reader& reader)
+{
+    const QString language = nurivox::window::ChooseLanguage(
+        options.language, reader.preferences().KeptValue(QStringLiteral("language")).value_or(QString()), QLocale::system());
+    nurivox::window::UseLanguage(language);
+    return language;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The command line is read before any display is opened: help, version
-    // and usage errors need none.
-    ReaderOptions options;
-    {
-        QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("nurivox"));
-        options = ParseReaderOptions(core.arguments(), true);
-        if (screenReaderOn()) {
-            const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-            if (!flags.contains("--force-renderer-accessibility"))
-                qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --force-renderer-accessibility").trimmed());
-        }
-    }
+    ReaderOptions options = readOptions(argc, argv);
     // Asked for by name, the engine's own switch does it; it reads it as it starts.
     if (options.noSandbox)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -84,10 +121,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("nurivox"));
     // The desktop ties the window to the menu entry (its name and icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nurivox.Nurivox"));
-    // The browser engine refuses to run as root with its sandbox, and says so in a
-    // crash dump; the reader says it in words, and runs as root only when told to.
-    if (geteuid() == 0 && qgetenv("QTWEBENGINE_DISABLE_SANDBOX") != "1"
-        && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(u' ').contains(QLatin1String("--no-sandbox")))
+    if (rootWithSandbox())
         return startupFailed(QStringLiteral("Nurivox is running as root (the system's administrator), and the browser engine that draws "
                                             "its pages will not run as root with its sandbox. Start Nurivox as an ordinary user, or "
                                             "as root with --no-sandbox."),
@@ -103,18 +137,10 @@ int main(int argc, char* argv[])
     // One reader per program folder. A folder where no lock can be made is
     // left to the start-up's own check, which names it.
     nurivox::FolderLock lock(options.folder);
-    switch (lock.Take()) {
-    case nurivox::FolderLock::Outcome::Held:
+    if (!takeFolder(lock))
         return startupFailed(
             QStringLiteral("Nurivox is already running on the program folder %1").arg(QDir::toNativeSeparators(options.folder)),
             options.steps);
-    case nurivox::FolderLock::Outcome::TakenOver:
-        std::fprintf(stderr, "nurivox: %s\n", qPrintable(nurivox::EscapedEventText(lock.note())));
-        break;
-    case nurivox::FolderLock::Outcome::Taken:
-    case nurivox::FolderLock::Outcome::Unavailable:
-        break;
-    }
 
     nurivox::Reader reader;
     // A person's reading is kept from their first page on; a scripted run keeps
@@ -126,10 +152,7 @@ int main(int argc, char* argv[])
         return startupFailed(nurivox::describeCurrentException(), options.steps);
     }
 
-    // The window's language: asked for, else chosen in its menu before, else the desktop's.
-    const QString language = nurivox::window::ChooseLanguage(
-        options.language, reader.preferences().KeptValue(QStringLiteral("language")).value_or(QString()), QLocale::system());
-    nurivox::window::UseLanguage(language);
+    const QString language = useLanguage(options, reader);
 
     nurivox::window::InitResources();
     nurivox::window::Splash splash;

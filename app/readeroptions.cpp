@@ -1,5 +1,6 @@
 #include "readeroptions.h"
 
+#include "command/step.h"
 #include "platform/version/version.h"
 #include "startup/userfolder.h"
 #include "ui/eventlines.h"
@@ -12,30 +13,17 @@
 
 namespace {
 
-const char* const StepForms
-    = "\n"
-      "Steps, performed in order after the start-up has shown surah 1 (and, in a folder that keeps\n"
-      "where the reader was left, that place):\n"
-      "  \"__Name = value\"     a command address, as a list page sends it: \"__Surah = 2\", \"__Search_EN = *mercy\";\n"
-      "                       from the control page: \"_Control.htm__Row1 = 5\"\n"
-      "  esc                  the Esc key, between commands (it stops what runs, and nothing does)\n"
-      "  esc-during:ADDRESS   the address, with the Esc key pressed once its page has its first row\n"
-      "  right-click:ID       a right-click on a cell of the ayah table whose id is ID\n"
-      "  dblclick:TEXT        a double-click with TEXT selected in the result page\n"
-      "  voice-menu:INDEX     item INDEX (0 to 19) of the Voice menu\n"
-      "  goto:REF             the Go-to box: \"2:255\", \"2\", \"Al-Kahf 10\"\n"
-      "  back, forward        back and forward through the pages shown\n"
-      "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
-      "  bookmarks            prints every bookmark\n"
-      "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
-      "  zoom:in|out|reset    the result page's zoom\n"
-      "  theme:dark|light|system  the colours of the window and its pages\n"
-      "  speed:X              the recitations' speed, 0.5 to 1.5\n"
-      "  remove-reciter:RECITER  a downloaded reciter taken away, its voice and files (asks first)\n"
-      "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
-      "                       page:1-3 or all) and made a voice\n"
-      "Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
-      "search-box:, clipboard:, bookmark:, position:, download: and error:.\n";
+// The list of steps under the options: the steps' own lines come from the
+// table they are decoded by.
+QString stepForms()
+{
+    return QStringLiteral("\n"
+                          "Steps, performed in order after the start-up has shown surah 1 (and, in a folder that keeps\n"
+                          "where the reader was left, that place):\n")
+        + nurivox::StepHelp()
+        + QStringLiteral("Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
+                         "search-box:, clipboard:, bookmark:, position:, download: and error:.\n");
+}
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
 {
@@ -92,7 +80,7 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
         usageError(parser, unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown option --%1").arg(unknown.first()));
     }
     if (parser.isSet(help)) {
-        std::printf("%s%s", qPrintable(parser.helpText()), StepForms);
+        std::printf("%s%s", qPrintable(parser.helpText()), qPrintable(stepForms()));
         std::exit(0);
     }
     if (parser.isSet(version)) {

@@ -416,38 +416,4 @@ void Reader::SetFirstRowHook(std::function<void()> hook)
     m_pages->SetFirstRowHook(std::move(hook));
 }
 
-bool PerformReaderStep(Reader& reader, const QString& step)
-{
-    const auto argument = [&step](const char* prefix) -> std::optional<QString> {
-        if (!step.startsWith(QLatin1String(prefix)))
-            return std::nullopt;
-        return step.mid(qsizetype(std::strlen(prefix)));
-    };
-    if (const auto ayahRef = argument("bookmark:"))
-        reader.bookmarks().Add(*ayahRef);
-    else if (const auto unmarked = argument("unbookmark:"))
-        reader.bookmarks().Unmark(*unmarked);
-    else if (step == QLatin1String("bookmarks"))
-        reader.bookmarks().ShowList();
-    else if (const auto copied = argument("copy:"))
-        reader.ayahCopy().ToClipboard(copied->split(u','));
-    else if (const auto how = argument("zoom:"))
-        reader.preferences().Zoom(*how);
-    else if (const auto theme = argument("theme:"))
-        reader.preferences().SetTheme(*theme);
-    else if (const auto speed = argument("speed:"))
-        reader.preferences().SetSpeed(*speed);
-    else if (const auto reciter = argument("remove-reciter:"))
-        reader.voices().RemoveDownloadedReciter(*reciter);
-    else if (const auto place = argument("goto:"))
-        reader.GoTo(*place);
-    else if (step == QLatin1String("back"))
-        reader.Back();
-    else if (step == QLatin1String("forward"))
-        reader.Forward();
-    else
-        return false;
-    return true;
-}
-
 } // namespace nurivox

@@ -187,10 +187,4 @@ private:
     std::unique_ptr<Playback> m_playback;
 };
 
-// The steps of nurivox-cli and nurivox --steps that are one call of the
-// reader and print only through its screen: bookmark:, unbookmark:,
-// bookmarks, copy:, zoom:, goto:, back and forward. False when step is none
-// of them; a failure is the reader's Error.
-bool PerformReaderStep(Reader& reader, const QString& step);
-
 } // namespace nurivox

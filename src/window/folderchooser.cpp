@@ -71,48 +71,8 @@ FolderChooser::FolderChooser(Voices& voices, const Options& options, Ui& ui, QSt
     }
     label->setBuddy(m_drives);
 
-    m_model = new QFileSystemModel(this);
-    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_model->setRootPath(QStringLiteral("/"));
-    m_view = new OpenFolderModel(this);
-    m_view->setSourceModel(m_model);
-    m_dirs = new QTreeView(this);
-    m_dirs->setObjectName(QStringLiteral("Dir1"));
-    m_dirs->setModel(m_view);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_dirs->hideColumn(column);
-    m_dirs->setHeaderHidden(true);
-    m_dirs->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The folder selected (a click, the arrow keys) is the answer; a
-    // double-click or the right arrow shows what it holds, and Enter goes
-    // to the default button.
-    m_dirs->setExpandsOnDoubleClick(true);
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (m_revealing)
-            revealOpenFolder();
-    });
-    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
-        catchAtEdge(
-            "select folder", [&] { selectFolder(current); }, [](const QString&) {});
-    });
-
-    m_accept = new QPushButton(tr("Accept"), this);
-    m_accept->setObjectName(QStringLiteral("cmdPath"));
-    m_accept->setDefault(true);
-    m_accept->setAutoDefault(true);
-    connect(m_accept, &QPushButton::clicked, this, [this] {
-        // A folder removed while the dialog was open is refused, and the user chooses again.
-        if (const std::optional<QString> fault = FolderAnswerFault(m_path)) {
-            ShowMappingPathMessage(m_ui, *fault);
-            return;
-        }
-        m_answer = m_path;
-        done(Accepted);
-    });
-    m_cancel = new QPushButton(tr("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("CmdCancel"));
-    m_cancel->setAutoDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &FolderChooser::reject);
+    createFolderTree();
+    createButtons();
 
     // Laid out, not placed: the dialog grows with its user and the folder
     // tree takes what it gains.
@@ -139,6 +99,55 @@ FolderChooser::FolderChooser(Voices& voices, const Options& options, Ui& ui, QSt
     selectDriveOf(m_path);
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderChooser::driveChanged);
     m_dirs->setFocus();
+}
+
+void FolderChooser::createFolderTree()
+{
+    m_model = new QFileSystemModel(this);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_model->setRootPath(QStringLiteral("/"));
+    m_view = new OpenFolderModel(this);
+    m_view->setSourceModel(m_model);
+    m_dirs = new QTreeView(this);
+    m_dirs->setObjectName(QStringLiteral("Dir1"));
+    m_dirs->setModel(m_view);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_dirs->hideColumn(column);
+    m_dirs->setHeaderHidden(true);
+    m_dirs->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The folder selected (a click, the arrow keys) is the answer; a
+    // double-click or the right arrow shows what it holds, and Enter goes
+    // to the default button.
+    m_dirs->setExpandsOnDoubleClick(true);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (m_revealing)
+            revealOpenFolder();
+    });
+    connect(m_dirs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        catchAtEdge(
+            "select folder", [&] { selectFolder(current); }, [](const QString&) {});
+    });
+}
+
+void FolderChooser::createButtons()
+{
+    m_accept = new QPushButton(tr("Accept"), this);
+    m_accept->setObjectName(QStringLiteral("cmdPath"));
+    m_accept->setDefault(true);
+    m_accept->setAutoDefault(true);
+    connect(m_accept, &QPushButton::clicked, this, [this] {
+        // A folder removed while the dialog was open is refused, and the user chooses again.
+        if (const std::optional<QString> fault = FolderAnswerFault(m_path)) {
+            ShowMappingPathMessage(m_ui, *fault);
+            return;
+        }
+        m_answer = m_path;
+        done(Accepted);
+    });
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("CmdCancel"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &FolderChooser::reject);
 }
 
 void FolderChooser::reject()

@@ -49,6 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void createFolderTree();
+    void createButtons();
     void formActivate();
     void driveChanged(int index);
     void selectDriveOf(const QString& folder);

@@ -8,6 +8,7 @@
 #include "ui/ui.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
@@ -15,6 +16,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -70,7 +73,7 @@ public:
     ResultView* resultView() const { return m_resultView; }
     FindBar* findBar() const { return m_findBar; }
     Reader& reader() const { return m_reader; }
-    QLabel* resultsLabel() const { return m_lblSearch; }
+    QLabel* resultsLabel() const { return m_resultsLabel; }
     QWidget* controlWidget(const char* name) const;
     const WindowLayout& layout() const { return m_layout; }
     // Events handled so far (a navigation command, a click, a menu command).
@@ -81,7 +84,7 @@ public:
     // The address of the last navigation command, as it reached the core.
     const QString& lastCommandAddress() const { return m_lastCommandAddress; }
     media::MediaPlayer* player() const { return m_player; }
-    TransportBar* transportBar() const { return m_playerBar; }
+    TransportBar* transportBar() const { return m_transportBar; }
     Recitation* recitation() const { return m_recitation; }
 
     void toggleControlPane(); // MnuHidePane_Click and the slider image
@@ -97,6 +100,8 @@ public:
     // The bookmarks list and Help's list of shortcuts (modal).
     void showBookmarks();
     void showShortcuts();
+    // The keys of the menus' commands, each with its caption: Help's list of shortcuts.
+    QList<std::pair<QKeySequence, QString>> menuShortcuts() const;
     // Copies the ayahs of the selection, or the ayah the reader has before them.
     void copyAyahs();
     bool isDark() const { return m_dark; }
@@ -179,8 +184,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct MenuCommand;
+    // The menus' commands in their order (menus.cpp).
+    static const std::vector<MenuCommand> MenuCommands;
+
     void createViews();
     void createMenus();
+    void addStartOptions(QMenu& menu);
+    void addSpeeds(QMenu& menu);
+    void addThemes(QMenu& menu);
+    void addLanguages(QMenu& menu);
+    void addVoiceFolders(QMenu& menu);
+    // The result page's ayah read from the keyboard moves to the next or the previous.
+    void moveAyah(bool next);
+    void reciteTopAyah();
+    void zoom(const QString& word);
+    void askRemoveReciter();
+    void askRemoveImportedText();
+    // The controls placed in twips (geometry.cpp).
     void arrange();
     void applyLayout();
     void keepToLeastSize();
@@ -201,15 +222,15 @@ private:
     std::array<web::WebView*, 7> m_views {};
     ResultView* m_resultView = nullptr;
     FindBar* m_findBar = nullptr;
-    QLabel* m_lblSearch = nullptr;
-    QLabel* m_imgBanner = nullptr;
-    QLabel* m_image1 = nullptr;
-    QLabel* m_picSearch = nullptr;
-    SliderImage* m_imgMain = nullptr;
+    QLabel* m_resultsLabel = nullptr; // how many ayahs the page on show holds
+    QLabel* m_banner = nullptr; // the program's name over the control pane
+    QLabel* m_emblem = nullptr;
+    QLabel* m_searchPicture = nullptr; // the magnifier beside the search page
+    SliderImage* m_paneSlider = nullptr; // slides the control pane in and out
     media::MediaPlayer* m_player = nullptr;
-    TransportBar* m_playerBar = nullptr;
+    TransportBar* m_transportBar = nullptr;
     Recitation* m_recitation = nullptr;
-    QMenu* m_setDataPath = nullptr;
+    QMenu* m_voiceMenu = nullptr;
     std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
     // The start-up options' menu items, by the user store's option names.
     QList<std::pair<const char*, QAction*>> m_optionActions;

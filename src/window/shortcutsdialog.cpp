@@ -1,15 +1,16 @@
 #include "shortcutsdialog.h"
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nurivox::window {
 
-ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent) : QDialog(parent), m_table(new QTableWidget(0, 2, this))
+ShortcutsDialog::ShortcutsDialog(const QList<std::pair<QKeySequence, QString>>& commands, QWidget* parent)
+    : QDialog(parent), m_table(new QTableWidget(0, 2, this))
 {
     setObjectName(QStringLiteral("FrmShortcuts"));
     setWindowTitle(tr("Keyboard Shortcuts"));
@@ -23,17 +24,15 @@ ShortcutsDialog::ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent
     m_table->horizontalHeader()->setStretchLastSection(true);
 
     QList<std::pair<QString, QString>> rows;
-    for (const QAction* action : actions) {
-        if (action->shortcut().isEmpty())
-            continue;
+    for (const auto& [keys, caption] : commands) {
         // The words without their key letter, whether marked in them ("&Go To") or after them, as the
         // Arabic and Urdu menus have it ("... (&G)").
         static const QRegularExpression keyLetter(QStringLiteral("\\s*\\(&[^&]\\)|&(?=[^&])"));
-        QString what = action->text();
+        QString what = caption;
         what.remove(keyLetter);
         if (what.endsWith(QLatin1String("...")))
             what.chop(3);
-        rows.append({action->shortcut().toString(QKeySequence::NativeText), what});
+        rows.append({keys.toString(QKeySequence::NativeText), what});
     }
     // The keys the pages and the window answer without a menu command.
     rows.append({tr("Enter, Space"), tr("Recite the ayah that has the focus")});

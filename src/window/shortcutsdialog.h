@@ -2,18 +2,22 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
-class QAction;
+#include <utility>
+
+class QKeySequence;
 class QTableWidget;
 
 namespace nurivox::window {
 
-// Help's list of the keyboard's shortcuts: every menu command that has one,
-// and the keys of the pages themselves.
+// Help's list of the keyboard's shortcuts: every menu command that has one
+// (its keys and its caption, as the menus' table gives them), and the keys of
+// the pages themselves.
 class ShortcutsDialog : public QDialog {
     Q_OBJECT
 public:
-    ShortcutsDialog(const QList<QAction*>& actions, QWidget* parent);
+    ShortcutsDialog(const QList<std::pair<QKeySequence, QString>>& commands, QWidget* parent);
     QTableWidget* table() const { return m_table; }
 
 private:

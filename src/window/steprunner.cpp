@@ -6,21 +6,21 @@
 #include "mainwindow.h"
 #include "shortcutsdialog.h"
 
+#include "command/step.h"
 #include "download/reciterdownload.h"
+#include "navigation/readersteps.h"
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/web/webview.h"
 #include "render/pagefile.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -41,9 +41,9 @@ void settle()
 
 // The page a step's address belongs to: the control page's addresses come
 // from the control view, all others from the search view.
-View sourceView(const QString& address)
+View sourceView(const Step& step)
 {
-    return address.contains(QLatin1String("_Control.htm")) ? View::Control : View::Search;
+    return step.fromControlPage ? View::Control : View::Search;
 }
 
 } // namespace
@@ -138,75 +138,122 @@ void StepRunner::navigateWhenReady(web::WebView* view, const QString& address, i
         });
 }
 
-void StepRunner::perform(const QString& step)
+void StepRunner::perform(const QString& text)
 {
+    const Step step = DecodeStep(text, StepFrontEnd::Window);
     const int before = m_window.handledEvents();
     web::WebView* main = m_window.view(View::Main);
-    if (step == QLatin1String("esc")) {
+    switch (step.kind) {
+    case StepKind::Esc:
         pressEsc();
-    } else if (step.startsWith(QLatin1String("esc-during:"))) {
+        break;
+    case StepKind::EscDuring:
         // A real Esc once the page of the address reaches its first row:
         // the page waits for the key to be handled, so it stops where the
         // same step stops it in nurivox-cli.
-        const QString address = step.mid(11);
         m_window.reader().SetFirstRowHook([this] { pressEsc(); });
         waitForHandling(before);
-        navigateWhenReady(m_window.view(sourceView(address)), address, StepTimeoutMs / PollMs);
-    } else if (step.startsWith(QLatin1String("right-click:"))) {
-        main->callScript(QStringLiteral("rightClick"), {web::jsString(step.mid(12))});
+        navigateWhenReady(m_window.view(sourceView(step)), step.argument, StepTimeoutMs / PollMs);
+        break;
+    case StepKind::RightClick:
+        main->callScript(QStringLiteral("rightClick"), {web::jsString(step.argument)});
         waitForHandling(before);
-    } else if (step.startsWith(QLatin1String("dblclick:"))) {
-        // Text that is not on the page cannot be selected; an empty text is a
-        // double-click that selects nothing.
-        const QString text = step.mid(9);
+        break;
+    case StepKind::DoubleClick:
+        doubleClick(step.argument, before);
+        break;
+    case StepKind::VoiceMenu:
+        m_window.voiceMenuClicked(step.index);
         waitForHandling(before);
-        if (text.isEmpty()) {
+        break;
+    case StepKind::GoTo:
+        m_window.goTo(step.argument);
+        waitForHandling(before);
+        break;
+    case StepKind::Back:
+    case StepKind::Forward:
+        step.kind == StepKind::Back ? m_window.goBack() : m_window.goForward();
+        waitForHandling(before);
+        break;
+    case StepKind::Download:
+        // Fetched beside the window to its end; the step is done once the reciter is a voice.
+        waitForHandling(before);
+        m_window.startDownload(step.reciter, step.range);
+        break;
+    case StepKind::Address:
+        // The page the address belongs to navigates to it, relative to its own
+        // folder, encoded so that it arrives exactly as written.
+        waitForHandling(before);
+        navigateWhenReady(m_window.view(sourceView(step)), step.argument, StepTimeoutMs / PollMs);
+        break;
+    default:
+        // The reader's steps that make no page (bookmarks, copy, zoom) are done at once.
+        if (!PerformReaderStep(m_window.reader(), step))
+            performWindowStep(step);
+        break;
+    }
+}
+
+void StepRunner::doubleClick(const QString& text, int before)
+{
+    // Text that is not on the page cannot be selected; an empty text is a
+    // double-click that selects nothing.
+    web::WebView* main = m_window.view(View::Main);
+    waitForHandling(before);
+    if (text.isEmpty()) {
+        main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
+        return;
+    }
+    ask(*main, QStringLiteral("nurivox.pageShows(%1)").arg(web::jsString(text)), [this, main, text](const QVariant& shows) {
+        if (shows.toBool()) {
             main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
-        } else {
-            ask(*main, QStringLiteral("nurivox.pageShows(%1)").arg(web::jsString(text)), [this, main, text](const QVariant& shows) {
-                if (shows.toBool()) {
-                    main->callScript(QStringLiteral("doubleClick"), {web::jsString(text)});
-                    return;
-                }
-                m_screen.ReportFailure(TextNotOnPageMessage(text));
-                m_waitFor = m_window.handledEvents(); // nothing more will come of this step
-            });
+            return;
         }
-    } else if (step.startsWith(QLatin1String("voice-menu:"))) {
-        bool ok = false;
-        const int index = step.mid(11).toInt(&ok);
-        if (!ok)
-            throw Error(Error::Kind::BadCommand, QStringLiteral("the Voice menu index %1 is not a number").arg(step.mid(11)));
-        m_window.voiceMenuClicked(index);
-        waitForHandling(before);
-    } else if (step.startsWith(QLatin1String("goto:"))) {
-        m_window.goTo(step.mid(5));
-        waitForHandling(before);
-    } else if (step == QLatin1String("back") || step == QLatin1String("forward")) {
-        step == QLatin1String("back") ? m_window.goBack() : m_window.goForward();
-        waitForHandling(before);
-    } else if (PerformReaderStep(m_window.reader(), step)) {
-        // the reader's steps that make no page (bookmarks, copy, zoom) are done at once
-    } else if (step == QLatin1String("toggle-pane")) { // the window's own steps, for screenshots
+        m_screen.ReportFailure(TextNotOnPageMessage(text));
+        m_waitFor = m_window.handledEvents(); // nothing more will come of this step
+    });
+}
+
+// The window's own steps, for screenshots.
+void StepRunner::performWindowStep(const Step& step)
+{
+    web::WebView* main = m_window.view(View::Main);
+    switch (step.kind) {
+    case StepKind::TogglePane:
         m_window.toggleControlPane();
-    } else if (step.startsWith(QLatin1String("scroll:"))) {
-        bool ok = false;
-        const double percent = step.mid(7).toDouble(&ok);
-        if (!ok)
-            throw Error(Error::Kind::BadCommand, QStringLiteral("the scroll %1 is not a number").arg(step.mid(7)));
-        main->callScript(QStringLiteral("scrollTo"), {QString::number(percent / 100)});
-    } else if (step.startsWith(QLatin1String("resize:"))) {
-        // WIDTHxHEIGHT; the window keeps to its least size when asked for less.
-        static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
-        const QRegularExpressionMatch m = size.match(step.mid(7));
-        if (!m.hasMatch())
-            throw Error(Error::Kind::BadCommand, QStringLiteral("the size %1 is not WIDTHxHEIGHT").arg(step.mid(7)));
-        m_window.resize(m.captured(1).toInt(), m.captured(2).toInt());
-    } else if (step.startsWith(QLatin1String("screenshot:"))) {
+        break;
+    case StepKind::Scroll:
+        main->callScript(QStringLiteral("scrollTo"), {QString::number(step.percent / 100)});
+        break;
+    case StepKind::Resize:
+        // The window keeps to its least size when asked for less.
+        m_window.resize(step.width, step.height);
+        break;
+    case StepKind::Memorise: {
+        // The range recited as Memorise a Range... recites it.
+        const MemoriseStep& m = step.memorise;
+        m_window.memorise(m.from, m.to, m.eachTimes, m.rangeTimes, m.hideAhead);
         settle();
-        if (!m_window.grab().save(step.mid(11)))
-            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.mid(11)));
-    } else if (step.startsWith(QLatin1String("chooser-screenshot:"))) {
+        break;
+    }
+    case StepKind::RevealNext:
+        main->callScript(QStringLiteral("revealNext"));
+        break;
+    default:
+        takePicture(step);
+        break;
+    }
+}
+
+void StepRunner::takePicture(const Step& step)
+{
+    switch (step.kind) {
+    case StepKind::Screenshot:
+        settle();
+        if (!m_window.grab().save(step.file))
+            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.file));
+        break;
+    case StepKind::ChooserScreenshot: {
         // The folder chooser of the first voice, opened beside the window.
         Reader& reader = m_window.reader();
         auto* chooser
@@ -214,70 +261,63 @@ void StepRunner::perform(const QString& step)
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();
         settle();
-        chooser->grab().save(step.mid(19));
+        chooser->grab().save(step.file);
         chooser->close();
-    } else if (step.startsWith(QLatin1String("about-screenshot:"))) {
+        break;
+    }
+    case StepKind::AboutScreenshot:
         m_window.showAbout(false);
         settle();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("FrmAbout") && w->isVisible()) {
-                w->grab().save(step.mid(17));
+                w->grab().save(step.file);
                 w->close();
             }
         }
-    } else if (step.startsWith(QLatin1String("memorise:"))) {
-        // memorise:FROM-TO[/EACH[/ROUNDS]][/hide]: the range recited as Memorise a Range... recites it.
-        const QStringList parts = step.mid(9).split(u'/');
-        const QString from = parts.value(0).section(u'-', 0, 0);
-        const QString to = parts.value(0).section(u'-', 1);
-        m_window.memorise(from, to.isEmpty() ? from : to, parts.value(1, QStringLiteral("1")).toInt(),
-            parts.value(2, QStringLiteral("1")).toInt(), parts.contains(QStringLiteral("hide")));
-        settle();
-    } else if (step == QLatin1String("reveal-next")) {
-        main->callScript(QStringLiteral("revealNext"));
-    } else if (step.startsWith(QLatin1String("download:"))) {
-        // Fetched beside the window to its end; the step is done once the reciter is a voice.
-        waitForHandling(before);
-        m_window.startDownload(step.mid(9).section(u':', 0, 0), step.mid(9).section(u':', 1));
-    } else if (step.startsWith(QLatin1String("download-screenshot:"))) {
-        // The download dialog while its reciter's files come in.
-        m_window.showDownloads();
-        auto* dialog = m_window.findChild<DownloadDialog*>();
-        if (!dialog)
-            throw Error(Error::Kind::BadCommand, QStringLiteral("the download dialog did not open"));
-        dialog->range()->setText(step.section(u':', 2));
-        if (!step.section(u':', 2).isEmpty())
-            dialog->startChosen();
-        QEventLoop loop;
-        QTimer::singleShot(1500, &loop, &QEventLoop::quit);
-        loop.exec();
-        const bool saved = dialog->grab().save(step.section(u':', 1, 1));
-        if (dialog->job())
-            dialog->job()->downloader().cancel();
-        dialog->close();
-        if (!saved)
-            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.section(u':', 1, 1)));
-    } else if (step.startsWith(QLatin1String("bookmarks-screenshot:")) || step.startsWith(QLatin1String("shortcuts-screenshot:"))) {
-        // The bookmarks list or Help's shortcuts, opened beside the window.
-        const QString file = step.section(u':', 1);
-        const bool bookmarks = step.startsWith(QLatin1String("bookmarks"));
-        QDialog* dialog = bookmarks ? static_cast<QDialog*>(new BookmarksDialog(m_window, m_window.reader()))
-                                    : new ShortcutsDialog(m_window.findChildren<QAction*>(), &m_window);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-        settle();
-        const bool saved = dialog->grab().save(file);
-        dialog->close();
-        if (!saved)
-            throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(file));
-    } else if (step.contains(QLatin1String("__"))) {
-        // The page the address belongs to navigates to it, relative to its own
-        // folder, encoded so that it arrives exactly as written.
-        waitForHandling(before);
-        navigateWhenReady(m_window.view(sourceView(step)), step, StepTimeoutMs / PollMs);
-    } else {
-        throw Error(Error::Kind::BadCommand, QStringLiteral("the step %1 is not known").arg(step));
+        break;
+    case StepKind::DownloadScreenshot:
+        downloadPicture(step.file, step.range);
+        break;
+    default:
+        dialogPicture(step);
+        break;
     }
+}
+
+// The download dialog while its reciter's files come in.
+void StepRunner::downloadPicture(const QString& file, const QString& range)
+{
+    m_window.showDownloads();
+    auto* dialog = m_window.findChild<DownloadDialog*>();
+    if (!dialog)
+        throw Error(Error::Kind::BadCommand, QStringLiteral("the download dialog did not open"));
+    dialog->range()->setText(range);
+    if (!range.isEmpty())
+        dialog->startChosen();
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const bool saved = dialog->grab().save(file);
+    if (dialog->job())
+        dialog->job()->downloader().cancel();
+    dialog->close();
+    if (!saved)
+        throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(file));
+}
+
+// The bookmarks list or Help's shortcuts, opened beside the window.
+void StepRunner::dialogPicture(const Step& step)
+{
+    const bool bookmarks = step.kind == StepKind::BookmarksScreenshot;
+    QDialog* dialog = bookmarks ? static_cast<QDialog*>(new BookmarksDialog(m_window, m_window.reader()))
+                                : new ShortcutsDialog(m_window.menuShortcuts(), &m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    settle();
+    const bool saved = dialog->grab().save(step.file);
+    dialog->close();
+    if (!saved)
+        throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(step.file));
 }
 
 } // namespace nurivox::window

@@ -14,6 +14,10 @@ namespace nurivox::web {
 class WebView;
 }
 
+namespace nurivox {
+struct Step;
+}
+
 namespace nurivox::window {
 
 class MainWindow;
@@ -32,7 +36,12 @@ signals:
 
 private:
     void next();
-    void perform(const QString& step);
+    void perform(const QString& text);
+    void doubleClick(const QString& text, int handledBefore);
+    void performWindowStep(const Step& step);
+    void takePicture(const Step& step);
+    void downloadPicture(const QString& file, const QString& range);
+    void dialogPicture(const Step& step);
     void waitForHandling(int handledBefore);
     // Runs script in the view's page and hands its answer to then, later, on the event loop.
     void ask(web::WebView& view, const QString& script, const std::function<void(const QVariant&)>& then);

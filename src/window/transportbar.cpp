@@ -48,8 +48,21 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
 
-    QMediaPlayer* engine = m_player.engine();
     setAccessibleName(tr("Recitation"));
+    createPlayerControls();
+    createRecitingOptions();
+    // Every control is reached with Tab and shows that it has the focus; a
+    // click leaves the focus where it was. The bar hands its own focus to the
+    // play button, so that focus on the bar is never focus nobody sees.
+    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_pause})
+        w->setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(m_play);
+    layOut();
+    connectControls();
+}
+
+void TransportBar::createPlayerControls()
+{
     m_play = button(this, "Play", QStyle::SP_MediaPlay, tr("Play or pause"), tr("Play / pause (Space)"));
     m_stop = button(this, "Stop", QStyle::SP_MediaStop, tr("Stop"), tr("Stop"));
     m_seek = new QSlider(Qt::Horizontal, this);
@@ -75,6 +88,10 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_volume->setRange(0, 100);
     m_volume->setValue(qRound(m_player.output()->volume() * 100));
     m_volume->setFixedWidth(80);
+}
+
+void TransportBar::createRecitingOptions()
+{
     m_continue = new QCheckBox(tr("Continue"), this);
     m_continue->setObjectName(QStringLiteral("Continue"));
     m_continue->setToolTip(tr("After an ayah, recite the next ayah of the page"));
@@ -93,13 +110,10 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     m_pause->setAccessibleDescription(m_pause->toolTip());
     m_pause->addItem(tr("No pause"), false);
     m_pause->addItem(tr("Pause to repeat"), true);
-    // Every control is reached with Tab and shows that it has the focus; a
-    // click leaves the focus where it was. The bar hands its own focus to the
-    // play button, so that focus on the bar is never focus nobody sees.
-    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_pause})
-        w->setFocusPolicy(Qt::TabFocus);
-    setFocusProxy(m_play);
+}
 
+void TransportBar::layOut()
+{
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(4);
@@ -114,7 +128,11 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     layout->addWidget(m_continue);
     layout->addWidget(m_repeat);
     layout->addWidget(m_pause);
+}
 
+void TransportBar::connectControls()
+{
+    QMediaPlayer* engine = m_player.engine();
     connect(m_play, &QToolButton::clicked, this, &TransportBar::togglePlay);
     connect(m_stop, &QToolButton::clicked, this, [this] { m_player.stop(); });
     connect(m_seek, &QSlider::sliderPressed, this, [this] { m_dragging = true; });

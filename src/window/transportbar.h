@@ -47,6 +47,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void createPlayerControls();
+    void createRecitingOptions();
+    void layOut();
+    // The controls to the player, and the player's news to the controls.
+    void connectControls();
     void showPosition(qint64 ms);
     void showState();
     void showSoundNotice();

@@ -445,6 +445,21 @@ TEST_F(ReaderWindow, TheDarkThemeDrawsTheWindowAndItsPagesDarkAndThePageFilesSta
         EXPECT_TRUE(listed.contains(QLatin1String(expected))) << expected << " in " << listed.join(u';').toStdString();
 }
 
+TEST_F(ReaderWindow, HelpsShortcutsAreTheMenusKeysEveryOneAndNoOther)
+{
+    // Every command of the window that answers a key, in the menus' order, with its caption.
+    QStringList onActions;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty())
+            onActions << action->shortcut().toString() + u'=' + action->text();
+    }
+    QStringList listed;
+    for (const auto& [keys, caption] : window->menuShortcuts())
+        listed << keys.toString() + u'=' + caption;
+    EXPECT_EQ(listed, onActions);
+    EXPECT_EQ(listed.size(), 13) << listed.join(u';').toStdString();
+}
+
 TEST_F(ReaderWindow, CtrlPlusAndCtrlZeroZoomTheResultPageAndTheFileStaysAsItIs)
 {
     const QByteArray page = [&] {

@@ -1,0 +1,49 @@
+#include "readersteps.h"
+
+#include "reader.h"
+
+namespace nurivox {
+
+bool PerformReaderStep(Reader& reader, const Step& step)
+{
+    switch (step.kind) {
+    case StepKind::Bookmark:
+        reader.bookmarks().Add(step.argument);
+        break;
+    case StepKind::Unbookmark:
+        reader.bookmarks().Unmark(step.argument);
+        break;
+    case StepKind::Bookmarks:
+        reader.bookmarks().ShowList();
+        break;
+    case StepKind::Copy:
+        reader.ayahCopy().ToClipboard(step.ayahRefs);
+        break;
+    case StepKind::Zoom:
+        reader.preferences().Zoom(step.argument);
+        break;
+    case StepKind::Theme:
+        reader.preferences().SetTheme(step.argument);
+        break;
+    case StepKind::Speed:
+        reader.preferences().SetSpeed(step.argument);
+        break;
+    case StepKind::RemoveReciter:
+        reader.voices().RemoveDownloadedReciter(step.argument);
+        break;
+    case StepKind::GoTo:
+        reader.GoTo(step.argument);
+        break;
+    case StepKind::Back:
+        reader.Back();
+        break;
+    case StepKind::Forward:
+        reader.Forward();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace nurivox

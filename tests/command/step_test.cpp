@@ -1,0 +1,174 @@
+#include "command/step.h"
+
+#include "platform/error/error.h"
+
+#include <gtest/gtest.h>
+
+using namespace nurivox;
+
+namespace {
+
+constexpr StepFrontEnd Cli = StepFrontEnd::Cli;
+constexpr StepFrontEnd Window = StepFrontEnd::Window;
+
+struct KindCase {
+    const char* text;
+    StepFrontEnd frontEnd;
+    StepKind kind;
+    const char* argument;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.text << (c.frontEnd == Window ? " (window)" : " (cli)");
+}
+
+class StepKinds : public ::testing::TestWithParam<KindCase> { };
+
+TEST_P(StepKinds, AStepIsKnownByItsPrefixFirstThenByItsDoubleUnderscore)
+{
+    const KindCase& c = GetParam();
+    const Step step = DecodeStep(QString::fromUtf8(c.text), c.frontEnd);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.argument, QString::fromUtf8(c.argument));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
+    ::testing::Values(KindCase {"__Surah = 2", Cli, StepKind::Address, "__Surah = 2"},
+        KindCase {"_Control.htm__Row1 = 12", Window, StepKind::Address, "_Control.htm__Row1 = 12"},
+        KindCase {"__X = 1", Cli, StepKind::Address, "__X = 1"}, // decoding the command is the reader's
+        KindCase {"esc", Cli, StepKind::Esc, ""},
+        KindCase {"esc-during:__Search_EN = *the", Cli, StepKind::EscDuring, "__Search_EN = *the"},
+        KindCase {"right-click:1", Cli, StepKind::RightClick, "1"}, KindCase {"right-click:", Window, StepKind::RightClick, ""},
+        KindCase {"dblclick:a__b", Cli, StepKind::DoubleClick, "a__b"}, KindCase {"dblclick:", Cli, StepKind::DoubleClick, ""},
+        KindCase {"voice-menu:3", Cli, StepKind::VoiceMenu, "3"}, KindCase {"goto:Kahf 10", Cli, StepKind::GoTo, "Kahf 10"},
+        KindCase {"back", Window, StepKind::Back, ""}, KindCase {"forward", Cli, StepKind::Forward, ""},
+        KindCase {"bookmark:262", Cli, StepKind::Bookmark, "262"}, KindCase {"unbookmark:262", Cli, StepKind::Unbookmark, "262"},
+        KindCase {"bookmarks", Cli, StepKind::Bookmarks, ""}, KindCase {"copy:1,2", Cli, StepKind::Copy, "1,2"},
+        KindCase {"zoom:sideways", Cli, StepKind::Zoom, "sideways"}, // the reader refuses the word
+        KindCase {"theme:dark", Window, StepKind::Theme, "dark"}, KindCase {"speed:1.25", Cli, StepKind::Speed, "1.25"},
+        KindCase {"remove-reciter:sample", Cli, StepKind::RemoveReciter, "sample"},
+        KindCase {"download:sample:para:30", Cli, StepKind::Download, "sample:para:30"},
+        KindCase {"toggle-pane", Window, StepKind::TogglePane, ""}, KindCase {"scroll:50", Window, StepKind::Scroll, "50"},
+        KindCase {"resize:400x300", Window, StepKind::Resize, "400x300"},
+        KindCase {"screenshot:/p/1.png", Window, StepKind::Screenshot, "/p/1.png"},
+        KindCase {"chooser-screenshot:c.png", Window, StepKind::ChooserScreenshot, "c.png"},
+        KindCase {"about-screenshot:a.png", Window, StepKind::AboutScreenshot, "a.png"},
+        KindCase {"bookmarks-screenshot:b.png", Window, StepKind::BookmarksScreenshot, "b.png"},
+        KindCase {"shortcuts-screenshot:k.png", Window, StepKind::ShortcutsScreenshot, "k.png"},
+        KindCase {"download-screenshot:d.png:1-3", Window, StepKind::DownloadScreenshot, "d.png:1-3"},
+        KindCase {"memorise:1:2-1:5/1/1/hide", Window, StepKind::Memorise, "1:2-1:5/1/1/hide"},
+        KindCase {"reveal-next", Window, StepKind::RevealNext, ""},
+        // The window's own steps are none in nurivox-cli: one holding "__" is an address there.
+        KindCase {"screenshot:/p/a__b.png", Cli, StepKind::Address, "screenshot:/p/a__b.png"},
+        KindCase {"toggle-pane__", Window, StepKind::Address, "toggle-pane__"}));
+
+TEST(StepValues, AreDecodedFromTheArgumentAsEachFrontEndReadThem)
+{
+    const Step voice = DecodeStep(QStringLiteral("voice-menu:-1"), Cli);
+    EXPECT_EQ(voice.index, -1);
+    EXPECT_EQ(
+        DecodeStep(QStringLiteral("copy:262,,1"), Cli).ayahRefs, QStringList({QStringLiteral("262"), QString(), QStringLiteral("1")}));
+    const Step download = DecodeStep(QStringLiteral("download:sample:para:29-30"), Cli);
+    EXPECT_EQ(download.reciter, QStringLiteral("sample"));
+    EXPECT_EQ(download.range, QStringLiteral("para:29-30"));
+    const Step bare = DecodeStep(QStringLiteral("download:sample"), Cli);
+    EXPECT_EQ(bare.reciter, QStringLiteral("sample"));
+    EXPECT_EQ(bare.range, QString());
+    const Step picture = DecodeStep(QStringLiteral("download-screenshot:d.png:page:1-3"), Window);
+    EXPECT_EQ(picture.file, QStringLiteral("d.png"));
+    EXPECT_EQ(picture.range, QStringLiteral("page:1-3"));
+    EXPECT_EQ(DecodeStep(QStringLiteral("bookmarks-screenshot:b:c.png"), Window).file, QStringLiteral("b:c.png"));
+    EXPECT_DOUBLE_EQ(DecodeStep(QStringLiteral("scroll:12.5"), Window).percent, 12.5);
+    const Step size = DecodeStep(QStringLiteral("resize:400x300"), Window);
+    EXPECT_EQ(size.width, 400);
+    EXPECT_EQ(size.height, 300);
+    EXPECT_TRUE(DecodeStep(QStringLiteral("_Control.htm__Row1 = 12"), Cli).fromControlPage);
+    EXPECT_TRUE(DecodeStep(QStringLiteral("esc-during:_Control.htm__Row1 = 12"), Window).fromControlPage);
+    EXPECT_FALSE(DecodeStep(QStringLiteral("esc-during:__Surah = 2"), Window).fromControlPage);
+}
+
+TEST(StepValues, AMemoriseStepTakesOneAyahOnceUnlessToldOtherwise)
+{
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        int each;
+        int rounds;
+        bool hide;
+    };
+    const Case cases[] = {
+        {"memorise:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
+        {"memorise:1:2-1:5", "1:2", "1:5", 1, 1, false},
+        {"memorise:2:255", "2:255", "2:255", 1, 1, false},
+        {"memorise:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
+        {"memorise:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
+    };
+    for (const Case& c : cases) {
+        const MemoriseStep m = DecodeStep(QString::fromUtf8(c.text), Window).memorise;
+        EXPECT_EQ(m.from, QString::fromUtf8(c.from)) << c.text;
+        EXPECT_EQ(m.to, QString::fromUtf8(c.to)) << c.text;
+        EXPECT_EQ(m.eachTimes, c.each) << c.text;
+        EXPECT_EQ(m.rangeTimes, c.rounds) << c.text;
+        EXPECT_EQ(m.hideAhead, c.hide) << c.text;
+    }
+}
+
+TEST(StepRefusals, SayWhatIsWrongAsTheFrontEndsAlwaysHave)
+{
+    struct Case {
+        const char* text;
+        StepFrontEnd frontEnd;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bogus", Cli, "the step bogus is not known"},
+        {"", Window, "the step  is not known"},
+        {"Esc", Cli, "the step Esc is not known"},
+        {"esc ", Cli, "the step esc  is not known"},
+        {"back:", Window, "the step back: is not known"},
+        {"goto", Cli, "the step goto is not known"},
+        {"toggle-pane", Cli, "the step toggle-pane is not known"},
+        {"screenshot:/p/1.png", Cli, "the step screenshot:/p/1.png is not known"},
+        {"voice-menu:x", Cli, "the Voice menu index x is not a number"},
+        {"voice-menu:", Window, "the Voice menu index  is not a number"},
+        {"scroll:half", Window, "the scroll half is not a number"},
+        {"resize:400", Window, "the size 400 is not WIDTHxHEIGHT"},
+        {"resize:400x300px", Window, "the size 400x300px is not WIDTHxHEIGHT"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DecodeStep(QString::fromUtf8(c.text), c.frontEnd);
+            ADD_FAILURE() << c.text << " was decoded";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadCommand) << c.text;
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.text;
+        }
+    }
+}
+
+TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
+{
+    EXPECT_EQ(StepHelp().toStdString(),
+        "  \"__Name = value\"     a command address, as a list page sends it: \"__Surah = 2\", \"__Search_EN = *mercy\";\n"
+        "                       from the control page: \"_Control.htm__Row1 = 5\"\n"
+        "  esc                  the Esc key, between commands (it stops what runs, and nothing does)\n"
+        "  esc-during:ADDRESS   the address, with the Esc key pressed once its page has its first row\n"
+        "  right-click:ID       a right-click on a cell of the ayah table whose id is ID\n"
+        "  dblclick:TEXT        a double-click with TEXT selected in the result page\n"
+        "  voice-menu:INDEX     item INDEX (0 to 19) of the Voice menu\n"
+        "  goto:REF             the Go-to box: \"2:255\", \"2\", \"Al-Kahf 10\"\n"
+        "  back, forward        back and forward through the pages shown\n"
+        "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
+        "  bookmarks            prints every bookmark\n"
+        "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
+        "  zoom:in|out|reset    the result page's zoom\n"
+        "  theme:dark|light|system  the colours of the window and its pages\n"
+        "  speed:X              the recitations' speed, 0.5 to 1.5\n"
+        "  remove-reciter:RECITER  a downloaded reciter taken away, its voice and files (asks first)\n"
+        "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
+        "                       page:1-3 or all) and made a voice\n");
+}
+
+} // namespace
