@@ -526,11 +526,14 @@ void Downloader::retryLater(int index, const QString& why)
 
 void Downloader::complete(int index)
 {
-    // The part file is closed and whole: synced, its name is the last thing to
-    // change, so a run killed at any moment (or a power cut) leaves no half file
-    // under a final name.
+    // The part file is closed and whole: its name is the last thing to change,
+    // so a run killed at any moment leaves no half file under a final name.
+    // It is not synced first: on a disk that writes some 6 MB/s a sync per
+    // file made a whole reciter's 6,236 files take 28 s instead of 2.4 s. The
+    // price: a power cut may leave the last recordings short under their
+    // names, to be fetched again once the reciter is removed.
     const QString path = m_jobs[index].path;
-    if (const QString reason = file::PutInPlace(partPath(path), path); !reason.isEmpty()) {
+    if (const QString reason = file::PutInPlace(partPath(path), path, file::Sync::None); !reason.isEmpty()) {
         refuseFile(index, QStringLiteral("%1 cannot be put in place: %2").arg(path, reason));
         return;
     }

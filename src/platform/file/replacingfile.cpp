@@ -144,17 +144,19 @@ void WriteWhole(const QString& path, QByteArrayView content, Access access)
     file.commit();
 }
 
-QString PutInPlace(const QString& from, const QString& path)
+QString PutInPlace(const QString& from, const QString& path, Sync sync)
 {
     const QByteArray source = QFile::encodeName(from);
-    const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return systemReason(errno);
-    const bool whole = synced(fd);
-    const int code = errno;
-    ::close(fd);
-    if (!whole)
-        return systemReason(code);
+    if (sync == Sync::Data) {
+        const int fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return systemReason(errno);
+        const bool whole = synced(fd);
+        const int code = errno;
+        ::close(fd);
+        if (!whole)
+            return systemReason(code);
+    }
     if (std::rename(source.constData(), QFile::encodeName(path).constData()) != 0)
         return systemReason(errno);
     return {};

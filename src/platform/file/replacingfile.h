@@ -47,10 +47,13 @@ private:
 // content as the whole file at path, through a ReplacingFile.
 void WriteWhole(const QString& path, QByteArrayView content, Access access = Access::Shared);
 
-// A finished file made beside its place by other means (a download's part
-// file, a pending file of a set) takes the place of path: it is synced, then
-// renamed over path, a link there included. Returns the system's reason when
-// it cannot be, else an empty text.
-[[nodiscard]] QString PutInPlace(const QString& from, const QString& path);
+// Whether a file's data is on the disk before it takes its name.
+enum class Sync { Data, None };
+
+// A finished file made beside its place by other means (a pending file of a
+// set, a download's part file) takes the place of path: it is synced (unless
+// told None), then renamed over path, a link there included. Returns the
+// system's reason when it cannot be, else an empty text.
+[[nodiscard]] QString PutInPlace(const QString& from, const QString& path, Sync sync = Sync::Data);
 
 } // namespace nurivox::file
