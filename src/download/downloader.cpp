@@ -84,10 +84,13 @@ Downloader::Downloader(QList<FileJob> jobs, DownloadOptions options, QObject* pa
     m_options.parallel = std::clamp(m_options.parallel, 1, 8);
     m_options.maxAttempts = std::max(1, m_options.maxAttempts);
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_placing.setMaxThreadCount(1);
 }
 
 Downloader::~Downloader()
 {
+    // A file being put in place still names this downloader when it is done.
+    m_placing.waitForDone();
     m_ended = true;
     abortAll();
 }
@@ -526,19 +529,57 @@ void Downloader::retryLater(int index, const QString& why)
 
 void Downloader::complete(int index)
 {
-    // The part file is closed and whole: its name is the last thing to change,
-    // so a run killed at any moment leaves no half file under a final name.
-    // It is not synced first: on a disk that writes some 6 MB/s a sync per
-    // file made a whole reciter's 6,236 files take 28 s instead of 2.4 s. The
-    // price: a power cut may leave the last recordings short under their
-    // names, to be fetched again once the reciter is removed.
-    const QString path = m_jobs[index].path;
-    if (const QString reason = file::PutInPlace(partPath(path), path, file::Sync::None); !reason.isEmpty()) {
-        refuseFile(index, QStringLiteral("%1 cannot be put in place: %2").arg(path, reason));
-        return;
+    // The part file is closed and whole: it is synced, and its name is the
+    // last thing to change, so neither a run killed at any moment nor a power
+    // cut leaves a half file under a final name. A sync waits on the disk: one
+    // per file, on the event loop, made a whole reciter take ten times as
+    // long. So the files are placed beside the event loop, all those that came
+    // meanwhile after one sync together, and a file counts as done once it is
+    // in place.
+    ++m_placingNow;
+    QMutexLocker lock(&m_placingLock);
+    m_toPlace.append({index, m_jobs[index].path});
+    if (!std::exchange(m_placerRuns, true))
+        m_placing.start([this] { placeWholeFiles(); });
+}
+
+void Downloader::placeWholeFiles()
+{
+    for (;;) {
+        QList<Placing> batch;
+        {
+            QMutexLocker lock(&m_placingLock);
+            batch = std::exchange(m_toPlace, {});
+            if (batch.isEmpty()) {
+                m_placerRuns = false;
+                return;
+            }
+        }
+        QSet<QString> folders;
+        for (const Placing& p : std::as_const(batch))
+            folders.insert(QFileInfo(p.path).absolutePath());
+        // Where the file system cannot be synced at once, each file is synced on its own.
+        bool allSynced = true;
+        for (const QString& folder : std::as_const(folders))
+            allSynced = file::SyncFileSystemOf(folder).isEmpty() && allSynced;
+        for (const Placing& p : std::as_const(batch)) {
+            const QString failure = file::PutInPlace(partPath(p.path), p.path, allSynced ? file::Sync::None : file::Sync::Data);
+            QMetaObject::invokeMethod(
+                this, [this, index = p.index, failure] { placed(index, failure); }, Qt::QueuedConnection);
+        }
     }
-    ++m_done;
-    emit fileDone(m_done, total());
+}
+
+void Downloader::placed(int index, const QString& failure)
+{
+    --m_placingNow;
+    if (!failure.isEmpty())
+        refuseFile(index, QStringLiteral("%1 cannot be put in place: %2").arg(m_jobs[index].path, failure));
+    else if (!m_ended) {
+        ++m_done;
+        emit fileDone(m_done, total());
+    }
+    endIfDone();
 }
 
 void Downloader::refuseFile(int index, const QString& why)
@@ -549,7 +590,7 @@ void Downloader::refuseFile(int index, const QString& why)
 
 void Downloader::endIfDone()
 {
-    if (m_ended || !m_started || m_paused || !m_queue.isEmpty() || !m_active.isEmpty() || m_waitingRetries > 0)
+    if (m_ended || !m_started || m_paused || !m_queue.isEmpty() || !m_active.isEmpty() || m_waitingRetries > 0 || m_placingNow > 0)
         return;
     m_ended = true;
     if (!m_refused.isEmpty())

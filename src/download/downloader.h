@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -97,6 +99,8 @@ private:
     void stopTransport(Transfer& t);
     void retryLater(int index, const QString& why);
     void complete(int index);
+    void placeWholeFiles();
+    void placed(int index, const QString& failure);
     void refuseFile(int index, const QString& why);
     void endIfDone();
     void abortAll();
@@ -110,6 +114,17 @@ private:
     QList<std::shared_ptr<Transfer>> m_active;
     QList<int> m_attempts;
     int m_waitingRetries = 0;
+    // Whole files being synced and put under their names, beside the event
+    // loop (m_placingNow: on it; the rest under m_placingLock).
+    struct Placing {
+        int index = 0;
+        QString path;
+    };
+    QThreadPool m_placing;
+    int m_placingNow = 0;
+    QMutex m_placingLock;
+    QList<Placing> m_toPlace;
+    bool m_placerRuns = false;
     int m_done = 0;
     int m_missing = 0;
     QStringList m_refused;

@@ -165,3 +165,12 @@ TEST(PutInPlace, AFinishedFileTakesThePlaceOfTheOldOneOrOfALinkAndAMissingOneSay
 }
 
 } // namespace
+
+TEST(ReplacingFile, AFileSystemIsSyncedThroughAFolderOnItAndAMissingFolderSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(nurivox::file::SyncFileSystemOf(dir.path()), QString());
+    const QString missing = nurivox::file::SyncFileSystemOf(dir.filePath(QStringLiteral("gone")));
+    EXPECT_TRUE(missing.contains(QStringLiteral("No such file")) || missing.contains(QStringLiteral("not found"))) << missing.toStdString();
+}

@@ -162,4 +162,15 @@ QString PutInPlace(const QString& from, const QString& path, Sync sync)
     return {};
 }
 
+QString SyncFileSystemOf(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    const bool whole = ::syncfs(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    return whole ? QString() : systemReason(code);
+}
+
 } // namespace nurivox::file

@@ -56,4 +56,9 @@ enum class Sync { Data, None };
 // system's reason when it cannot be, else an empty text.
 [[nodiscard]] QString PutInPlace(const QString& from, const QString& path, Sync sync = Sync::Data);
 
+// Every file written on the file system that holds folder is on the disk: one
+// sync for many files (files put in place after it with Sync::None are then
+// whole under their names). Returns the system's reason when it cannot be.
+[[nodiscard]] QString SyncFileSystemOf(const QString& folder);
+
 } // namespace nurivox::file
