@@ -117,14 +117,12 @@ QString ReplacingFile::tryCommit()
     if (m_failure.isEmpty()) {
         const int fd = m_fd;
         m_fd = -1;
-        if (::close(fd) != 0)
-            fail(errno);
         // rename() replaces whatever has the target's name, a symbolic link
         // included, and never writes through it to the link's target.
-        else if (std::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) != 0)
-            fail(errno);
-        else
+        const bool placed = ::close(fd) == 0 && std::rename(m_temporary.constData(), QFile::encodeName(m_path).constData()) == 0;
+        if (placed)
             return {};
+        fail(errno);
         ::unlink(m_temporary.constData());
     }
     discard();
