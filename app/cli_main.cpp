@@ -24,13 +24,6 @@
 
 namespace {
 
-// The page a step's address belongs to: the control page's addresses come
-// from the control view, all others from the search view.
-nurivox::View sourceView(const nurivox::Step& step)
-{
-    return step.fromControlPage ? nurivox::View::Control : nurivox::View::Search;
-}
-
 // download:RECITER:RANGE: the reciter's files of the range fetched to their
 // end, each whole file one line, then the reciter made a voice.
 void download(nurivox::Reader& reader, const ReaderOptions& options, const QString& reciter, const QString& range)
@@ -68,7 +61,7 @@ void performStep(nurivox::Reader& reader, const ReaderOptions& options, const nu
         // Esc pressed while the page of the address is being made, when it
         // has its first row.
         reader.SetFirstRowHook([&reader] { reader.RequestStop(); });
-        reader.BeforeNavigate(sourceView(step), step.argument);
+        reader.BeforeNavigate(nurivox::SourceViewOf(step), step.argument);
         reader.SetFirstRowHook({});
         break;
     case StepKind::RightClick:
@@ -92,7 +85,7 @@ void performStep(nurivox::Reader& reader, const ReaderOptions& options, const nu
         download(reader, options, step.reciter, step.range);
         break;
     case StepKind::Address:
-        reader.BeforeNavigate(sourceView(step), step.argument);
+        reader.BeforeNavigate(nurivox::SourceViewOf(step), step.argument);
         break;
     default:
         // The rest are the reader's own (nurivox-cli decodes none of the window's).

@@ -46,4 +46,9 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     return true;
 }
 
+View SourceViewOf(const Step& step)
+{
+    return step.fromControlPage ? View::Control : View::Search;
+}
+
 } // namespace nurivox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/step.h"
+#include "ui/view.h"
 
 namespace nurivox {
 
@@ -11,5 +12,9 @@ class Reader;
 // bookmarks, copy:, zoom:, theme:, speed:, remove-reciter:, goto:, back and
 // forward. False when step is none of them; a failure is the reader's Error.
 bool PerformReaderStep(Reader& reader, const Step& step);
+
+// The view an address step's navigation comes from: the control page's
+// addresses from the control view, all others from the search view.
+View SourceViewOf(const Step& step);
 
 } // namespace nurivox

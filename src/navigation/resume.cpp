@@ -106,15 +106,10 @@ void Resume::PageShown(const QString& address, bool inPageSearch, bool startUp, 
     if (!inPageSearch)
         m_positionCommand = address;
     // The start's own page keeps nothing; a page without ayahs (a search that
-    // found none) leaves the reader where it was.
-    if (startUp || ayahAtTop <= 0)
-        return;
-    // Keeping the place is no reason for the page not to show.
-    try {
-        savePosition(ayahAtTop);
-    } catch (const Error& e) {
-        qCWarning(lcNavigation) << "where the reader is cannot be kept:" << e.message();
-    }
+    // found none) leaves the reader where it was, and keeping the place is no
+    // reason for the page not to show.
+    if (!startUp)
+        KeepPosition(ayahAtTop);
 }
 
 std::optional<Resume::Place> Resume::TakeLastPlace()

@@ -39,13 +39,6 @@ void settle()
     loop.exec();
 }
 
-// The page a step's address belongs to: the control page's addresses come
-// from the control view, all others from the search view.
-View sourceView(const Step& step)
-{
-    return step.fromControlPage ? View::Control : View::Search;
-}
-
 } // namespace
 
 StepRunner::StepRunner(MainWindow& window, Ui& screen, QStringList steps, QObject* parent)
@@ -153,7 +146,7 @@ void StepRunner::perform(const QString& text)
         // same step stops it in nurivox-cli.
         m_window.reader().SetFirstRowHook([this] { pressEsc(); });
         waitForHandling(before);
-        navigateWhenReady(m_window.view(sourceView(step)), step.argument, StepTimeoutMs / PollMs);
+        navigateWhenReady(m_window.view(SourceViewOf(step)), step.argument, StepTimeoutMs / PollMs);
         break;
     case StepKind::RightClick:
         main->callScript(QStringLiteral("rightClick"), {web::jsString(step.argument)});
@@ -184,7 +177,7 @@ void StepRunner::perform(const QString& text)
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
         waitForHandling(before);
-        navigateWhenReady(m_window.view(sourceView(step)), step.argument, StepTimeoutMs / PollMs);
+        navigateWhenReady(m_window.view(SourceViewOf(step)), step.argument, StepTimeoutMs / PollMs);
         break;
     default:
         // The reader's steps that make no page (bookmarks, copy, zoom) are done at once.
