@@ -95,10 +95,7 @@ bool ContentStore::KnowsMushafPlaces()
     // A folder made before the mushaf's divisions were known has no table of them,
     // and a content made from a script may know none.
     if (!m_mushafPlaces) {
-        const std::optional<qint64> tables
-            = db::FirstNumber(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), connection(),
-                {Value::text(QStringLiteral("MD_AyahPlace_TAB"))});
-        m_mushafPlaces = tables.value_or(0) > 0;
+        m_mushafPlaces = db::HasTable(connection(), QStringLiteral("MD_AyahPlace_TAB"));
         if (*m_mushafPlaces) {
             // A content made from a script may have the table and no rows in it.
             m_mushafPlaces

@@ -185,11 +185,6 @@ qint64 number(db::Connection& db, const QString& sql, const QList<db::Value>& va
     return db::FirstNumber(sql, db, values).value_or(0);
 }
 
-bool hasTable(db::Connection& db, const char* name)
-{
-    return number(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?"), {db::Value::text(QLatin1String(name))}) > 0;
-}
-
 void ensureLanguageTable(db::Connection& db)
 {
     db.Execute(schema::MasterLanguageStatement);
@@ -472,7 +467,7 @@ void addImportedRows(db::Connection& db, qint64 id, const QMap<int, QString>& te
         QStringLiteral(
             "INSERT INTO AP_Detail_TAB (DetailID, AyahRef, MasterID, Data, DataPos, DataRef, DataSearchable) VALUES (?, ?, ?, ?, "
             "NULL, NULL, ?)"));
-    const bool indexed = hasTable(db, schema::SearchIndexTable);
+    const bool indexed = db::HasTable(db, QLatin1String(schema::SearchIndexTable));
     std::unique_ptr<db::InsertStatement> index;
     if (indexed)
         index = std::make_unique<db::InsertStatement>(
@@ -531,7 +526,7 @@ void RemoveImportedText(db::Connection& db, const QString& name)
         {db::Value::text(schema::Imported), db::Value::text(kept)});
     if (id == 0)
         throw Error(Error::Kind::BadValue, QStringLiteral("no imported text is named %1").arg(kept));
-    if (hasTable(db, schema::SearchIndexTable))
+    if (db::HasTable(db, QLatin1String(schema::SearchIndexTable)))
         db.Execute(QStringLiteral("INSERT INTO AP_DetailSearch_FTS (AP_DetailSearch_FTS, rowid, Data, DataSearchable) "
                                   "SELECT 'delete', DetailID, Data, DataSearchable FROM AP_Detail_TAB WHERE MasterID = ?"),
             {db::Value::integer(id)});
@@ -545,7 +540,7 @@ void RemoveImportedText(db::Connection& db, const QString& name)
 QMap<qint64, QString> MasterLanguages(db::Connection& db)
 {
     QMap<qint64, QString> languages;
-    if (!hasTable(db, LanguageTable))
+    if (!db::HasTable(db, QLatin1String(LanguageTable)))
         return languages;
     db::Recordset r;
     r.Open(QStringLiteral("SELECT MasterID, Language FROM %1").arg(LanguageTable), db);

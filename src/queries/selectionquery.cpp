@@ -65,21 +65,13 @@ QStringList indexablePieces(const QString& keyword)
     return pieces;
 }
 
-bool hasSearchIndex(db::Connection& connection)
-{
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(QLatin1String(schema::SearchIndexTable)),
-        connection);
-    return !rs.Eof();
-}
-
 // The rows worth testing for a keyword: those whose text holds its trigrams.
 QString searchPrefilter(db::Connection& connection, bool useIndex, const QString& keyword)
 {
     if (!useIndex)
         return {};
     const QStringList pieces = indexablePieces(keyword);
-    if (pieces.isEmpty() || !hasSearchIndex(connection))
+    if (pieces.isEmpty() || !db::HasTable(connection, QLatin1String(schema::SearchIndexTable)))
         return {};
     QStringList phrases;
     for (QString phrase : pieces)

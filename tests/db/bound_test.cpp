@@ -42,3 +42,12 @@ TEST(BoundValues, AnExecuteBindsItsValuesAndAnInListTakesItsPlaceholders)
     EXPECT_THROW(WholeNumbers(QStringLiteral("5, 6 OR 1")), Error);
     EXPECT_TRUE(WholeNumbers(QString()).isEmpty());
 }
+
+TEST(BoundValues, HasTableNamesTablesAndNothingElse)
+{
+    auto c = makeMastersDb();
+    c->Execute(QStringLiteral("CREATE INDEX M_Data ON M (Data)"));
+    EXPECT_TRUE(HasTable(*c, QStringLiteral("M")));
+    EXPECT_FALSE(HasTable(*c, QStringLiteral("M_Data"))); // an index is no table
+    EXPECT_FALSE(HasTable(*c, QStringLiteral("M' OR '1' = '1")));
+}

@@ -374,4 +374,12 @@ std::optional<qint64> FirstNumber(const QString& sql, Connection& connection, co
     return static_cast<qint64>(rs.Field(0).toDouble());
 }
 
+bool HasTable(Connection& connection, const QString& name)
+{
+    return FirstNumber(
+               QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), connection, {Value::text(name)})
+               .value_or(0)
+        > 0;
+}
+
 } // namespace nurivox::db

@@ -169,4 +169,8 @@ std::optional<qint64> FirstNumber(const QString& sql, Connection& connection);
 // The same with the statement's ? placeholders bound to values, in order.
 std::optional<qint64> FirstNumber(const QString& sql, Connection& connection, const QList<Value>& values);
 
+// The database has a table (a virtual one included) of that name: a folder
+// made by an older builder may lack one that a newer adds.
+bool HasTable(Connection& connection, const QString& name);
+
 } // namespace nurivox::db
