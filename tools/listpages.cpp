@@ -58,6 +58,9 @@ select { flex: 1 1 0; min-width: 0; padding: 0 2px; }
 select.arabic { font: 16px Amiri, serif; }
 /* Three lists share the surah strip, each by the width of its longest caption. */
 #cmbSurah { flex-grow: 4.6; } #cmbParah { flex-grow: 2.6; } #cmbRoot { flex-grow: 2.2; }
+/* The mushaf's three lists share what is left of the top row: a narrower face, and each as wide as its longest entry
+   ("Page 604 · 112:1") where the row has the room, so that the entry chosen is shown whole. */
+#cmbPage, #cmbHizb, #cmbRuku { flex: 1 1 auto; font-stretch: condensed; padding: 0; }
 input { flex: 3 1 0; min-width: 0; padding: 0 6px; }
 button { flex: 0 0 auto; padding: 0 12px; background: #dcf3dc; cursor: pointer; }
 </style>
@@ -110,18 +113,26 @@ void writeMushafPage(db::Connection& c, const QString& folder)
                 .arg(QLatin1String(column), caption));
     };
     const QList<Entry> pages = divisions("PageNo", QStringLiteral("'Page ' || p.PageNo"));
-    // A hizb has four quarters: "Hizb 3", "Hizb 3 ¼", "Hizb 3 ½", "Hizb 3 ¾".
-    const QList<Entry> quarters = divisions("HizbQuarterNo",
+    // A hizb has four quarters, each named by the mark it begins at: "Hizb 3"
+    // (the hizb's own mark), "Hizb 3 ¼", "Hizb 3 ½" and "Hizb 3 ¾". The list
+    // says "Hizb 3" for the whole hizb, its four quarters ("9-12"), and each
+    // fraction for the quarter that begins at its mark.
+    QList<Entry> hizbs = divisions("HizbQuarterNo",
         QStringLiteral("'Hizb ' || ((p.HizbQuarterNo - 1) / 4 + 1) || CASE (p.HizbQuarterNo - 1) % 4 WHEN 1 THEN ' ¼' WHEN 2 THEN "
                        "' ½' WHEN 3 THEN ' ¾' ELSE '' END"));
+    for (Entry& hizb : hizbs) {
+        const int quarter = hizb.value.toInt();
+        if ((quarter - 1) % 4 == 0)
+            hizb.value = QStringLiteral("%1-%2").arg(quarter).arg(quarter + 3);
+    }
     const QList<Entry> rukus = divisions("RukuNo", QStringLiteral("'Ruku ' || p.RukuNo"));
     save(folder, QStringLiteral("WebPage.Htm"),
         page(QStringLiteral("Mushaf pages, hizb quarters and rukus"), QStringLiteral("ltr"),
             list(QStringLiteral("cmbPage"), QStringLiteral("Page"), QStringLiteral("Read a page of the mushaf (the common Madani print)"),
                 QStringLiteral("Page"), pages, false)
                 + QLatin1Char('\n')
-                + list(QStringLiteral("cmbHizb"), QStringLiteral("Hizb"), QStringLiteral("Read a quarter of a hizb"),
-                    QStringLiteral("Hizb"), quarters, false)
+                + list(QStringLiteral("cmbHizb"), QStringLiteral("Hizb"), QStringLiteral("Read a hizb or a quarter of a hizb"),
+                    QStringLiteral("Hizb"), hizbs, false)
                 + QLatin1Char('\n')
                 + list(QStringLiteral("cmbRuku"), QStringLiteral("Ruku"), QStringLiteral("Read a ruku"), QStringLiteral("Ruku"), rukus,
                     false)));
@@ -156,13 +167,15 @@ function search() {
 
 void writeListPages(db::Connection& c, const QString& folder)
 {
-    // Surahs by number with their names where the catalogue has them. A
-    // left-to-right mark after the number's point keeps "1." together at the
-    // start of the caption in the right-to-left list (not ".1").
+    // Surahs by number with their names where the catalogue has them. In the
+    // right-to-left list the point between the number and a right-to-left
+    // name took the list's direction and was drawn before the number (".1");
+    // left-to-right marks on both sides of "1." make it one left-to-right
+    // piece, drawn as "1." at the start of the caption.
     // Where the content knows the mushaf's pages, a surah and a para name the page they begin on.
     QList<Entry> surahs = query(c,
         QStringLiteral(
-            "SELECT a.SurahNo, a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') || COALESCE(' · p. ' || "
+            "SELECT a.SurahNo, char(8206) || a.SurahNo || '.' || char(8206) || ' ' || COALESCE(s.Surah, '') || COALESCE(' · p. ' || "
             "(SELECT p.PageNo FROM MD_Ayah_TAB f JOIN MD_AyahPlace_TAB p ON p.AyahRef = f.AyahRef WHERE f.SurahNo = a.SurahNo ORDER "
             "BY f.AyahRef LIMIT 1), '') FROM (SELECT DISTINCT SurahNo FROM MD_Ayah_TAB) a LEFT JOIN MD_Surah_TAB s ON s.SurahNo = "
             "a.SurahNo ORDER BY a.SurahNo"));

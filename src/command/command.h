@@ -15,7 +15,7 @@ enum class CommandKind {
     Root, // "Root"
     Subject, // "Subject"
     Page, // "Page": a page of the common Madani mushaf, 1 to 604
-    HizbQuarter, // "Hizb": a quarter of a hizb, 1 to 240
+    HizbQuarter, // "Hizb": a quarter of a hizb, 1 to 240, or a run of them ("9-12", a whole hizb)
     Ruku, // "Ruku": a ruku, 1 to 556
     Search, // "Search", "Search_UR", "Search_AR", "Search_EN"
     Row, // any name that begins with "Row": the page on show again, with the masters as they are now

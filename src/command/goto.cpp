@@ -17,7 +17,8 @@ namespace {
 }
 
 // A name as it is compared: letters only, folded, without the article.
-// Arabic loses its marks and keeps one form of alif, ya and ta marbuta.
+// Arabic loses its marks and keeps one form of alif, ya and ta marbuta; Urdu's
+// own ya, ha and kaf are read as Arabic's ("الکہف" is الكهف).
 QString nameKey(const QString& name)
 {
     QString key;
@@ -27,10 +28,12 @@ QString nameKey(const QString& name)
             continue; // harakat, superscript alif, tatweel
         if (u == 0x0622 || u == 0x0623 || u == 0x0625 || u == 0x0671)
             c = QChar(0x0627);
-        else if (u == 0x0649)
+        else if (u == 0x0649 || u == 0x06CC || u == 0x06D2)
             c = QChar(0x064A);
-        else if (u == 0x0629)
+        else if (u == 0x0629 || u == 0x06C1 || u == 0x06C2 || u == 0x06C3 || u == 0x06BE)
             c = QChar(0x0647);
+        else if (u == 0x06A9)
+            c = QChar(0x0643);
         if (c.isLetter())
             key += c;
     }

@@ -316,6 +316,20 @@ QString WholeQuranFirstStep(db::Connection& connection, bool useIndex, const QSt
         + searchPrefilter(connection, useIndex, keyword) + QStringLiteral(") ORDER By AP_Detail_TAB.AyahRef");
 }
 
+namespace {
+// The test of a mushaf division's number: "= 9"; a run of hizb quarters
+// "9-12" (a whole hizb, as the list offers it) is "BETWEEN 9 AND 12".
+QString divisionTest(CommandKind kind, const QString& value)
+{
+    const qsizetype dash = value.indexOf(u'-', 1);
+    if (kind != CommandKind::HizbQuarter || dash < 0)
+        return QStringLiteral("= ") + runtime::WholeNumberText(value, "mushaf division");
+    return QStringLiteral("BETWEEN %1 AND %2")
+        .arg(runtime::WholeNumberText(value.left(dash).trimmed(), "hizb quarter"),
+            runtime::WholeNumberText(value.mid(dash + 1).trimmed(), "hizb quarter"));
+}
+} // namespace
+
 QString BuildSelectionQuery(SelectionContext& context, const Command& command, QString& value, qint64& count, QString* ayahRefsRead)
 {
     ShownPage& page = context.page;
@@ -343,8 +357,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     case CommandKind::Ruku: {
         // The mushaf's divisions are runs of ayahs, as a para is.
         const char* column = command.kind == CommandKind::Page ? "PageNo" : command.kind == CommandKind::Ruku ? "RukuNo" : "HizbQuarterNo";
-        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.AyahRef IN (SELECT AyahRef FROM MD_AyahPlace_TAB WHERE %1 = %2)")
-                        .arg(QLatin1String(column), runtime::WholeNumberText(value, "mushaf division"))
+        condition = QStringLiteral(" WHERE ((MD_Ayah_TAB.AyahRef IN (SELECT AyahRef FROM MD_AyahPlace_TAB WHERE %1 %2)")
+                        .arg(QLatin1String(column), divisionTest(command.kind, value))
             + masterCondition();
         break;
     }

@@ -96,7 +96,7 @@ TEST(ListPages, FixtureFolderListsItsOwnContent)
     const QString page = QString::fromUtf8(f.readAll());
     const auto surahs = options(page, QStringLiteral("cmbSurah"));
     ASSERT_EQ(surahs.size(), 3);
-    EXPECT_EQ(surahs[1].second, QStringLiteral("1.\u200E Al-Fatiha")) << "the number reads first in the right-to-left list";
+    EXPECT_EQ(surahs[1].second, QStringLiteral("\u200E1.\u200E Al-Fatiha")) << "the number reads first in the right-to-left list";
 }
 
 TEST(ListPages, DemoFolderListsEveryValueSortedInArabicOrder)
@@ -130,19 +130,25 @@ TEST(ListPages, DemoFolderListsTheMushafsPagesHizbQuartersAndRukus)
         const char* last;
         const char* pick;
         qsizetype at;
+        const char* value; // of the entry picked
     };
-    for (const Division& d : {Division {"cmbPage", "Page", 604, "Page 1 · 1:1", "Page 604 · 112:1", "Page 50 · 3:1", 50},
-             Division {"cmbHizb", "Hizb", 240, "Hizb 1 · 1:1", "Hizb 60 ¾ · 100:9", "Hizb 1 ¼ · 2:26", 2},
-             Division {"cmbRuku", "Ruku", 556, "Ruku 1 · 1:1", "Ruku 556 · 114:1", "Ruku 2 · 2:1", 2}}) {
+    // "Hizb 1" is the whole hizb ("1-4"), "Hizb 1 ¼" the quarter that begins at its mark.
+    for (const Division& d : {Division {"cmbPage", "Page", 604, "Page 1 · 1:1", "Page 604 · 112:1", "Page 50 · 3:1", 50, "50"},
+             Division {"cmbHizb", "Hizb", 240, "Hizb 1 · 1:1", "Hizb 60 ¾ · 100:9", "Hizb 1 ¼ · 2:26", 2, "2"},
+             Division {"cmbRuku", "Ruku", 556, "Ruku 1 · 1:1", "Ruku 556 · 114:1", "Ruku 2 · 2:1", 2, "2"}}) {
         SCOPED_TRACE(d.id);
         const auto entries = options(mushaf, QLatin1String(d.id));
         ASSERT_EQ(entries.size(), d.count + 1);
         EXPECT_EQ(entries[1].second, QString::fromUtf8(d.first));
         EXPECT_EQ(entries.last().second, QString::fromUtf8(d.last));
         EXPECT_EQ(entries[d.at].second, QString::fromUtf8(d.pick));
-        EXPECT_EQ(entries[d.at].first, QString::number(d.at));
+        EXPECT_EQ(entries[d.at].first, QLatin1String(d.value));
         EXPECT_TRUE(mushaf.contains(QStringLiteral("choose('%1', this)").arg(QLatin1String(d.command))));
     }
+    const auto hizbs = options(mushaf, QStringLiteral("cmbHizb"));
+    EXPECT_EQ(hizbs[1].first, QStringLiteral("1-4"));
+    EXPECT_EQ(hizbs[hizbs.size() - 4].first, QStringLiteral("237-240"));
+    EXPECT_EQ(hizbs[hizbs.size() - 4].second, QStringLiteral("Hizb 60 · 87:1"));
     const QString surah = read("WebSurah.Htm");
     EXPECT_TRUE(options(surah, QStringLiteral("cmbSurah"))[3].second.endsWith(QStringLiteral(" · p. 50")))
         << options(surah, QStringLiteral("cmbSurah"))[3].second.toStdString();

@@ -34,7 +34,8 @@ TEST(GoTo, ReadsNumbersAndNamesSpeltLoosely)
              Case {"114", 114, 1}, Case {"Al-Baqarah", 2, 1}, Case {"baqara", 2, 1}, Case {"Baqarah 255", 2, 255}, Case {"al kahf", 18, 1},
              Case {"Kahf:10", 18, 10}, Case {"kahaf 10", 18, 10}, Case {"ash shams", 91, 1}, Case {"shams", 91, 1}, Case {"yasin", 36, 1},
              Case {"Ya-Sin 1", 36, 1}, Case {"الكهف", 18, 1}, Case {"كهف 10", 18, 10}, Case {"البقرة:٢٥٥", 2, 255}, Case {"١٨:١٠", 18, 10},
-             Case {"fatiha", 1, 1}, Case {"ikhlas", 112, 1}}) {
+             // Urdu writes the names with its own kaf, ha and ya.
+             Case {"الکہف 10", 18, 10}, Case {"البقرہ", 2, 1}, Case {"fatiha", 1, 1}, Case {"ikhlas", 112, 1}}) {
         SCOPED_TRACE(c.typed);
         if (c.surah < 0) {
             EXPECT_THROW(ParseGoTo(QString::fromUtf8(c.typed), surahs), Error);
