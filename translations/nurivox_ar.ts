@@ -379,7 +379,7 @@
         <translation>من اليسار إلى اليمين</translation>
     </message>
     <message>
-        <source>The reader's own for the direction</source>
+        <source>The reader&apos;s own for the direction</source>
         <translation>خط البرنامج المناسب للاتجاه</translation>
     </message>
     <message>
@@ -421,6 +421,20 @@
     <message>
         <source>&amp;Import</source>
         <translation>استيراد (&amp;I)</translation>
+    </message>
+    <message>
+        <source>One ayah a line, surah|ayah|text, for example:
+1|1|In the name of God, the Most Gracious, the Most Merciful
+or CSV or TSV with surah, ayah and text columns (a first line may name them). UTF-8; a line that begins with # is a comment.</source>
+        <translation>آية في كل سطر، سورة|آية|نص، مثلًا:
+1|1|بسم الله الرحمن الرحيم
+أو ملف CSV أو TSV فيه أعمدة السورة والآية والنص (وقد يسمّيها السطر الأول). ترميز UTF-8؛ والسطر الذي يبدأ بـ # تعليق.</translation>
+    </message>
+    <message>
+        <source>%1 came in: %2 ayahs have a text in it, %3 have none.
+Choose it for a row of the control page to read it beside the other texts.</source>
+        <translation>أُضيف %1: لـ %2 آية نص فيه، و%3 بلا نص.
+اختره لصف من صفوف صفحة التحكم لتقرأه بجانب النصوص الأخرى.</translation>
     </message>
 </context>
 <context>
@@ -666,10 +680,6 @@
         <translation>.:: نوريفوكس ::. اذهب إلى</translation>
     </message>
     <message>
-        <source>Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):</source>
-        <translation>سورة وآية (2:255)، أو سورة (2)، أو اسم سورة (الكهف 10):</translation>
-    </message>
-    <message>
         <source>Please use [right-click] to listen audio files linked to Ayah...</source>
         <translation>انقر [بالزر الأيمن] على الآية لسماع تلاوتها...</translation>
     </message>
@@ -726,7 +736,7 @@
         <translation>اتباع سطح المكتب</translation>
     </message>
     <message>
-        <source>the desktop's language</source>
+        <source>the desktop&apos;s language</source>
         <translation>لغة سطح المكتب</translation>
     </message>
     <message>
@@ -822,10 +832,6 @@
         <translation>اقرأ صفحة من المصحف (طبعة المدينة المعتادة)</translation>
     </message>
     <message>
-        <source>Read a quarter of a hizb</source>
-        <translation>اقرأ ربع حزب</translation>
-    </message>
-    <message>
         <source>Read a ruku</source>
         <translation>اقرأ ركوعًا</translation>
     </message>
@@ -844,6 +850,24 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>الحجم الأصلي (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Surah and ayah (2:255), a surah (2), a surah&apos;s name (Al-Kahf 10, الكهف), or a page of the mushaf (p 50):</source>
+        <translation>سورة وآية (2:255)، أو سورة (2)، أو اسم سورة (الكهف 10، Al-Kahf)، أو صفحة من المصحف (p 50):</translation>
+    </message>
+    <message>
+        <source>The first number counts what the search found: the places of the word or root,
+the ayahs of the subject, or the ayahs whose texts (shown or not) hold the keyword;
+it is 0 on a surah, para or mushaf page, where nothing is searched.
+The second number counts the ayahs on the page.</source>
+        <translation>العدد الأول هو ما وجده البحث: مواضع الكلمة أو الجذر،
+أو آيات الموضوع، أو الآيات التي تحوي نصوصها (المعروضة وغير المعروضة) الكلمة المبحوث عنها؛
+وهو 0 في صفحة سورة أو جزء أو صفحة مصحف، إذ لا بحث فيها.
+والعدد الثاني هو عدد الآيات في الصفحة.</translation>
+    </message>
+    <message>
+        <source>Read a hizb or a quarter of a hizb</source>
+        <translation>اقرأ حزبًا أو ربع حزب</translation>
     </message>
 </context>
 <context>
@@ -955,7 +979,7 @@
         <translation>الموضع في التلاوة</translation>
     </message>
     <message>
-        <source>Time played of the recitation's length</source>
+        <source>Time played of the recitation&apos;s length</source>
         <translation>الوقت المنقضي من مدة التلاوة</translation>
     </message>
     <message>

@@ -379,7 +379,7 @@
         <translation>بائیں سے دائیں</translation>
     </message>
     <message>
-        <source>The reader's own for the direction</source>
+        <source>The reader&apos;s own for the direction</source>
         <translation>سمت کے مطابق پروگرام کا اپنا فونٹ</translation>
     </message>
     <message>
@@ -421,6 +421,20 @@
     <message>
         <source>&amp;Import</source>
         <translation>درآمد (&amp;I)</translation>
+    </message>
+    <message>
+        <source>One ayah a line, surah|ayah|text, for example:
+1|1|In the name of God, the Most Gracious, the Most Merciful
+or CSV or TSV with surah, ayah and text columns (a first line may name them). UTF-8; a line that begins with # is a comment.</source>
+        <translation>ہر سطر میں ایک آیت، سورت|آیت|متن، مثلاً:
+1|1|اللہ کے نام سے جو بڑا مہربان نہایت رحم والا ہے
+یا CSV یا TSV فائل جس میں سورت، آیت اور متن کے کالم ہوں (پہلی سطر ان کے نام بتا سکتی ہے)۔ UTF-8؛ # سے شروع ہونے والی سطر تبصرہ ہے۔</translation>
+    </message>
+    <message>
+        <source>%1 came in: %2 ayahs have a text in it, %3 have none.
+Choose it for a row of the control page to read it beside the other texts.</source>
+        <translation>%1 شامل ہو گیا: %2 آیات کا متن اس میں ہے، %3 کا نہیں۔
+اسے دوسرے متون کے ساتھ پڑھنے کے لیے کنٹرول صفحے کی کسی قطار کے لیے چنیں۔</translation>
     </message>
 </context>
 <context>
@@ -666,10 +680,6 @@
         <translation>.:: نوریووکس ::. جائیں</translation>
     </message>
     <message>
-        <source>Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):</source>
-        <translation>سورت اور آیت (2:255)، سورت (2)، یا سورت کا نام (الكهف 10):</translation>
-    </message>
-    <message>
         <source>Please use [right-click] to listen audio files linked to Ayah...</source>
         <translation>آیت کی تلاوت سننے کے لیے اس پر [دایاں کلک] کریں...</translation>
     </message>
@@ -726,7 +736,7 @@
         <translation>ڈیسک ٹاپ کے مطابق</translation>
     </message>
     <message>
-        <source>the desktop's language</source>
+        <source>the desktop&apos;s language</source>
         <translation>ڈیسک ٹاپ کی زبان</translation>
     </message>
     <message>
@@ -822,10 +832,6 @@
         <translation>مصحف کا ایک صفحہ پڑھیں (عام مدنی طباعت)</translation>
     </message>
     <message>
-        <source>Read a quarter of a hizb</source>
-        <translation>حزب کا ایک ربع پڑھیں</translation>
-    </message>
-    <message>
         <source>Read a ruku</source>
         <translation>ایک رکوع پڑھیں</translation>
     </message>
@@ -844,6 +850,24 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>اصل سائز (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Surah and ayah (2:255), a surah (2), a surah&apos;s name (Al-Kahf 10, الكهف), or a page of the mushaf (p 50):</source>
+        <translation>سورت اور آیت (2:255)، سورت (2)، سورت کا نام (الکہف 10، Al-Kahf)، یا مصحف کا صفحہ (p 50):</translation>
+    </message>
+    <message>
+        <source>The first number counts what the search found: the places of the word or root,
+the ayahs of the subject, or the ayahs whose texts (shown or not) hold the keyword;
+it is 0 on a surah, para or mushaf page, where nothing is searched.
+The second number counts the ayahs on the page.</source>
+        <translation>پہلا عدد وہ ہے جو تلاش کو ملا: لفظ یا مادے کے مقامات،
+موضوع کی آیات، یا وہ آیات جن کے متون (دکھائے گئے ہوں یا نہیں) میں تلاش کا لفظ ہے؛
+سورت، پارے یا مصحف کے صفحے پر یہ 0 ہوتا ہے، کیونکہ وہاں کچھ تلاش نہیں کیا جاتا۔
+دوسرا عدد صفحے پر آیات کی تعداد ہے۔</translation>
+    </message>
+    <message>
+        <source>Read a hizb or a quarter of a hizb</source>
+        <translation>کوئی حزب یا حزب کا چوتھائی حصہ پڑھیں</translation>
     </message>
 </context>
 <context>
@@ -955,7 +979,7 @@
         <translation>تلاوت میں مقام</translation>
     </message>
     <message>
-        <source>Time played of the recitation's length</source>
+        <source>Time played of the recitation&apos;s length</source>
         <translation>تلاوت کی کل مدت میں سے گزرا وقت</translation>
     </message>
     <message>

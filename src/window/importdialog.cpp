@@ -22,7 +22,7 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
 {
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(tr("Import a Translation or Commentary"));
-    resize(560, 300);
+    resize(560, 340);
     m_file->setObjectName(QStringLiteral("TxtImportFile"));
     m_name->setObjectName(QStringLiteral("TxtImportName"));
     m_type->setObjectName(QStringLiteral("CmbImportType"));
@@ -52,7 +52,19 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     fileRow->addWidget(m_file);
     fileRow->addWidget(choose);
     auto* form = new QFormLayout;
-    form->addRow(tr("&File:"), fileRow);
+    // A row of a layout gets no buddy from the form, and a label without one shows its "&".
+    auto* fileLabel = new QLabel(tr("&File:"), this);
+    fileLabel->setBuddy(m_file);
+    form->addRow(fileLabel, fileRow);
+    auto* format = new QLabel(tr("One ayah a line, surah|ayah|text, for example:\n"
+                                 "1|1|In the name of God, the Most Gracious, the Most Merciful\n"
+                                 "or CSV or TSV with surah, ayah and text columns (a first line may name them). "
+                                 "UTF-8; a line that begins with # is a comment."),
+        this);
+    format->setObjectName(QStringLiteral("LblImportFormat"));
+    format->setWordWrap(true);
+    format->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), format);
     form->addRow(tr("&Name:"), m_name);
     form->addRow(tr("&Type:"), m_type);
     form->addRow(tr("&Language:"), m_language);
@@ -89,6 +101,11 @@ bool ImportDialog::importChosen()
             request.font = m_font->text().trimmed();
             const ImportReport report = m_reader.importedTexts().Import(request);
             m_status->setText(ImportReportText(report, request.name));
+            m_confirmation = tr("%1 came in: %2 ayahs have a text in it, %3 have none.\n"
+                                "Choose it for a row of the control page to read it beside the other texts.")
+                                 .arg(request.name)
+                                 .arg(report.ayahs)
+                                 .arg(report.missing);
             done = true;
         },
         [this](const QString& message) { m_status->setText(message); });

@@ -15,7 +15,8 @@ namespace nurivox::window {
 // Brings a translation or commentary in: the file (surah|ayah|text lines,
 // CSV or TSV), its name, whether it is a translation or a commentary, its
 // language, direction and font. A file the reader refuses is named with its
-// line and what is wrong, and the dialog stays open with nothing changed.
+// line and what is wrong, and the dialog stays open with nothing changed; a
+// file taken closes it, and the window confirms what came in.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     QLabel* status() const { return m_status; }
     // Imports what the fields say, as the Import button does; true when it came in.
     bool importChosen();
+    // What the window tells the user once the dialog closed on an import.
+    QString confirmation() const { return m_confirmation; }
 
 private:
     Reader& m_reader;
@@ -41,6 +44,7 @@ private:
     QComboBox* m_direction;
     QLineEdit* m_font;
     QLabel* m_status;
+    QString m_confirmation;
 };
 
 } // namespace nurivox::window

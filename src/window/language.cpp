@@ -1,10 +1,12 @@
 #include "language.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
 
 namespace nurivox::window {
@@ -37,6 +39,36 @@ QString CurrentLanguage()
     return current();
 }
 
+namespace {
+// The desktop's own sans-serif faces lack Urdu's own letters (ہ ھ ی ک ے):
+// each such letter was drawn from another face, apart from its neighbours, so
+// words fell apart ("نہیں" in pieces). In Urdu the widgets take a Naskh face
+// that holds every letter of the language first; the desktop's faces stay
+// behind it for what the Naskh face lacks (Latin). The desktop may give
+// menus, tooltips and message boxes faces of their own: those too.
+void useFontsFor(const QString& language)
+{
+    static const std::array<const char*, 5> classes {nullptr, "QMenu", "QMenuBar", "QToolTip", "QMessageBox"};
+    static const auto desktop = [] {
+        std::array<QFont, classes.size()> fonts;
+        for (std::size_t i = 0; i < classes.size(); ++i)
+            fonts.at(i) = classes.at(i) ? QApplication::font(classes.at(i)) : QApplication::font();
+        return fonts;
+    }();
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        QFont font = desktop.at(i);
+        if (language == QLatin1String("ur"))
+            font.setFamilies(QStringList {UrduFamily()} + desktop.at(i).families());
+        QApplication::setFont(font, classes.at(i));
+    }
+}
+} // namespace
+
+QString UrduFamily()
+{
+    return QStringLiteral("Noto Naskh Arabic");
+}
+
 void UseLanguage(const QString& language)
 {
     // Kept for as long as they are installed.
@@ -60,7 +92,20 @@ void UseLanguage(const QString& language)
             || qt->load(QStringLiteral(":/i18n/qtbase_%1.qm").arg(language)))
             QApplication::installTranslator(qt.get());
     }
+    useFontsFor(current());
     QGuiApplication::setLayoutDirection(english ? Qt::LeftToRight : Qt::RightToLeft);
+}
+
+QString TranslatedInto(const QString& language, const char* context, const char* text)
+{
+    const QString english = QString::fromUtf8(text);
+    if (language == QLatin1String("en") || !InterfaceLanguages().contains(language))
+        return english;
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/nurivox_%1.qm").arg(language)))
+        return english;
+    const QString translated = translator.translate(context, text);
+    return translated.isEmpty() ? english : translated;
 }
 
 QString LanguageName(const QString& language)

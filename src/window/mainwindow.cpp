@@ -321,7 +321,13 @@ void MainWindow::showImport()
 {
     ImportDialog dialog(this, m_reader);
     emit importShown(&dialog);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Told without waiting for an answer: the text is already in the control page's lists.
+    auto* confirmation = new QMessageBox(QMessageBox::Information, tr(".:: Nurivox ::."), dialog.confirmation(), QMessageBox::Ok, this);
+    confirmation->setObjectName(QStringLiteral("MsgImported"));
+    confirmation->setAttribute(Qt::WA_DeleteOnClose);
+    confirmation->open();
 }
 
 void MainWindow::showBookmarks()
@@ -386,7 +392,8 @@ void MainWindow::askGoTo()
 {
     bool ok = false;
     const QString text = QInputDialog::getText(this, tr(".:: Nurivox ::. Go to"),
-        tr("Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):"), QLineEdit::Normal, QString(), &ok);
+        tr("Surah and ayah (2:255), a surah (2), a surah's name (Al-Kahf 10, الكهف), or a page of the mushaf (p 50):"), QLineEdit::Normal,
+        QString(), &ok);
     if (ok && !text.trimmed().isEmpty())
         goTo(text);
 }

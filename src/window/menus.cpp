@@ -274,7 +274,13 @@ void MainWindow::addLanguages(QMenu& menu)
             handleEvent("language", [&] {
                 m_reader.preferences().KeepValue(QStringLiteral("language"), code);
                 const QString chosen = code == QLatin1String("system") ? tr("the desktop's language") : LanguageName(code);
-                QMessageBox::information(this, tr(".:: Nurivox ::."), tr("Nurivox speaks %1 from its next start.").arg(chosen));
+                static const char* const notice = QT_TR_NOOP("Nurivox speaks %1 from its next start.");
+                QString said = tr(notice).arg(chosen);
+                // Said in the language chosen too: a user who cannot read the one in use reads the other.
+                const QString next = ChooseLanguage(QString(), code, QLocale::system());
+                if (next != m_language)
+                    said += QStringLiteral("\n\n") + TranslatedInto(next, "nurivox::window::MainWindow", notice).arg(LanguageName(next));
+                QMessageBox::information(this, tr(".:: Nurivox ::."), said);
             });
         });
     }

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "findbar.h"
+#include "language.h"
 #include "recitation.h"
 #include "resultview.h"
 #include "sliderimage.h"
@@ -118,7 +119,12 @@ void MainWindow::createViews()
 
     m_resultsLabel = new QLabel(tr("  Search Result(s):  "), area);
     m_resultsLabel->setObjectName(QStringLiteral("LblSearch"));
-    m_resultsLabel->setToolTip(tr("Search results statistics..."));
+    // "0/7" on a surah page puzzles: below its hint, plain words say what the two numbers count.
+    m_resultsLabel->setToolTip(tr("Search results statistics...") + QLatin1Char('\n')
+        + tr("The first number counts what the search found: the places of the word or root,\n"
+             "the ayahs of the subject, or the ayahs whose texts (shown or not) hold the keyword;\n"
+             "it is 0 on a surah, para or mushaf page, where nothing is searched.\n"
+             "The second number counts the ayahs on the page."));
     m_resultsLabel->setAccessibleDescription(tr("How many ayahs the page on show holds"));
     m_resultsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_resultsLabel->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
@@ -170,11 +176,14 @@ void MainWindow::givePagesTheirWords()
         QT_TR_NOOP("Search where the list says"), QT_TR_NOOP("Read a surah"), QT_TR_NOOP("Read a para (juz)"),
         QT_TR_NOOP("Every ayah with a word of this root"), QT_TR_NOOP("Every ayah with this word"),
         QT_TR_NOOP("Every ayah on this subject"), QT_TR_NOOP("Read a page of the mushaf (the common Madani print)"),
-        QT_TR_NOOP("Read a quarter of a hizb"), QT_TR_NOOP("Read a ruku")};
+        QT_TR_NOOP("Read a hizb or a quarter of a hizb"), QT_TR_NOOP("Read a ruku")};
     if (m_language != QLatin1String("en")) {
         for (const char* word : english)
             words.insert(QString::fromUtf8(word), tr(word));
         words.insert(QStringLiteral("__direction"), QStringLiteral("rtl"));
+        words.insert(QStringLiteral("__language"), m_language);
+        if (m_language == QLatin1String("ur"))
+            words.insert(QStringLiteral("__font"), UrduFamily());
     }
     words.insert(QStringLiteral("__folderOf"), tr("The folder of %1"));
     web::WebView::setPageWords(QString::fromUtf8(QJsonDocument(words).toJson(QJsonDocument::Compact)));

@@ -604,6 +604,11 @@
             });
         });
         if (words.__direction && !controlPage) document.documentElement.dir = words.__direction;
+        // The window's language and its face for it: a face that lacks a letter of the
+        // language has it drawn from another, apart from its neighbours (Urdu's ہ).
+        if (words.__language) document.documentElement.lang = words.__language;
+        if (words.__font && document.body)
+            document.body.style.fontFamily = '"' + words.__font + '", ' + getComputedStyle(document.body).fontFamily;
     }
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translateWords);
     else translateWords();
