@@ -98,7 +98,7 @@ bool ArrangeControls(WindowLayout& l, float w, float h)
 
         l.webPage.top = l.webSearch.top + 50;
         l.webPage.left = l.picSearch.left + l.picSearch.width + ListGap;
-        l.webPage.width = std::max(0.0f, std::min(5400.0f, l.image1.left - ListGap - l.webPage.left));
+        l.webPage.width = std::max(0.0f, std::min(MaxPageListsWidth, l.image1.left - ListGap - l.webPage.left));
 
         l.webMain.top = l.webControl.top;
         l.webMain.left = 0;

@@ -35,8 +35,10 @@ struct WindowLayout {
 // The widest the control pane grows, however wide the window: room for the
 // longest names of the texts and recitations in its lists.
 constexpr int MaxPaneWidth = 5100;
-// The mushaf's lists show only where they have this much room.
+// The mushaf's lists show only where they have this much room, and take at
+// most this much: room for the longest entry of each ("Page 604 · 112:1").
 constexpr float MinPageListsWidth = 2400;
+constexpr float MaxPageListsWidth = 6600;
 
 struct TwipsSize {
     float width = 0;

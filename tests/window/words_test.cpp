@@ -229,3 +229,32 @@ TEST_F(ReaderWindow, TheNoticeOfAChosenLanguageIsWrittenInThatLanguageToo)
 }
 
 } // namespace
+
+namespace {
+
+// The mushaf's lists show the entry chosen whole, the longest of each list
+// too, in a window as wide as it opens on a screen 1440 pixels wide.
+TEST_F(ReaderWindow, TheMushafListsShowTheirLongestEntriesWhole)
+{
+    window->resize(1296, window->height());
+    ASSERT_TRUE(waitUntil([&] { return view(View::Page)->width() >= 400; }, 5000)) << view(View::Page)->width();
+    for (const char* id : {"cmbPage", "cmbHizb", "cmbRuku"}) {
+        SCOPED_TRACE(id);
+        // The widest caption drawn as the list draws it, and the room the list has for it.
+        const QVariantList sizes = js(view(View::Page),
+            QStringLiteral(
+                "(function(){var l=document.getElementById('%1'),s=getComputedStyle(l),t=document.createElement('span');"
+                "['fontFamily','fontSize','fontStretch','fontWeight'].forEach(function(k){t.style[k]=s[k];});"
+                "t.style.whiteSpace='pre';document.body.appendChild(t);var widest=0;"
+                "for(var "
+                "i=1;i<l.options.length;i++){t.textContent=l.options[i].text;widest=Math.max(widest,t.getBoundingClientRect().width);}"
+                "t.remove();return [widest,l.clientWidth];})()")
+                .arg(QLatin1String(id)))
+                                       .toList();
+        ASSERT_EQ(sizes.size(), 2);
+        // The list's own arrow takes about 20 pixels of its width.
+        EXPECT_LE(sizes[0].toDouble() + 20, sizes[1].toDouble()) << "the longest entry is cut";
+    }
+}
+
+} // namespace
