@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur">
 <context>
+    <name>Bookmarks</name>
+    <message>
+        <source>.:: Nurivox ::. Bookmarks</source>
+        <translation>.:: نوریووکس ::. بک مارکس</translation>
+    </message>
+    <message>
+        <source>%1 bookmark(s) read from %2: %3 new, %4 already there.</source>
+        <translation>%2 سے %1 بک مارکس پڑھے گئے: %3 نئے، %4 پہلے سے موجود۔</translation>
+    </message>
+    <message>
+        <source>%1 blank note(s) took the file&apos;s note.</source>
+        <translation>%1 خالی نوٹ فائل کے نوٹ سے بھرے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours kept as they were.</source>
+        <translation>آپ کے %1 نوٹ جوں کے توں رکھے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours replaced by the file&apos;s.</source>
+        <translation>آپ کے %1 نوٹ فائل کے نوٹ سے بدل دیے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours joined with the file&apos;s.</source>
+        <translation>آپ کے %1 نوٹ فائل کے نوٹ کے ساتھ جوڑ دیے گئے۔</translation>
+    </message>
+</context>
+<context>
     <name>ControlCommands</name>
     <message>
         <source>The control page has no choice named &quot;%1&quot;.</source>
@@ -76,6 +103,22 @@
     <message>
         <source>.:: Nurivox ::. Media Files not found</source>
         <translation>.:: نوریووکس ::. میڈیا فائلیں نہیں ملیں</translation>
+    </message>
+    <message>
+        <source>The sample recitation has no files here.</source>
+        <translation>نمونے کی تلاوت کی یہاں کوئی فائل نہیں۔</translation>
+    </message>
+    <message>
+        <source>The sample recitation covers surahs %1 only.</source>
+        <translation>نمونے کی تلاوت میں صرف سورتیں %1 ہیں۔</translation>
+    </message>
+    <message>
+        <source>For a whole recitation, download a reciter with Controls &gt; Download Reciters.</source>
+        <translation>پوری تلاوت کے لیے کنٹرول &gt; قاری ڈاؤن لوڈ کریں سے کوئی قاری ڈاؤن لوڈ کریں۔</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Sample recitation</source>
+        <translation>.:: نوریووکس ::. نمونے کی تلاوت</translation>
     </message>
 </context>
 <context>
@@ -205,8 +248,20 @@
         <translation>بک مارکس درآمد کریں</translation>
     </message>
     <message>
-        <source>%1 bookmark(s) read from %2.</source>
-        <translation>%2 سے %1 بک مارک پڑھے گئے۔</translation>
+        <source>%1 bookmark(s) of yours have a note, and the file has another note for them. What becomes of your notes?</source>
+        <translation>آپ کے %1 بک مارکس پر نوٹ ہے، اور فائل میں ان کے لیے دوسرا نوٹ ہے۔ آپ کے نوٹوں کا کیا کیا جائے؟</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>میرے رکھیں (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation>فائل کے لیں (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both, Joined</source>
+        <translation>دونوں جوڑ کر رکھیں (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -272,6 +327,26 @@
     <message>
         <source>%1:%2 left</source>
         <translation>%1:%2 باقی</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came, %3 did not.</source>
+        <translation>%1: %2 فائلیں آئیں، %3 نہیں آئیں۔</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came.</source>
+        <translation>%1: %2 فائلیں آئیں۔</translation>
+    </message>
+    <message>
+        <source>%1: the download stopped: %2</source>
+        <translation>%1: ڈاؤن لوڈ رک گیا: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>اور %1 مزید</translation>
     </message>
 </context>
 <context>
@@ -379,7 +454,7 @@
         <translation>بائیں سے دائیں</translation>
     </message>
     <message>
-        <source>The reader's own for the direction</source>
+        <source>The reader&apos;s own for the direction</source>
         <translation>سمت کے مطابق پروگرام کا اپنا فونٹ</translation>
     </message>
     <message>
@@ -666,7 +741,7 @@
         <translation>.:: نوریووکس ::. جائیں</translation>
     </message>
     <message>
-        <source>Surah and ayah (2:255), a surah (2), or a surah's name (Al-Kahf 10, الكهف):</source>
+        <source>Surah and ayah (2:255), a surah (2), or a surah&apos;s name (Al-Kahf 10, الكهف):</source>
         <translation>سورت اور آیت (2:255)، سورت (2)، یا سورت کا نام (الكهف 10):</translation>
     </message>
     <message>
@@ -726,7 +801,7 @@
         <translation>ڈیسک ٹاپ کے مطابق</translation>
     </message>
     <message>
-        <source>the desktop's language</source>
+        <source>the desktop&apos;s language</source>
         <translation>ڈیسک ٹاپ کی زبان</translation>
     </message>
     <message>
@@ -845,6 +920,26 @@
         <source>&amp;Actual Size</source>
         <translation>اصل سائز (&amp;A)</translation>
     </message>
+    <message>
+        <source>%1 is being downloaded: wait for it or cancel it first.</source>
+        <translation>%1 ڈاؤن لوڈ ہو رہا ہے: پہلے اس کا انتظار کریں یا اسے منسوخ کریں۔</translation>
+    </message>
+    <message>
+        <source>%1 is being downloaded: cancel the download first.</source>
+        <translation>%1 ڈاؤن لوڈ ہو رہا ہے: پہلے ڈاؤن لوڈ منسوخ کریں۔</translation>
+    </message>
+    <message>
+        <source>Bookmarked %1</source>
+        <translation>%1 پر بک مارک لگا دیا گیا</translation>
+    </message>
+    <message>
+        <source>Bookmark removed from %1</source>
+        <translation>%1 سے بک مارک ہٹا دیا گیا</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>بند کریں (&amp;Q)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -889,16 +984,24 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Stop the page being made</source>
-        <translation>بنتا ہوا صفحہ روکیں</translation>
-    </message>
-    <message>
         <source>Mouse back, forward</source>
         <translation>ماؤس کے پیچھے، آگے بٹن</translation>
     </message>
     <message>
         <source>Back, Forward</source>
         <translation>پیچھے، آگے</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>اسپیس</translation>
+    </message>
+    <message>
+        <source>Play or pause the recitation (outside a text box)</source>
+        <translation>تلاوت چلائیں یا روکیں (ٹیکسٹ باکس کے باہر)</translation>
+    </message>
+    <message>
+        <source>Stop the page being made, else the recitation</source>
+        <translation>بنتا ہوا صفحہ روکیں، ورنہ تلاوت</translation>
     </message>
 </context>
 <context>
@@ -955,7 +1058,7 @@
         <translation>تلاوت میں مقام</translation>
     </message>
     <message>
-        <source>Time played of the recitation's length</source>
+        <source>Time played of the recitation&apos;s length</source>
         <translation>تلاوت کی کل مدت میں سے گزرا وقت</translation>
     </message>
     <message>
@@ -1005,6 +1108,26 @@
     <message>
         <source>The recitation plays, but this computer has no sound device to play it on. Connect speakers or headphones: the reader uses them as soon as the system has them.</source>
         <translation>تلاوت چل رہی ہے، لیکن اس کمپیوٹر میں اسے سنانے کے لیے کوئی آواز کا آلہ نہیں۔ اسپیکر یا ہیڈ فون لگائیں: نظام کے پہچانتے ہی پروگرام انہیں استعمال کرے گا۔</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>روکیں (Esc)</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>تکرار:</translation>
+    </message>
+    <message>
+        <source>The speed the recitation is played at</source>
+        <translation>تلاوت چلنے کی رفتار</translation>
+    </message>
+    <message>
+        <source>Recitation speed</source>
+        <translation>تلاوت کی رفتار</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>رفتار:</translation>
     </message>
 </context>
 </TS>
