@@ -50,7 +50,7 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --steps \
   "bookmark:262" "bookmark:2150" "bookmark:6226" "bookmarks-screenshot:$out/11-bookmarks.png" \
   "goto:18:10" "zoom:in" "zoom:in" "screenshot:$out/12-zoomed.png" "zoom:reset" \
-  "theme:dark" "__Surah = 2" "screenshot:$out/13-dark.png" \
+  "theme:dark" "__Surah = 2" "find:guidance" "screenshot:$out/13-dark.png" \
   "__Page = 50" "screenshot:$out/14-mushaf-page.png" \
   "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null
 xvfb-run -a --server-args="-screen 0 1440x900x24" \

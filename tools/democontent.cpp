@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/insertstatement.h"
 #include "platform/db/value.h"
+#include "startup/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -348,9 +349,10 @@ private:
         const QString ayahFolder = QDir::cleanPath(program.absoluteFilePath(QStringLiteral("media/ayah")));
         const QString surahFolder = QDir::cleanPath(program.absoluteFilePath(QStringLiteral("media/surah")));
         // Stored relative to the program folder, so that a copy of the folder plays its own files.
-        addMaster({AyahVoiceId, Voice, QStringLiteral("Sample reciter (one file per ayah)"), QString(), true, 0, {}, {}, {}, {}},
+        addMaster({AyahVoiceId, Voice, QStringLiteral("Sample reciter (one file per ayah)"), schema::SampleVoice, true, 0, {}, {}, {}, {}},
             QStringLiteral("Sample reciter (one file per ayah)"), Value::text(QStringLiteral("media/ayah")));
-        addMaster({SurahVoiceId, Voice, QStringLiteral("Sample reciter (one file per surah)"), QString(), false, 1, {}, {}, {}, {}},
+        addMaster(
+            {SurahVoiceId, Voice, QStringLiteral("Sample reciter (one file per surah)"), schema::SampleVoice, false, 1, {}, {}, {}, {}},
             QStringLiteral("Sample reciter (one file per surah)"), Value::text(QStringLiteral("media/surah")));
         addMaster({OwnVoiceId, Voice, QStringLiteral("Your recitation folder (one file per ayah)"), QString(), false, 2, {}, {}, {}, {}},
             QStringLiteral("Your recitation folder (one file per ayah)"), Value::text(QString()));

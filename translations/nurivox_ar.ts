@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Bookmarks</name>
+    <message>
+        <source>.:: Nurivox ::. Bookmarks</source>
+        <translation>.:: نوريفوكس ::. العلامات</translation>
+    </message>
+    <message>
+        <source>%1 bookmark(s) read from %2: %3 new, %4 already there.</source>
+        <translation>قُرئت %1 علامة من %2: %3 جديدة، و%4 موجودة من قبل.</translation>
+    </message>
+    <message>
+        <source>%1 blank note(s) took the file&apos;s note.</source>
+        <translation>أخذت %1 ملاحظة فارغة ملاحظة الملف.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours kept as they were.</source>
+        <translation>بقيت %1 من ملاحظاتك كما كانت.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours replaced by the file&apos;s.</source>
+        <translation>استُبدلت ملاحظة الملف بـ %1 من ملاحظاتك.</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours joined with the file&apos;s.</source>
+        <translation>ضُمّت %1 من ملاحظاتك إلى ملاحظة الملف.</translation>
+    </message>
+</context>
+<context>
     <name>ControlCommands</name>
     <message>
         <source>The control page has no choice named &quot;%1&quot;.</source>
@@ -76,6 +103,22 @@
     <message>
         <source>.:: Nurivox ::. Media Files not found</source>
         <translation>.:: نوريفوكس ::. لم تُوجد ملفات الوسائط</translation>
+    </message>
+    <message>
+        <source>The sample recitation has no files here.</source>
+        <translation>ليس للتلاوة النموذجية ملفات هنا.</translation>
+    </message>
+    <message>
+        <source>The sample recitation covers surahs %1 only.</source>
+        <translation>التلاوة النموذجية لا تشمل إلا السور %1.</translation>
+    </message>
+    <message>
+        <source>For a whole recitation, download a reciter with Controls &gt; Download Reciters.</source>
+        <translation>لتلاوة كاملة، نزّل قارئًا من تحكم &gt; تنزيل القرّاء.</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Sample recitation</source>
+        <translation>.:: نوريفوكس ::. التلاوة النموذجية</translation>
     </message>
 </context>
 <context>
@@ -205,8 +248,20 @@
         <translation>استيراد العلامات</translation>
     </message>
     <message>
-        <source>%1 bookmark(s) read from %2.</source>
-        <translation>قُرئت %1 علامة من %2.</translation>
+        <source>%1 bookmark(s) of yours have a note, and the file has another note for them. What becomes of your notes?</source>
+        <translation>لـ %1 من علاماتك ملاحظة، وفي الملف ملاحظة أخرى لها. ماذا تريد أن يحدث لملاحظاتك؟</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>أبقِ ملاحظاتي (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation>خذ ملاحظات الملف (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both, Joined</source>
+        <translation>أبقِ الاثنتين مضمومتين (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -272,6 +327,26 @@
     <message>
         <source>%1:%2 left</source>
         <translation>بقي %1:%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came, %3 did not.</source>
+        <translation>%1: وصل %2 ملفًا، ولم يصل %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came.</source>
+        <translation>%1: وصل %2 ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1: the download stopped: %2</source>
+        <translation>%1: توقف التنزيل: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و%1 غيرها</translation>
     </message>
 </context>
 <context>
@@ -869,6 +944,26 @@ The second number counts the ayahs on the page.</source>
         <source>Read a hizb or a quarter of a hizb</source>
         <translation>اقرأ حزبًا أو ربع حزب</translation>
     </message>
+    <message>
+        <source>%1 is being downloaded: wait for it or cancel it first.</source>
+        <translation>يجري تنزيل %1: انتظر انتهاءه أو ألغه أولًا.</translation>
+    </message>
+    <message>
+        <source>%1 is being downloaded: cancel the download first.</source>
+        <translation>يجري تنزيل %1: ألغِ التنزيل أولًا.</translation>
+    </message>
+    <message>
+        <source>Bookmarked %1</source>
+        <translation>وُضعت علامة على %1</translation>
+    </message>
+    <message>
+        <source>Bookmark removed from %1</source>
+        <translation>أُزيلت العلامة عن %1</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>خروج (&amp;Q)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -913,16 +1008,24 @@ The second number counts the ayahs on the page.</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Stop the page being made</source>
-        <translation>إيقاف إعداد الصفحة</translation>
-    </message>
-    <message>
         <source>Mouse back, forward</source>
         <translation>زرا الفأرة للرجوع والتقدم</translation>
     </message>
     <message>
         <source>Back, Forward</source>
         <translation>رجوع، تقدم</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Play or pause the recitation (outside a text box)</source>
+        <translation>تشغيل التلاوة أو إيقافها مؤقتًا (خارج مربعات النص)</translation>
+    </message>
+    <message>
+        <source>Stop the page being made, else the recitation</source>
+        <translation>إيقاف إعداد الصفحة، وإلا فإيقاف التلاوة</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1132,26 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>The recitation plays, but this computer has no sound device to play it on. Connect speakers or headphones: the reader uses them as soon as the system has them.</source>
         <translation>التلاوة تعمل، لكن هذا الحاسوب ليس فيه جهاز صوت لتشغيلها. صِل سماعات أو مكبرات صوت: يستعملها البرنامج بمجرد أن يتعرف عليها النظام.</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>إيقاف (Esc)</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>التكرار:</translation>
+    </message>
+    <message>
+        <source>The speed the recitation is played at</source>
+        <translation>سرعة تشغيل التلاوة</translation>
+    </message>
+    <message>
+        <source>Recitation speed</source>
+        <translation>سرعة التلاوة</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>السرعة:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur">
 <context>
+    <name>Bookmarks</name>
+    <message>
+        <source>.:: Nurivox ::. Bookmarks</source>
+        <translation>.:: نوریووکس ::. بک مارکس</translation>
+    </message>
+    <message>
+        <source>%1 bookmark(s) read from %2: %3 new, %4 already there.</source>
+        <translation>%2 سے %1 بک مارکس پڑھے گئے: %3 نئے، %4 پہلے سے موجود۔</translation>
+    </message>
+    <message>
+        <source>%1 blank note(s) took the file&apos;s note.</source>
+        <translation>%1 خالی نوٹ فائل کے نوٹ سے بھرے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours kept as they were.</source>
+        <translation>آپ کے %1 نوٹ جوں کے توں رکھے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours replaced by the file&apos;s.</source>
+        <translation>آپ کے %1 نوٹ فائل کے نوٹ سے بدل دیے گئے۔</translation>
+    </message>
+    <message>
+        <source>%1 note(s) of yours joined with the file&apos;s.</source>
+        <translation>آپ کے %1 نوٹ فائل کے نوٹ کے ساتھ جوڑ دیے گئے۔</translation>
+    </message>
+</context>
+<context>
     <name>ControlCommands</name>
     <message>
         <source>The control page has no choice named &quot;%1&quot;.</source>
@@ -76,6 +103,22 @@
     <message>
         <source>.:: Nurivox ::. Media Files not found</source>
         <translation>.:: نوریووکس ::. میڈیا فائلیں نہیں ملیں</translation>
+    </message>
+    <message>
+        <source>The sample recitation has no files here.</source>
+        <translation>نمونے کی تلاوت کی یہاں کوئی فائل نہیں۔</translation>
+    </message>
+    <message>
+        <source>The sample recitation covers surahs %1 only.</source>
+        <translation>نمونے کی تلاوت میں صرف سورتیں %1 ہیں۔</translation>
+    </message>
+    <message>
+        <source>For a whole recitation, download a reciter with Controls &gt; Download Reciters.</source>
+        <translation>پوری تلاوت کے لیے کنٹرول &gt; قاری ڈاؤن لوڈ کریں سے کوئی قاری ڈاؤن لوڈ کریں۔</translation>
+    </message>
+    <message>
+        <source>.:: Nurivox ::. Sample recitation</source>
+        <translation>.:: نوریووکس ::. نمونے کی تلاوت</translation>
     </message>
 </context>
 <context>
@@ -205,8 +248,20 @@
         <translation>بک مارکس درآمد کریں</translation>
     </message>
     <message>
-        <source>%1 bookmark(s) read from %2.</source>
-        <translation>%2 سے %1 بک مارک پڑھے گئے۔</translation>
+        <source>%1 bookmark(s) of yours have a note, and the file has another note for them. What becomes of your notes?</source>
+        <translation>آپ کے %1 بک مارکس پر نوٹ ہے، اور فائل میں ان کے لیے دوسرا نوٹ ہے۔ آپ کے نوٹوں کا کیا کیا جائے؟</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Mine</source>
+        <translation>میرے رکھیں (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Take &amp;Theirs</source>
+        <translation>فائل کے لیں (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Both, Joined</source>
+        <translation>دونوں جوڑ کر رکھیں (&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -272,6 +327,26 @@
     <message>
         <source>%1:%2 left</source>
         <translation>%1:%2 باقی</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came, %3 did not.</source>
+        <translation>%1: %2 فائلیں آئیں، %3 نہیں آئیں۔</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s) came.</source>
+        <translation>%1: %2 فائلیں آئیں۔</translation>
+    </message>
+    <message>
+        <source>%1: the download stopped: %2</source>
+        <translation>%1: ڈاؤن لوڈ رک گیا: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>اور %1 مزید</translation>
     </message>
 </context>
 <context>
@@ -869,6 +944,26 @@ The second number counts the ayahs on the page.</source>
         <source>Read a hizb or a quarter of a hizb</source>
         <translation>کوئی حزب یا حزب کا چوتھائی حصہ پڑھیں</translation>
     </message>
+    <message>
+        <source>%1 is being downloaded: wait for it or cancel it first.</source>
+        <translation>%1 ڈاؤن لوڈ ہو رہا ہے: پہلے اس کا انتظار کریں یا اسے منسوخ کریں۔</translation>
+    </message>
+    <message>
+        <source>%1 is being downloaded: cancel the download first.</source>
+        <translation>%1 ڈاؤن لوڈ ہو رہا ہے: پہلے ڈاؤن لوڈ منسوخ کریں۔</translation>
+    </message>
+    <message>
+        <source>Bookmarked %1</source>
+        <translation>%1 پر بک مارک لگا دیا گیا</translation>
+    </message>
+    <message>
+        <source>Bookmark removed from %1</source>
+        <translation>%1 سے بک مارک ہٹا دیا گیا</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>بند کریں (&amp;Q)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -913,16 +1008,24 @@ The second number counts the ayahs on the page.</source>
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Stop the page being made</source>
-        <translation>بنتا ہوا صفحہ روکیں</translation>
-    </message>
-    <message>
         <source>Mouse back, forward</source>
         <translation>ماؤس کے پیچھے، آگے بٹن</translation>
     </message>
     <message>
         <source>Back, Forward</source>
         <translation>پیچھے، آگے</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>اسپیس</translation>
+    </message>
+    <message>
+        <source>Play or pause the recitation (outside a text box)</source>
+        <translation>تلاوت چلائیں یا روکیں (ٹیکسٹ باکس کے باہر)</translation>
+    </message>
+    <message>
+        <source>Stop the page being made, else the recitation</source>
+        <translation>بنتا ہوا صفحہ روکیں، ورنہ تلاوت</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1132,26 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>The recitation plays, but this computer has no sound device to play it on. Connect speakers or headphones: the reader uses them as soon as the system has them.</source>
         <translation>تلاوت چل رہی ہے، لیکن اس کمپیوٹر میں اسے سنانے کے لیے کوئی آواز کا آلہ نہیں۔ اسپیکر یا ہیڈ فون لگائیں: نظام کے پہچانتے ہی پروگرام انہیں استعمال کرے گا۔</translation>
+    </message>
+    <message>
+        <source>Stop (Esc)</source>
+        <translation>روکیں (Esc)</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>تکرار:</translation>
+    </message>
+    <message>
+        <source>The speed the recitation is played at</source>
+        <translation>تلاوت چلنے کی رفتار</translation>
+    </message>
+    <message>
+        <source>Recitation speed</source>
+        <translation>تلاوت کی رفتار</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>رفتار:</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,9 @@ const StepForm Forms[] = {
     {StepKind::Bookmark, "bookmark:", false, "bookmark:AYAHREF", "a bookmark on the ayah (unbookmark:AYAHREF takes it off)"},
     {StepKind::Unbookmark, "unbookmark:", false, nullptr, nullptr},
     {StepKind::Bookmarks, "bookmarks", false, "bookmarks", "prints every bookmark"},
+    {StepKind::ImportBookmarks, "import-bookmarks:", false, "import-bookmarks:FILE[:mine|theirs|join]",
+        "the bookmarks of FILE added; a note of yours the file differs on\n"
+        "is kept, or replaced by theirs, or joined with it"},
     {StepKind::Copy, "copy:", false, "copy:AYAHREF[,...]", "the ayah (or ayahs) copied with its reference"},
     {StepKind::Zoom, "zoom:", false, "zoom:in|out|reset", "the result page's zoom"},
     {StepKind::Theme, "theme:", false, "theme:dark|light|system", "the colours of the window and its pages"},
@@ -56,6 +59,7 @@ const StepForm Forms[] = {
     {StepKind::DownloadScreenshot, "download-screenshot:", true, nullptr, nullptr},
     {StepKind::Memorise, "memorise:", true, nullptr, nullptr},
     {StepKind::RevealNext, "reveal-next", true, nullptr, nullptr},
+    {StepKind::Find, "find:", true, nullptr, nullptr},
 };
 
 // Where the help's descriptions begin, and the least gap before one.
@@ -107,6 +111,14 @@ void decodeArgument(Step& step)
     case StepKind::Copy:
         step.ayahRefs = argument.split(u',');
         break;
+    case StepKind::ImportBookmarks: {
+        // The word after the last colon, when it is one of the three; the rest is the file.
+        static const QRegularExpression choice(QStringLiteral("^(.*):(mine|theirs|join)$"));
+        const QRegularExpressionMatch m = choice.match(argument);
+        step.file = m.hasMatch() ? m.captured(1) : argument;
+        step.notes = m.hasMatch() ? m.captured(2) : QString();
+        break;
+    }
     case StepKind::Download:
         step.reciter = argument.section(u':', 0, 0);
         step.range = argument.section(u':', 1);

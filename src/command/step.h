@@ -21,6 +21,7 @@ enum class StepKind {
     Bookmark, // "bookmark:AYAHREF"
     Unbookmark, // "unbookmark:AYAHREF"
     Bookmarks, // "bookmarks"
+    ImportBookmarks, // "import-bookmarks:FILE[:mine|theirs|join]"
     Copy, // "copy:AYAHREF[,AYAHREF]..."
     Zoom, // "zoom:in|out|reset"
     Theme, // "theme:dark|light|system"
@@ -39,6 +40,7 @@ enum class StepKind {
     DownloadScreenshot, // "download-screenshot:FILE:RANGE"
     Memorise, // "memorise:FROM-TO[/EACH[/ROUNDS]][/hide]"
     RevealNext, // "reveal-next"
+    Find, // "find:TEXT"
 };
 
 // The front end that reads the steps: the window knows its own steps besides
@@ -70,7 +72,8 @@ struct Step {
     QStringList ayahRefs; // Copy: the AYAHREFs between its commas
     QString reciter; // Download
     QString range; // Download, DownloadScreenshot
-    QString file; // the screenshots
+    QString file; // the screenshots, ImportBookmarks
+    QString notes; // ImportBookmarks: mine, theirs, join, or empty
     double percent = 0; // Scroll
     int width = 0; // Resize
     int height = 0; // Resize

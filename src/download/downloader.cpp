@@ -445,6 +445,7 @@ void Downloader::settle(const Transfer& t)
     } else if (status == 404) {
         QFile::remove(part);
         ++m_missing;
+        emit fileFailed(m_jobs[index].path, QStringLiteral("not on the server (HTTP 404)"));
     } else if (status == 416) {
         // The part file does not fit the server's file: it starts again.
         QFile::remove(part);
@@ -585,6 +586,7 @@ void Downloader::placed(int index, const QString& failure)
 void Downloader::refuseFile(int index, const QString& why)
 {
     m_refused << QStringLiteral("%1: %2").arg(m_jobs[index].url.toString(), why);
+    emit fileFailed(m_jobs[index].path, why);
     qCInfo(lcDownload, "%s", qPrintable(m_refused.last()));
 }
 

@@ -79,6 +79,9 @@ signals:
     void fileDone(int done, int total);
     // Bytes arrived for file (its index): received of expected (-1 unknown).
     void fileProgress(int file, qint64 received, qint64 expected);
+    // A file will not come in this run, and why: not on the server (404), or
+    // refused (another answer, content that is not audio, ...).
+    void fileFailed(const QString& path, const QString& why);
     void finished(int done, int missing);
     void failed(const QString& reason);
 

@@ -16,6 +16,9 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     case StepKind::Bookmarks:
         reader.bookmarks().ShowList();
         break;
+    case StepKind::ImportBookmarks:
+        reader.bookmarks().ImportFile(step.file, step.notes);
+        break;
     case StepKind::Copy:
         reader.ayahCopy().ToClipboard(step.ayahRefs);
         break;

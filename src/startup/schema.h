@@ -39,6 +39,9 @@ inline const QString MasterLanguageStatement
     = QStringLiteral("CREATE TABLE IF NOT EXISTS AP_MasterLanguage_TAB (MasterID INTEGER PRIMARY KEY, Language TEXT NOT NULL)");
 // The system term of the masters a user imported (translations and commentaries of their own).
 inline const QString Imported = QStringLiteral("IMPORTED");
+// The system term of the sample recitations built with the demo content: they
+// recite a few surahs only, so a missing file there is no fault of the folder.
+inline const QString SampleVoice = QStringLiteral("SAMPLEVOICE");
 inline const QString SearchIndexStatements = QStringLiteral(
     "CREATE VIRTUAL TABLE AP_DetailSearch_FTS USING fts5(Data, DataSearchable, content='AP_Detail_TAB', content_rowid='DetailID', "
     "tokenize='trigram'); INSERT INTO AP_DetailSearch_FTS(AP_DetailSearch_FTS) VALUES('rebuild');");

@@ -2,6 +2,8 @@
 
 #include "platform/error/error.h"
 
+#include <QFile>
+
 namespace nurivox {
 
 void Bookmarks::Add(const QString& ayahRef, const QString& note)
@@ -67,9 +69,48 @@ QByteArray Bookmarks::Export()
     return m_kept.Store().ExportBookmarks();
 }
 
-int Bookmarks::Import(const QByteArray& json)
+UserStore::BookmarkImport Bookmarks::Import(const QByteArray& json, const UserStore::NoteDecision& decide)
 {
-    return m_kept.Store().ImportBookmarks(json);
+    return m_kept.Store().ImportBookmarks(json, decide);
+}
+
+void Bookmarks::ImportFile(const QString& path, const QString& notes)
+{
+    UserStore::NoteChoice choice = UserStore::NoteChoice::KeepMine;
+    if (notes == QLatin1String("theirs"))
+        choice = UserStore::NoteChoice::TakeTheirs;
+    else if (notes == QLatin1String("join"))
+        choice = UserStore::NoteChoice::Join;
+    else if (!notes.isEmpty() && notes != QLatin1String("mine"))
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1 is not mine, theirs or join").arg(notes));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(Error::Kind::File, QStringLiteral("the file %1 cannot be read: %2").arg(path, file.errorString()));
+    if (file.size() > MaxFileSize)
+        throw Error(Error::Kind::BadValue, QStringLiteral("the file %1 is too large to be a file of bookmarks").arg(path));
+    const UserStore::BookmarkImport report = Import(file.readAll(), [choice](int) { return choice; });
+    m_ui->ShowTranslatedMessage(
+        DescribeImport(report, path), TranslatedText::translate("Bookmarks", ".:: Nurivox ::. Bookmarks"), MessageStyle::Information);
+}
+
+TranslatedText Bookmarks::DescribeImport(const UserStore::BookmarkImport& report, const QString& file)
+{
+    TranslatedText said = TranslatedText::translate("Bookmarks", "%1 bookmark(s) read from %2: %3 new, %4 already there.")
+                              .arg(report.read)
+                              .arg(file)
+                              .arg(report.added)
+                              .arg(report.unchanged);
+    if (report.notesFilled > 0)
+        said = said + QStringLiteral(" ")
+            + TranslatedText::translate("Bookmarks", "%1 blank note(s) took the file's note.").arg(report.notesFilled);
+    if (report.differing == 0)
+        return said;
+    TranslatedText what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours kept as they were.");
+    if (report.choice == UserStore::NoteChoice::TakeTheirs)
+        what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours replaced by the file's.");
+    else if (report.choice == UserStore::NoteChoice::Join)
+        what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours joined with the file's.");
+    return said + QStringLiteral(" ") + what.arg(report.differing);
 }
 
 } // namespace nurivox

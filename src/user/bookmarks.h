@@ -41,9 +41,19 @@ public:
     void SetNote(int surah, int ayah, const QString& note);
     // Error(BadValue) when surah:ayah has no bookmark.
     void Remove(int surah, int ayah);
-    // The bookmarks as JSON, and those of such a file added (see UserStore).
+    // The bookmarks as JSON, and those of such a file added; decide says what
+    // becomes of a note of ours the file has another note for (see UserStore).
     QByteArray Export();
-    int Import(const QByteArray& json);
+    UserStore::BookmarkImport Import(const QByteArray& json, const UserStore::NoteDecision& decide);
+    // The bookmarks of the file at path added, a differing note of ours going
+    // as notes says ("mine", the default, "theirs" or "join"), and what was
+    // done said on the screen. Error(File) for a file that cannot be read,
+    // Error(BadValue) for one too large, not a bookmarks file, or another word.
+    void ImportFile(const QString& path, const QString& notes);
+    // What an import of the file did, in one line of words.
+    static TranslatedText DescribeImport(const UserStore::BookmarkImport& report, const QString& file);
+    // No bookmarks file is this large: a larger one is refused unread.
+    static constexpr qint64 MaxFileSize = qint64(16) * 1024 * 1024;
 
 private:
     KeptStore& m_kept;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -169,7 +170,11 @@ QByteArray UserStore::ExportBookmarks()
     return QJsonDocument(QJsonObject {{QStringLiteral("bookmarks"), list}}).toJson(QJsonDocument::Indented);
 }
 
-int UserStore::ImportBookmarks(const QByteArray& json)
+namespace {
+
+// The bookmarks of a bookmarks document, every entry checked: a bad one
+// throws, so that a bad file adds nothing.
+QList<UserStore::Bookmark> readBookmarks(const QByteArray& json)
 {
     QJsonParseError parsed {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parsed);
@@ -179,8 +184,7 @@ int UserStore::ImportBookmarks(const QByteArray& json)
     const QJsonValue entries = document.object().value(QStringLiteral("bookmarks"));
     if (!document.isObject() || !entries.isArray())
         throw Error(Error::Kind::BadValue, QStringLiteral("the bookmarks file holds no list \"bookmarks\""));
-    // Every entry is checked before any is added: a bad file adds nothing.
-    QList<Bookmark> read;
+    QList<UserStore::Bookmark> read;
     int index = 0;
     const QJsonArray list = entries.toArray();
     for (const QJsonValue entry : list) {
@@ -194,16 +198,69 @@ int UserStore::ImportBookmarks(const QByteArray& json)
         read.append({surah.toInt(), ayah.toInt(), note.toString()});
         ++index;
     }
+    return read;
+}
+
+// The two notes in one: ours first, then the file's.
+QString joined(const QString& mine, const QString& theirs)
+{
+    return mine + QStringLiteral(" / ") + theirs;
+}
+
+} // namespace
+
+UserStore::BookmarkImport UserStore::ImportBookmarks(const QByteArray& json, const NoteDecision& decide)
+{
+    const QList<Bookmark> read = readBookmarks(json);
+    QHash<std::pair<int, int>, QString> ours;
+    for (const Bookmark& b : Bookmarks())
+        ours.insert({b.surah, b.ayah}, b.note);
+
+    BookmarkImport done;
+    done.read = static_cast<int>(read.size());
+    QList<Bookmark> written;
+    QList<Bookmark> differing;
+    for (const Bookmark& b : read) {
+        const auto mine = ours.constFind({b.surah, b.ayah});
+        if (mine == ours.cend()) {
+            ++done.added;
+            written.append(b);
+            ours.insert({b.surah, b.ayah}, b.note); // a file naming an ayah twice adds it once
+        } else if (b.note.isEmpty() || *mine == b.note || mine->endsWith(joined(QString(), b.note))) {
+            // Nothing of the file's is missing from ours (a note joined with
+            // it before ends in it): importing the same file again asks nothing.
+            ++done.unchanged;
+        } else if (mine->isEmpty()) {
+            ++done.notesFilled;
+            written.append(b);
+        } else {
+            differing.append({b.surah, b.ayah, *mine});
+            written.append(b);
+        }
+    }
+    done.differing = static_cast<int>(differing.size());
+    if (done.differing > 0)
+        done.choice = decide(done.differing);
+    for (const Bookmark& mine : differing) {
+        for (Bookmark& b : written) {
+            if (b.surah != mine.surah || b.ayah != mine.ayah)
+                continue;
+            if (done.choice == NoteChoice::KeepMine)
+                b.note = mine.note;
+            else if (done.choice == NoteChoice::Join)
+                b.note = joined(mine.note, b.note);
+        }
+    }
     m_connection->Execute(QStringLiteral("BEGIN IMMEDIATE;"));
     try {
-        for (const Bookmark& b : read)
+        for (const Bookmark& b : written)
             AddBookmark(b);
         m_connection->Execute(QStringLiteral("COMMIT;"));
     } catch (...) {
         m_connection->Execute(QStringLiteral("ROLLBACK;"));
         throw;
     }
-    return static_cast<int>(read.size());
+    return done;
 }
 
 } // namespace nurivox

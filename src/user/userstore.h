@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -63,11 +64,26 @@ public:
 
     // The bookmarks as a JSON document: {"bookmarks": [{"surah": 2, "ayah": 255, "note": ""}, ...]}.
     QByteArray ExportBookmarks();
-    // Adds the bookmarks of such a document (a note replaces the note of a
-    // bookmark already there) and returns how many it held. A document that is
-    // not one, or holds an entry that names no ayah, adds nothing and throws
-    // Error(BadValue) saying what is wrong.
-    int ImportBookmarks(const QByteArray& json);
+    // What becomes of a note of ours the file has another note for.
+    enum class NoteChoice { KeepMine, TakeTheirs, Join };
+    // What an import did, bookmark by bookmark of the file.
+    struct BookmarkImport {
+        int read = 0; // the bookmarks the file held
+        int added = 0; // on ayahs that had none
+        int unchanged = 0; // there already, with the same note, or the file's blank or already in ours
+        int notesFilled = 0; // there with a blank note, which took the file's
+        int differing = 0; // there with a note of their own the file's differs from
+        NoteChoice choice = NoteChoice::KeepMine; // what became of those
+    };
+    // Asked once, before anything is written, when differing notes of ours
+    // are there: what becomes of them.
+    using NoteDecision = std::function<NoteChoice(int differing)>;
+    // Adds the bookmarks of such a document. A note the reader wrote is never
+    // lost unasked: a blank note in the file keeps ours, and one that differs
+    // from ours goes as decide says. A document that is not one, or holds an
+    // entry that names no ayah, adds nothing and throws Error(BadValue) saying
+    // what is wrong.
+    BookmarkImport ImportBookmarks(const QByteArray& json, const NoteDecision& decide);
 
 private:
     QString m_path;

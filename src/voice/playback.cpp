@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace nurivox {
@@ -86,6 +87,49 @@ void showFailure(Ui& ui, const std::exception& e)
         showCannotAccess(ui);
 }
 
+// The surahs a folder holds files of: the first three digits of every file
+// name there that starts with a surah's number (SSSAAA.mp3, SSS.wma).
+QList<int> surahsWithFiles(const QString& folder)
+{
+    QList<int> surahs;
+    if (folder.trimmed().isEmpty())
+        return surahs;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        bool isNumber = false;
+        const int surah = name.left(3).toInt(&isNumber);
+        if (isNumber && surah >= 1 && surah <= 114 && !surahs.contains(surah))
+            surahs.append(surah);
+    }
+    std::sort(surahs.begin(), surahs.end());
+    return surahs;
+}
+
+// "1, 112–114": runs of following surahs written as one range.
+QString surahRanges(const QList<int>& surahs)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < surahs.size();) {
+        qsizetype last = i;
+        while (last + 1 < surahs.size() && surahs[last + 1] == surahs[last] + 1)
+            ++last;
+        parts << (last == i ? QString::number(surahs[i]) : QStringLiteral("%1\u2013%2").arg(surahs[i]).arg(surahs[last]));
+        i = last + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// A sample recitation recites a few surahs only: the reader is told which,
+// and where whole recitations come from, rather than to fix a folder.
+void showSampleCovers(Ui& ui, const QList<int>& surahs)
+{
+    const TranslatedText covers = surahs.isEmpty()
+        ? TranslatedText::translate("Playback", "The sample recitation has no files here.")
+        : TranslatedText::translate("Playback", "The sample recitation covers surahs %1 only.").arg(surahRanges(surahs));
+    ui.ShowTranslatedMessage(covers + QStringLiteral("\r\n\r\n")
+            + TranslatedText::translate("Playback", "For a whole recitation, download a reciter with Controls > Download Reciters."),
+        TranslatedText::translate("Playback", ".:: Nurivox ::. Sample recitation"), MessageStyle::Information);
+}
+
 } // namespace
 
 // One look-up of an ayah's file: what the event loop found out before, what
@@ -96,9 +140,11 @@ struct Playback::Search {
     QString name; // the file's name in the detail row, trimmed
     QString played; // the name found: that one, or the same in the other format
     db::Value position; // DataPos of the row
+    bool sample = false; // one of the sample recitations
     // Found by the search:
     QString folder;
     bool exists = false;
+    QList<int> sampleSurahs; // the surahs a sample's folder holds, when the file is missing
     std::optional<QString> failure; // the search itself failed (the file system)
     std::atomic<bool> cancelled {false};
 };
@@ -147,6 +193,7 @@ void Playback::PlayVoice(Catalogue& catalogue, RecitationState& recitation, qint
             throw Error(Error::Kind::BadValue, QStringLiteral("the voice has no folder"));
         search->stored = voiceFolder.toString();
         search->home = VoiceFolderPath(m_options.AppFolder, search->stored);
+        search->sample = masters.Field(QStringLiteral("SysTerm")).toString() == schema::SampleVoice;
 
         if (!recitation.DetailRecordset.IsOpen())
             throw Error(Error::Kind::NoCurrentRow, QStringLiteral("the voice's detail rows are not loaded"));
@@ -229,6 +276,8 @@ void Playback::locate(Search& search)
         search.folder = folder;
         search.played = name;
         search.exists = exists;
+        if (!exists && search.sample)
+            search.sampleSurahs = surahsWithFiles(search.home);
     } catch (const std::exception& e) {
         search.failure = QString::fromUtf8(e.what());
     } catch (...) {
@@ -241,6 +290,10 @@ void Playback::finish(const Search& search)
     try {
         if (search.failure)
             throw Error(Error::Kind::File, *search.failure);
+        if (!search.exists && search.sample) {
+            showSampleCovers(m_ui, search.sampleSurahs);
+            return;
+        }
         if (!search.exists) {
             m_ui.ShowTranslatedMessage(
                 TranslatedText::translate("Playback", "Media File %1 is not present at the specified path...").arg(search.name)

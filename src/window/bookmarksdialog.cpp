@@ -25,9 +25,6 @@ namespace {
 
 enum Column { SurahColumn, AyahColumn, BeginningColumn, NoteColumn };
 
-// A bookmarks file larger than this is no file of bookmarks.
-constexpr qint64 MaxBookmarksFile = qint64(16) * 1024 * 1024;
-
 } // namespace
 
 BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
@@ -200,15 +197,40 @@ bool BookmarksDialog::importFrom(const QString& path)
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 throw Error(Error::Kind::File, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
-            if (file.size() > MaxBookmarksFile)
+            if (file.size() > Bookmarks::MaxFileSize)
                 throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
-            const int added = m_reader.bookmarks().Import(file.readAll());
+            const UserStore::BookmarkImport report
+                = m_reader.bookmarks().Import(file.readAll(), [this](int differing) { return askAboutNotes(differing); });
             refresh();
-            tell(QMessageBox::Information, tr("%1 bookmark(s) read from %2.").arg(added).arg(path));
+            tell(QMessageBox::Information, Bookmarks::DescribeImport(report, path).translated());
             done = true;
         },
         [this](const QString& message) { showFailure(message); });
     return done;
+}
+
+UserStore::NoteChoice BookmarksDialog::askAboutNotes(int differing)
+{
+    QMessageBox box(QMessageBox::Question, tr("Bookmarks"),
+        tr("%1 bookmark(s) of yours have a note, and the file has another note for them. What becomes of your notes?").arg(differing),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("MsgNotes"));
+    QPushButton* mine = box.addButton(tr("Keep &Mine"), QMessageBox::RejectRole);
+    mine->setObjectName(QStringLiteral("KeepMine"));
+    QPushButton* theirs = box.addButton(tr("Take &Theirs"), QMessageBox::AcceptRole);
+    theirs->setObjectName(QStringLiteral("TakeTheirs"));
+    QPushButton* both = box.addButton(tr("Keep &Both, Joined"), QMessageBox::AcceptRole);
+    both->setObjectName(QStringLiteral("Join"));
+    // Esc or closing the question loses nothing: the notes stay as they are.
+    box.setDefaultButton(mine);
+    box.setEscapeButton(mine);
+    emit notesQuestionShown(&box);
+    box.exec();
+    if (box.clickedButton() == theirs)
+        return UserStore::NoteChoice::TakeTheirs;
+    if (box.clickedButton() == both)
+        return UserStore::NoteChoice::Join;
+    return UserStore::NoteChoice::KeepMine;
 }
 
 void BookmarksDialog::showFailure(const QString& what)

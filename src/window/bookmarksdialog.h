@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "user/userstore.h"
+
 class QTableWidget;
 
 namespace nurivox {
@@ -33,7 +35,12 @@ public:
     bool exportTo(const QString& path);
     bool importFrom(const QString& path);
 
+signals:
+    // The question what becomes of notes the imported file differs on, about to be asked.
+    void notesQuestionShown(QMessageBox* question);
+
 private:
+    UserStore::NoteChoice askAboutNotes(int differing);
     void noteEdited(int row, int column);
     void showFailure(const QString& what);
     void tell(QMessageBox::Icon icon, const QString& what);

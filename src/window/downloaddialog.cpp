@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,13 +128,34 @@ void DownloadDialog::follow(download::ReciterDownload& job)
         if (expected > 0)
             m_file->setValue(static_cast<int>(received * 1000 / expected));
     });
-    connect(&job, &download::ReciterDownload::line, this, [this](const QString& text) { m_status->setText(text); });
+    // The dialog speaks of the reciter by name, and of each file that did not come with why.
+    m_failures.clear();
+    connect(&job.downloader(), &download::Downloader::fileFailed, this,
+        [this](const QString& path, const QString& why) { m_failures << tr("%1: %2").arg(QFileInfo(path).fileName(), why); });
+    const QString name = download::VoiceName(job.reciter());
+    connect(&job.downloader(), &download::Downloader::finished, this, [this, name](int done, int missing) {
+        m_status->setText(missing > 0 ? tr("%1: %2 file(s) came, %3 did not.").arg(name).arg(done).arg(missing) + u'\n' + failures()
+                                      : tr("%1: %2 file(s) came.").arg(name).arg(done));
+    });
+    connect(&job.downloader(), &download::Downloader::failed, this, [this, name](const QString& reason) {
+        m_status->setText(tr("%1: the download stopped: %2").arg(name, reason) + u'\n' + failures());
+    });
     connect(&job, &download::ReciterDownload::ended, this, [this](int) {
         m_start->setEnabled(true);
         m_pause->setEnabled(false);
         m_cancel->setEnabled(false);
         m_pause->setText(tr("&Pause"));
     });
+}
+
+QString DownloadDialog::failures() const
+{
+    // The first few, for a line of the dialog; the count says how many there were in all.
+    constexpr qsizetype shown = 3;
+    QStringList lines = m_failures.mid(0, shown);
+    if (m_failures.size() > shown)
+        lines << tr("and %1 more").arg(m_failures.size() - shown);
+    return lines.join(u'\n');
 }
 
 void DownloadDialog::showRates()

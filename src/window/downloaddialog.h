@@ -35,6 +35,8 @@ public:
 private:
     void follow(download::ReciterDownload& job);
     void showRates();
+    // The files that did not come, each with why.
+    QString failures() const;
 
     MainWindow& m_window;
     QComboBox* m_reciters;
@@ -47,6 +49,7 @@ private:
     QPushButton* m_pause;
     QPushButton* m_cancel;
     QPointer<download::ReciterDownload> m_job;
+    QStringList m_failures;
 };
 
 } // namespace nurivox::window

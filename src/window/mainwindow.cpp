@@ -3,8 +3,10 @@
 #include "aboutdialog.h"
 #include "bookmarksdialog.h"
 #include "darkpalette.h"
+#include "findbar.h"
 #include "folderchooser.h"
 #include "importdialog.h"
+#include "recitation.h"
 #include "resultview.h"
 #include "shortcutsdialog.h"
 #include "transportbar.h"
@@ -19,9 +21,13 @@
 #include "platform/web/webview.h"
 #include "startup/startup.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -32,11 +38,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 // Resources of a static library are registered by hand.
 static void initWindowResources()
@@ -160,13 +169,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Esc stops what is running (the press alone; its release is the same
-    // key); while nothing runs it means nothing here.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
-        if (m_reader.RequestStop())
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && takeKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     // The mouse's back and forward buttons go through the reader's pages,
     // never through a view's own history.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
@@ -177,6 +182,39 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::takeKey(const QKeyEvent& key)
+{
+    // Esc stops what is running (the press alone; its release is the same
+    // key): a page being made first, as it always did, else a recitation. In
+    // the find bar it closes the bar, and while nothing runs it means nothing here.
+    if (key.key() == Qt::Key_Escape) {
+        if (m_reader.RequestStop())
+            return true;
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && m_findBar && m_findBar->isAncestorOf(focus))
+            return false;
+        return m_recitation && m_recitation->stop();
+    }
+    // Space plays and pauses wherever it types nothing and presses nothing. A
+    // page has its own say (reader.js): the ayah with the focus is recited.
+    if (key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier && !key.isAutoRepeat()) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) || qobject_cast<QTextEdit*>(focus)
+            || qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QAbstractButton*>(focus) || qobject_cast<QComboBox*>(focus)
+            || qobject_cast<QAbstractItemView*>(focus))
+            return false;
+        for (const web::WebView* v : m_views) {
+            if (v && (v == focus || v->isAncestorOf(focus)))
+                return false;
+        }
+        if (!m_transportBar || m_transportBar->isAncestorOf(focus))
+            return false; // the bar answers Space itself
+        m_transportBar->togglePlay();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::ReportFailure(const QString& message)
@@ -288,6 +326,40 @@ void MainWindow::withTopAyah(const std::function<void(const QString&)>& then)
             });
 }
 
+void MainWindow::toggleBookmark(const QString& ayahRef)
+{
+    const bool marked = m_reader.bookmarks().Toggle(ayahRef);
+    const auto [surah, ayah] = m_reader.content().PlaceOf(ayahRef);
+    const QString place = QStringLiteral("%1:%2").arg(surah).arg(ayah);
+    showNotice(marked ? tr("Bookmarked %1").arg(place) : tr("Bookmark removed from %1").arg(place));
+}
+
+void MainWindow::showNotice(const QString& text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(centralWidget());
+        m_notice->setObjectName(QStringLiteral("Notice"));
+        m_notice->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: rgba(32, 48, 32, 225); border-radius: 4px; padding: 6px 12px; font-weight: bold; }"));
+        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        connect(m_noticeTimer, &QTimer::timeout, m_notice, &QLabel::hide);
+    }
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_notice->adjustSize();
+    // At the foot of the result page, in its middle, above the page and not over the transport bar.
+    const QRect page = view(View::Main)->geometry();
+    m_notice->move(page.center().x() - m_notice->width() / 2, page.bottom() - m_notice->height() - 12);
+    m_notice->show();
+    m_notice->raise();
+    m_noticeTimer->start(2500);
+    // A screen reader says it too: the notice is an alert, not a place to go to.
+    QAccessibleEvent said(m_notice, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
+}
+
 void MainWindow::copyAyahs()
 {
     // The ayahs a selection reaches into, else the ayah the reader has before them.
@@ -312,9 +384,23 @@ std::optional<QString> MainWindow::chooseOne(const QStringList& items, const QSt
         QMessageBox::information(this, tr(".:: Nurivox ::."), none);
         return std::nullopt;
     }
-    bool chosen = false;
-    const QString item = QInputDialog::getItem(this, title, label, items, 0, false, &chosen);
-    return chosen ? std::optional<QString>(item) : std::nullopt;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("DlgChooseOne"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    // Wide enough for its title in the title bar (beside the bar's buttons) and for the longest item.
+    // The dialog's layout sets its own least size from its contents: the list is made that wide.
+    int widest = dialog.fontMetrics().horizontalAdvance(title) + 140;
+    for (const QString& item : items)
+        widest = std::max(widest, dialog.fontMetrics().horizontalAdvance(item) + 60);
+    if (auto* list = dialog.findChild<QComboBox*>())
+        list->setMinimumWidth(widest);
+    emit choiceShown(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void MainWindow::showImport()
@@ -349,6 +435,8 @@ void MainWindow::SetPlaybackRate(double rate)
     m_player->setSpeed(rate);
     for (QAction* item : findChildren<QAction*>(QRegularExpression(QStringLiteral("^MnuSpeed_"))))
         item->setChecked(qFuzzyCompare(item->data().toDouble(), rate));
+    if (m_transportBar)
+        m_transportBar->showSpeed(rate);
 }
 
 void MainWindow::SetTheme(Theme theme)
@@ -360,6 +448,9 @@ void MainWindow::SetTheme(Theme theme)
             : QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
     if (m_transportBar)
         m_transportBar->setDark(dark);
+    // The light sign's dark strokes would vanish on the dark ground.
+    if (m_searchPicture)
+        m_searchPicture->setPixmap(QPixmap(dark ? QStringLiteral(":/window/search_dark.svg") : QStringLiteral(":/window/search.svg")));
     web::WebView::setDarkPages(dark);
     for (web::WebView* v : m_views) {
         if (v)

@@ -8,6 +8,7 @@
 #include "ui/ui.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPalette>
@@ -23,6 +24,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMessageBox;
+
+class QInputDialog;
+class QTimer;
 
 namespace nurivox {
 class ThreadTaskRunner;
@@ -74,6 +78,8 @@ public:
     FindBar* findBar() const { return m_findBar; }
     Reader& reader() const { return m_reader; }
     QLabel* resultsLabel() const { return m_resultsLabel; }
+    // The short notice over the result page, saying what a key just did; hidden when none is due.
+    QLabel* notice() const { return m_notice; }
     QWidget* controlWidget(const char* name) const;
     const WindowLayout& layout() const { return m_layout; }
     // Events handled so far (a navigation command, a click, a menu command).
@@ -93,6 +99,10 @@ public:
     void goTo(const QString& text);
     // Calls then with the AyahRef of the ayah at the top of the result view, if it has one.
     void withTopAyah(const std::function<void(const QString&)>& then);
+    // Ctrl+D: the ayah's bookmark set or taken off, and said so.
+    void toggleBookmark(const QString& ayahRef);
+    // A few words over the foot of the result page for a moment.
+    void showNotice(const QString& text);
     // Back and forward through the pages shown (Alt+Left, Alt+Right, the mouse's buttons).
     void goBack();
     void goForward();
@@ -131,6 +141,8 @@ public:
     download::ReciterDownload* runningDownload() const { return m_download; }
     // Takes a downloaded reciter away after asking, unless it is being downloaded.
     void removeReciter(const QString& id);
+    // The reciters downloaded into the program folder: (id, the name the user knows it by).
+    QList<std::pair<QString, QString>> downloadedReciters();
     // Memorising: the range from one ayah to another of a surah (as the Go-to
     // box reads them), each ayah and the whole recited as often as asked; the
     // surah is opened first when the page on show does not hold the range.
@@ -174,6 +186,8 @@ signals:
     void messageBoxShown(QMessageBox* box);
     void chooserShown(FolderChooser* chooser);
     void bookmarksShown(BookmarksDialog* dialog);
+    // A list to choose one item from (a reciter or a text to remove), about to be shown.
+    void choiceShown(QInputDialog* dialog);
     void importShown(ImportDialog* dialog);
     void shortcutsShown(ShortcutsDialog* dialog);
     void eventHandled();
@@ -182,6 +196,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc and Space, wherever the focus is in the window; true when taken.
+    bool takeKey(const QKeyEvent& key);
 
 private:
     struct MenuCommand;
@@ -226,6 +242,8 @@ private:
     QLabel* m_banner = nullptr; // the program's name over the control pane
     QLabel* m_emblem = nullptr;
     QLabel* m_searchPicture = nullptr; // the magnifier beside the search page
+    QLabel* m_notice = nullptr; // what a key just did, for a moment
+    QTimer* m_noticeTimer = nullptr;
     SliderImage* m_paneSlider = nullptr; // slides the control pane in and out
     media::MediaPlayer* m_player = nullptr;
     TransportBar* m_transportBar = nullptr;

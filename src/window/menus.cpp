@@ -4,6 +4,7 @@
 
 #include "findbar.h"
 #include "language.h"
+#include "transportbar.h"
 
 #include "platform/error/edge.h"
 #include "platform/web/webview.h"
@@ -26,6 +27,7 @@ struct MainWindow::MenuCommand {
     const char* objectName = nullptr;
     const char* caption = nullptr;
     QKeySequence keys {};
+    QList<QKeySequence> moreKeys {}; // the same command under other keys
     void (*triggered)(MainWindow&) = nullptr;
     void (*toggled)(MainWindow&, bool) = nullptr;
     void (MainWindow::*fill)(QMenu&) = nullptr;
@@ -78,10 +80,8 @@ const std::vector<MainWindow::MenuCommand> MainWindow::MenuCommands {
     {.objectName = "MnuBookmarkAyah",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "&Bookmark Ayah"),
         .keys = QKeySequence(Qt::CTRL | Qt::Key_D),
-        .triggered =
-            [](MainWindow& w) {
-                w.withTopAyah([&w](const QString& id) { w.handleEvent("bookmark", [&] { w.m_reader.bookmarks().Toggle(id); }); });
-            }},
+        .triggered
+        = [](MainWindow& w) { w.withTopAyah([&w](const QString& id) { w.handleEvent("bookmark", [&] { w.toggleBookmark(id); }); }); }},
     {.objectName = "MnuBookmarks",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Show Book&marks..."),
         .keys = QKeySequence(Qt::CTRL | Qt::Key_B),
@@ -90,6 +90,8 @@ const std::vector<MainWindow::MenuCommand> MainWindow::MenuCommands {
     {.objectName = "MnuZoom_in",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Zoom &In"),
         .keys = QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        // Ctrl++ as most programs have it (the keypad's + with Ctrl matches it too).
+        .moreKeys = {QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         .triggered = [](MainWindow& w) { w.zoom(QStringLiteral("in")); }},
     {.objectName = "MnuZoom_out",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Zoom &Out"),
@@ -119,6 +121,11 @@ const std::vector<MainWindow::MenuCommand> MainWindow::MenuCommands {
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Remove an Imported &Text..."),
         .triggered = [](MainWindow& w) { w.guarded("remove text", [&] { w.askRemoveImportedText(); }); }},
     {.fill = &MainWindow::addVoiceFolders},
+    {},
+    {.objectName = "MnuQuit",
+        .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "&Quit"),
+        .keys = QKeySequence(Qt::CTRL | Qt::Key_Q),
+        .triggered = [](MainWindow& w) { w.close(); }},
     {.menu = MenuCommand::Menu::Help,
         .objectName = "MnuShortcuts",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "&Keyboard Shortcuts..."),
@@ -136,6 +143,8 @@ QList<std::pair<QKeySequence, QString>> MainWindow::menuShortcuts() const
     for (const MenuCommand& command : MenuCommands) {
         if (!command.keys.isEmpty())
             shortcuts.append({command.keys, tr(command.caption)});
+        for (const QKeySequence& keys : command.moreKeys)
+            shortcuts.append({keys, tr(command.caption)});
     }
     return shortcuts;
 }
@@ -160,7 +169,7 @@ void MainWindow::createMenus()
             = command.menu == MenuCommand::Menu::Bar ? menuBar()->addAction(tr(command.caption)) : menu->addAction(tr(command.caption));
         action->setObjectName(QLatin1String(command.objectName));
         if (!command.keys.isEmpty())
-            action->setShortcut(command.keys);
+            action->setShortcuts(QList<QKeySequence> {command.keys} + command.moreKeys);
         if (command.toggled) {
             action->setCheckable(true);
             connect(action, &QAction::toggled, this, [this, toggled = command.toggled](bool on) { toggled(*this, on); });
@@ -226,7 +235,7 @@ void MainWindow::addSpeeds(QMenu& menu)
     QMenu* speeds = menu.addMenu(tr("Recitation &Speed"));
     speeds->setObjectName(QStringLiteral("MnuSpeed"));
     auto* speedGroup = new QActionGroup(this);
-    for (const double rate : {0.5, 0.75, 1.0, 1.25, 1.5}) {
+    for (const double rate : TransportBar::Speeds) {
         QAction* speed = speeds->addAction(QStringLiteral("%1×").arg(rate));
         speed->setObjectName(QStringLiteral("MnuSpeed_%1").arg(rate));
         speed->setData(rate);
@@ -288,11 +297,13 @@ void MainWindow::addLanguages(QMenu& menu)
 
 void MainWindow::askRemoveReciter()
 {
-    const QStringList downloaded
-        = QDir(QDir(m_reader.options().AppFolder).filePath(QStringLiteral("reciters"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (const std::optional<QString> id
-        = chooseOne(downloaded, tr("No reciter was downloaded."), tr("Remove a Downloaded Reciter"), tr("Reciter:")))
-        removeReciter(*id);
+    const QList<std::pair<QString, QString>> downloaded = downloadedReciters();
+    QStringList names;
+    for (const auto& [id, name] : downloaded)
+        names << name;
+    if (const std::optional<QString> name
+        = chooseOne(names, tr("No reciter was downloaded."), tr("Remove a Downloaded Reciter"), tr("Reciter:")))
+        removeReciter(downloaded[names.indexOf(*name)].first);
 }
 
 void MainWindow::askRemoveImportedText()

@@ -42,6 +42,19 @@ bool Recitation::isPausing() const
     return m_pause->isActive();
 }
 
+bool Recitation::stop()
+{
+    const bool waiting = m_pause->isActive();
+    m_pause->stop();
+    if (!waiting && m_player.engine()->playbackState() == QMediaPlayer::StoppedState)
+        return false;
+    m_player.stop();
+    m_onAir = 0;
+    m_range.reset();
+    emit highlight(0);
+    return true;
+}
+
 void Recitation::reciteRange(const MemorisationRange& range)
 {
     m_range = range;

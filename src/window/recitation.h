@@ -34,6 +34,9 @@ public:
     // transport bar's own repeat and continue wait until the range is done.
     void reciteRange(const MemorisationRange& range);
     bool isRecitingRange() const { return m_range.has_value(); }
+    // Ends the recitation: the player stops, and neither a pause between ayahs
+    // nor a range goes on. False when nothing was playing, paused or waiting.
+    bool stop();
     int round() const { return m_round; }
 
 signals:

@@ -38,7 +38,8 @@ ShortcutsDialog::ShortcutsDialog(const QList<std::pair<QKeySequence, QString>>& 
     rows.append({tr("Enter, Space"), tr("Recite the ayah that has the focus")});
     rows.append({tr("Right-click"), tr("Recite the ayah under the pointer")});
     rows.append({tr("Ctrl+F, F3"), tr("Find in the page, find the next")});
-    rows.append({tr("Esc"), tr("Stop the page being made")});
+    rows.append({tr("Space"), tr("Play or pause the recitation (outside a text box)")});
+    rows.append({tr("Esc"), tr("Stop the page being made, else the recitation")});
     rows.append({tr("Mouse back, forward"), tr("Back, Forward")});
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "bookmarksdialog.h"
 #include "downloaddialog.h"
+#include "findbar.h"
 #include "folderchooser.h"
 #include "mainwindow.h"
 #include "shortcutsdialog.h"
@@ -232,6 +233,18 @@ void StepRunner::performWindowStep(const Step& step)
     case StepKind::RevealNext:
         main->callScript(QStringLiteral("revealNext"));
         break;
+    case StepKind::Find: {
+        // As Ctrl+F, the text and Enter: the first place found is selected in the page.
+        FindBar* bar = m_window.findBar();
+        bar->open();
+        bar->textBox()->setText(step.argument);
+        QEventLoop loop;
+        connect(bar, &FindBar::found, &loop, &QEventLoop::quit);
+        QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
+        bar->find(false);
+        loop.exec();
+        break;
+    }
     default:
         takePicture(step);
         break;

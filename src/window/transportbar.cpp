@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -26,11 +27,15 @@ QString clock(qint64 ms)
         : QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-QToolButton* button(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& spoken, const QString& hint)
+// The bar's ink on a light and on a dark ground.
+const QColor LightInk(0x2f, 0x4f, 0x4f);
+const QColor DarkInk(0xcf, 0xe8, 0xcf);
+
+QToolButton* button(QWidget* parent, const char* name, const QIcon& icon, const QString& spoken, const QString& hint)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(icon);
     b->setToolTip(hint);
     // A button drawn as a picture is named for a screen reader in words.
     b->setAccessibleName(spoken);
@@ -54,7 +59,7 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     // Every control is reached with Tab and shows that it has the focus; a
     // click leaves the focus where it was. The bar hands its own focus to the
     // play button, so that focus on the bar is never focus nobody sees.
-    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_pause})
+    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_speed, m_pause})
         w->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(m_play);
     layOut();
@@ -63,8 +68,8 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
 
 void TransportBar::createPlayerControls()
 {
-    m_play = button(this, "Play", QStyle::SP_MediaPlay, tr("Play or pause"), tr("Play / pause (Space)"));
-    m_stop = button(this, "Stop", QStyle::SP_MediaStop, tr("Stop"), tr("Stop"));
+    m_play = button(this, "Play", icon(QStyle::SP_MediaPlay), tr("Play or pause"), tr("Play / pause (Space)"));
+    m_stop = button(this, "Stop", icon(QStyle::SP_MediaStop), tr("Stop"), tr("Stop (Esc)"));
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setObjectName(QStringLiteral("Seek"));
     m_seek->setToolTip(tr("Position"));
@@ -79,7 +84,7 @@ void TransportBar::createPlayerControls()
                              "headphones: the reader uses them as soon as the system has them."));
     m_noSound->hide();
     setDark(false);
-    m_mute = button(this, "Mute", QStyle::SP_MediaVolume, tr("Mute"), tr("Mute"));
+    m_mute = button(this, "Mute", icon(QStyle::SP_MediaVolume), tr("Mute"), tr("Mute"));
     m_mute->setCheckable(true);
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("Volume"));
@@ -96,6 +101,8 @@ void TransportBar::createRecitingOptions()
     m_continue->setObjectName(QStringLiteral("Continue"));
     m_continue->setToolTip(tr("After an ayah, recite the next ayah of the page"));
     m_continue->setAccessibleDescription(m_continue->toolTip());
+    // "1×" alone reads as a speed: the box says it counts the recitations of each ayah,
+    // and the speed has a box of its own beside it.
     m_repeat = new QComboBox(this);
     m_repeat->setObjectName(QStringLiteral("Repeat"));
     m_repeat->setToolTip(tr("How often each ayah is recited"));
@@ -103,6 +110,21 @@ void TransportBar::createRecitingOptions()
     for (const auto& [text, count] :
         {std::pair {"1×", 1}, std::pair {"2×", 2}, std::pair {"3×", 3}, std::pair {"5×", 5}, std::pair {"∞", 0}})
         m_repeat->addItem(QString::fromUtf8(text), count);
+    m_repeatLabel = new QLabel(tr("Repeat:"), this);
+    m_repeatLabel->setObjectName(QStringLiteral("RepeatLabel"));
+    m_repeatLabel->setBuddy(m_repeat);
+    m_repeatLabel->setToolTip(m_repeat->toolTip());
+    m_speed = new QComboBox(this);
+    m_speed->setObjectName(QStringLiteral("Speed"));
+    m_speed->setToolTip(tr("The speed the recitation is played at"));
+    m_speed->setAccessibleName(tr("Recitation speed"));
+    for (const double rate : Speeds)
+        m_speed->addItem(QStringLiteral("%1×").arg(rate), rate);
+    showSpeed(1.0);
+    m_speedLabel = new QLabel(tr("Speed:"), this);
+    m_speedLabel->setObjectName(QStringLiteral("SpeedLabel"));
+    m_speedLabel->setBuddy(m_speed);
+    m_speedLabel->setToolTip(m_speed->toolTip());
     m_pause = new QComboBox(this);
     m_pause->setObjectName(QStringLiteral("Pause"));
     m_pause->setToolTip(tr("A pause after each ayah, to recite it after the reciter"));
@@ -126,7 +148,10 @@ void TransportBar::layOut()
     layout->addWidget(m_volume);
     layout->addSpacing(8);
     layout->addWidget(m_continue);
+    layout->addWidget(m_repeatLabel);
     layout->addWidget(m_repeat);
+    layout->addWidget(m_speedLabel);
+    layout->addWidget(m_speed);
     layout->addWidget(m_pause);
 }
 
@@ -134,7 +159,8 @@ void TransportBar::connectControls()
 {
     QMediaPlayer* engine = m_player.engine();
     connect(m_play, &QToolButton::clicked, this, &TransportBar::togglePlay);
-    connect(m_stop, &QToolButton::clicked, this, [this] { m_player.stop(); });
+    connect(m_stop, &QToolButton::clicked, this, &TransportBar::stopClicked);
+    connect(m_speed, &QComboBox::activated, this, [this](int index) { emit speedChosen(m_speed->itemData(index).toDouble()); });
     connect(m_seek, &QSlider::sliderPressed, this, [this] { m_dragging = true; });
     connect(m_seek, &QSlider::sliderReleased, this, [this] {
         m_dragging = false;
@@ -143,7 +169,7 @@ void TransportBar::connectControls()
     connect(m_volume, &QSlider::valueChanged, this, [this](int v) { m_player.output()->setVolume(v / 100.0); });
     connect(m_mute, &QToolButton::toggled, this, [this](bool muted) {
         m_player.output()->setMuted(muted);
-        m_mute->setIcon(style()->standardIcon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+        m_mute->setIcon(icon(muted ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
     });
     connect(engine, &QMediaPlayer::positionChanged, this, &TransportBar::showPosition);
     connect(engine, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
@@ -189,15 +215,40 @@ bool TransportBar::pauseBetween() const
     return m_pause->currentData().toBool();
 }
 
+QIcon TransportBar::icon(QStyle::StandardPixmap which) const
+{
+    const QIcon standard = style()->standardIcon(which);
+    if (!m_dark)
+        return standard;
+    // The style draws its media icons dark for a light ground: on the dark one
+    // they are drawn again in the bar's ink, their shapes kept by their alpha.
+    QIcon inked;
+    for (const int side : {16, 24, 32, 48}) {
+        QPixmap pixmap = standard.pixmap(side, side);
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), DarkInk);
+        painter.end();
+        inked.addPixmap(pixmap);
+    }
+    return inked;
+}
+
 void TransportBar::setDark(bool dark)
 {
+    m_dark = dark;
     // The time and the options have colours of their own; the light window's dark green would all
     // but vanish on a dark ground.
-    setStyleSheet(
-        QStringLiteral("#WinMediaPlayer { background: %1; border-top: 1px solid %2; } QLabel, QCheckBox { color: %3; }"
-                       "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }")
-            .arg(dark ? QStringLiteral("#2a3b2a") : QStringLiteral("#dcf3dc"), dark ? QStringLiteral("#4f6f4f") : QStringLiteral("#9fbf9f"),
-                dark ? QStringLiteral("#cfe8cf") : QStringLiteral("#2f4f4f")));
+    setStyleSheet(QStringLiteral("#WinMediaPlayer { background: %1; border-top: 1px solid %2; } QLabel, QCheckBox { color: %3; }"
+                                 "QToolButton:focus, QSlider:focus, QCheckBox:focus { border: 2px solid #437db0; border-radius: 3px; }")
+                      .arg(dark ? QStringLiteral("#2a3b2a") : QStringLiteral("#dcf3dc"),
+                          dark ? QStringLiteral("#4f6f4f") : QStringLiteral("#9fbf9f"), (dark ? DarkInk : LightInk).name()));
+    // The buttons made before the bar knew its ground are drawn again.
+    if (m_mute) {
+        showState();
+        m_stop->setIcon(icon(QStyle::SP_MediaStop));
+        m_mute->setIcon(icon(m_mute->isChecked() ? QStyle::SP_MediaVolumeMuted : QStyle::SP_MediaVolume));
+    }
     m_noSound->setStyleSheet(
         QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(dark ? QStringLiteral("#ff8a80") : QStringLiteral("#8b0000")));
 }
@@ -209,6 +260,14 @@ void TransportBar::togglePlay()
         engine->pause();
     else if (!engine->source().isEmpty())
         engine->play();
+}
+
+void TransportBar::showSpeed(double rate)
+{
+    for (int i = 0; i < m_speed->count(); ++i) {
+        if (qFuzzyCompare(m_speed->itemData(i).toDouble(), rate))
+            m_speed->setCurrentIndex(i);
+    }
 }
 
 void TransportBar::keyPressEvent(QKeyEvent* event)
@@ -230,7 +289,7 @@ void TransportBar::showPosition(qint64 ms)
 void TransportBar::showState()
 {
     const bool playing = m_player.engine()->playbackState() == QMediaPlayer::PlayingState;
-    m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_play->setIcon(icon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
 } // namespace nurivox::window

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QIcon>
+#include <QStyle>
 #include <QWidget>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -16,11 +20,14 @@ namespace nurivox::window {
 
 // The player's controls: play/pause, stop, a seek slider with elapsed and
 // total time, volume with mute; and the reciting options: continue with the
-// next ayah, repeat each ayah, pause between ayahs. Space toggles play/pause
-// while the bar has the focus.
+// next ayah, repeat each ayah, the speed, pause between ayahs. Space toggles
+// play/pause while the bar has the focus.
 class TransportBar : public QWidget {
     Q_OBJECT
 public:
+    // The speeds a recitation is played at, slowest first.
+    static constexpr std::array<double, 5> Speeds {0.5, 0.75, 1.0, 1.25, 1.5};
+
     TransportBar(media::MediaPlayer& player, QWidget* parent = nullptr);
 
     bool continuous() const;
@@ -35,6 +42,9 @@ public:
     QCheckBox* continueBox() const { return m_continue; }
     QComboBox* repeatBox() const { return m_repeat; }
     QComboBox* pauseBox() const { return m_pause; }
+    QComboBox* speedBox() const { return m_speed; }
+    // Shows the speed in force (chosen here, in the menu or by a step); says nothing.
+    void showSpeed(double rate);
 
     void togglePlay();
     // The bar's own colours for a dark or a light window.
@@ -42,6 +52,12 @@ public:
     // The least width at which none of the bar's controls is cut, its sound
     // notice included.
     int leastWidth() const;
+
+signals:
+    // The person chose a speed in the bar.
+    void speedChosen(double rate);
+    // The Stop button: the recitation ends, a pause between ayahs included.
+    void stopClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,19 +71,25 @@ private:
     void showPosition(qint64 ms);
     void showState();
     void showSoundNotice();
+    // The style's icon, drawn in the bar's ink on a dark ground.
+    QIcon icon(QStyle::StandardPixmap which) const;
 
     media::MediaPlayer& m_player;
-    QToolButton* m_play;
-    QToolButton* m_stop;
-    QSlider* m_seek;
-    QLabel* m_time;
-    QLabel* m_noSound;
-    QToolButton* m_mute;
-    QSlider* m_volume;
-    QCheckBox* m_continue;
-    QComboBox* m_repeat;
-    QComboBox* m_pause;
+    QToolButton* m_play = nullptr;
+    QToolButton* m_stop = nullptr;
+    QSlider* m_seek = nullptr;
+    QLabel* m_time = nullptr;
+    QLabel* m_noSound = nullptr;
+    QToolButton* m_mute = nullptr;
+    QSlider* m_volume = nullptr;
+    QCheckBox* m_continue = nullptr;
+    QLabel* m_repeatLabel = nullptr;
+    QComboBox* m_repeat = nullptr;
+    QLabel* m_speedLabel = nullptr;
+    QComboBox* m_speed = nullptr;
+    QComboBox* m_pause = nullptr;
     bool m_dragging = false;
+    bool m_dark = false;
 };
 
 } // namespace nurivox::window

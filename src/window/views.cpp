@@ -79,6 +79,10 @@ void MainWindow::createViews()
         view->setAccessibleName(tr(info.spoken));
         view->setAccessibleDescription(hint);
         m_views[static_cast<size_t>(info.view)] = view;
+        connect(view->bridge(), &web::WebBridge::playPauseRequested, this, [this] {
+            if (m_transportBar)
+                m_transportBar->togglePlay();
+        });
         if (info.view == View::Main) {
             m_resultView = new ResultView(*view, this);
             m_findBar = new FindBar(*view, area);
@@ -145,6 +149,9 @@ void MainWindow::createViews()
     m_transportBar = new TransportBar(*m_player, area);
     m_recitation = new Recitation(m_reader, *m_player, *m_transportBar, this);
     connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) { m_resultView->highlightAyah(ayahRef); });
+    connect(m_transportBar, &TransportBar::stopClicked, this, [this] { guarded("stop", [&] { m_recitation->stop(); }); });
+    connect(m_transportBar, &TransportBar::speedChosen, this,
+        [this](double rate) { handleEvent("speed", [&] { m_reader.preferences().SetSpeed(QString::number(rate)); }); });
 
     applyTabOrder();
     // A view's page draws in a widget of its own, made as the page loads: the order is given to it then.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace nurivox;
 
 namespace {
@@ -59,12 +61,23 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"download-screenshot:d.png:1-3", Window, StepKind::DownloadScreenshot, "d.png:1-3"},
         KindCase {"memorise:1:2-1:5/1/1/hide", Window, StepKind::Memorise, "1:2-1:5/1/1/hide"},
         KindCase {"reveal-next", Window, StepKind::RevealNext, ""},
+        KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
+        KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
         // The window's own steps are none in nurivox-cli: one holding "__" is an address there.
         KindCase {"screenshot:/p/a__b.png", Cli, StepKind::Address, "screenshot:/p/a__b.png"},
         KindCase {"toggle-pane__", Window, StepKind::Address, "toggle-pane__"}));
 
 TEST(StepValues, AreDecodedFromTheArgumentAsEachFrontEndReadThem)
 {
+    // import-bookmarks: the file, and the word for the notes when one of the three ends it.
+    for (const auto& [text, file, notes] : {std::tuple {"import-bookmarks:/p/b.json:theirs", "/p/b.json", "theirs"},
+             std::tuple {"import-bookmarks:/p/b.json", "/p/b.json", ""}, std::tuple {"import-bookmarks:/p/a:b.json", "/p/a:b.json", ""},
+             std::tuple {"import-bookmarks:/p/b.json:mine", "/p/b.json", "mine"}}) {
+        const Step imported = DecodeStep(QLatin1String(text), Cli);
+        EXPECT_EQ(imported.file, QLatin1String(file)) << text;
+        EXPECT_EQ(imported.notes, QLatin1String(notes)) << text;
+    }
+
     const Step voice = DecodeStep(QStringLiteral("voice-menu:-1"), Cli);
     EXPECT_EQ(voice.index, -1);
     EXPECT_EQ(
@@ -162,6 +175,8 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "  back, forward        back and forward through the pages shown\n"
         "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
         "  bookmarks            prints every bookmark\n"
+        "  import-bookmarks:FILE[:mine|theirs|join]  the bookmarks of FILE added; a note of yours the file differs on\n"
+        "                       is kept, or replaced by theirs, or joined with it\n"
         "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
         "  zoom:in|out|reset    the result page's zoom\n"
         "  theme:dark|light|system  the colours of the window and its pages\n"

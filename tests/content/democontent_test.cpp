@@ -216,6 +216,10 @@ TEST_F(DemoFolder, SampleVoicesPlayAndTheirRowsNameThem)
         = scalar(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE Master = 'Sample reciter (one file per surah)'"));
     EXPECT_EQ(ayahFolder, QStringLiteral("media/ayah")) << "relative to the program folder";
     EXPECT_EQ(surahFolder, QStringLiteral("media/surah"));
+    // The two samples are known as samples by their system term; the user's own folder is not one.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(Master, '|') FROM (SELECT Master FROM AP_Master_TAB WHERE SysTerm = "
+                                    "'SAMPLEVOICE' ORDER BY MasterID)")),
+        QStringLiteral("Sample reciter (one file per ayah)|Sample reciter (one file per surah)"));
     EXPECT_EQ(QDir(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah")).entryList(QDir::Files).size(), 7 + 4 + 5 + 6);
     for (const QString& file : {QStringLiteral("001001.mp3"), QStringLiteral("114006.mp3")})
         EXPECT_GT(duration(QDir(QStringLiteral(NURIVOX_DEMO_DIR)).filePath(ayahFolder + u'/' + file)), 0.3) << file.toStdString();

@@ -179,6 +179,56 @@ TEST_F(Playback, NotPresentNamesTheFileAsTheRecitationNamesItAndTheStoredFolder)
     EXPECT_TRUE(ui.played.isEmpty());
 }
 
+// A sample recitation is missing most surahs by design: its message says which
+// surahs it holds (as its folder shows them) and where whole ones come from,
+// and the folder is not blamed. A user's own folder keeps the message above.
+TEST_F(Playback, AMissingFileOfASampleSaysWhichSurahsItCoversAndWhereWholeOnesComeFrom)
+{
+    const auto sampleSays = [](const QString& covers) {
+        return QStringLiteral("64 | .:: Nurivox ::. Sample recitation | %1\r\n\r\n"
+                              "For a whole recitation, download a reciter with Controls > Download Reciters.")
+            .arg(covers);
+    };
+    reader->catalogue().MainConnection->Execute(
+        QStringLiteral("UPDATE AP_Master_TAB SET SysTerm = '%1' WHERE MasterID = 9").arg(schema::SampleVoice));
+    reader->LoadReader();
+    row("018001.mp3", "0");
+    play();
+    EXPECT_EQ(ui.messages, QStringList {sampleSays(QStringLiteral("The sample recitation has no files here."))});
+
+    struct Case {
+        QStringList files;
+        QString covers;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("001001.mp3"), QStringLiteral("001007.mp3"), QStringLiteral("112001.mp3"), QStringLiteral("113005.mp3"),
+             QStringLiteral("114006.mp3")},
+            QStringLiteral("1, 112\u2013114")},
+        {{QStringLiteral("002.wma"), QStringLiteral("003.wma"), QStringLiteral("005.wma"), QStringLiteral("notes.txt")},
+            QStringLiteral("1\u20133, 5, 112\u2013114")},
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : c.files)
+            touch(file(name));
+        play();
+        EXPECT_EQ(ui.messages, QStringList {sampleSays(QStringLiteral("The sample recitation covers surahs %1 only.").arg(c.covers))});
+        EXPECT_TRUE(ui.played.isEmpty());
+    }
+
+    // A file the sample has plays as any other.
+    row("001001.mp3", "0");
+    play();
+    EXPECT_EQ(ui.played, QStringList {media.path() + QStringLiteral("/001001.mp3 @ 0")});
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    // The same folder as a user's own voice: the message names the file and the folder.
+    reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET SysTerm = NULL WHERE MasterID = 9"));
+    reader->LoadReader();
+    row("018001.mp3", "0");
+    play();
+    EXPECT_EQ(ui.messages, QStringList {notPresent(QStringLiteral("018001.mp3"), media.path())});
+}
+
 TEST_F(Playback, AVoiceWithoutAFolderIsNeverSearchedFromTheRoot)
 {
     reader->catalogue().MainConnection->Execute(QStringLiteral("UPDATE AP_Master_TAB SET Data = '' WHERE MasterID = 9"));

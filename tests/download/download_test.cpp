@@ -289,6 +289,10 @@ TEST(Catalogue, TheDemoFolderHasTheCuratedRecitersAndARefreshKeepsTheUsersOwn)
         EXPECT_FALSE(r.nameAr.isEmpty());
         EXPECT_FALSE(r.source.isEmpty());
         EXPECT_FALSE(r.terms.isEmpty());
+        // What is known of the collection, said to the reader; nothing of how the catalogue was made.
+        EXPECT_TRUE(r.terms.contains(QStringLiteral("The folder names are those of the collection as public Quran players use them.")))
+            << r.terms.toStdString();
+        EXPECT_FALSE(r.terms.contains(QStringLiteral("machine"))) << r.terms.toStdString();
         EXPECT_GT(r.bitrate, 0);
     }
     EXPECT_EQ(
@@ -351,6 +355,50 @@ TEST(Download, AnEmptyBodyOrAnotherTypeIsRefused)
     EXPECT_EQ(server.requestsFor(QStringLiteral("001002")).size(), 1) << "refused at once, not tried again";
     EXPECT_EQ(downloader.done(), 1);
     EXPECT_EQ(filesIn(target.path()), QStringList {QStringLiteral("001001.mp3")}) << "nothing refused is kept, not even in part";
+}
+
+// Each file that does not come says why: not on the server, or refused for what came.
+TEST(Download, EachFileThatFailsSaysWhy)
+{
+    LoopbackServer server({QStringLiteral("--missing"), QStringLiteral("001001"), QStringLiteral("--html"), QStringLiteral("001002"),
+        QStringLiteral("--empty"), QStringLiteral("001003")});
+    QTemporaryDir target;
+    QList<FileJob> jobs;
+    for (int ayah = 1; ayah <= 4; ++ayah)
+        jobs.append({QUrl(QStringLiteral("http://127.0.0.1:%1/a/00100%2.mp3").arg(server.port()).arg(ayah)),
+            target.filePath(QStringLiteral("00100%1.mp3").arg(ayah))});
+    DownloadOptions options;
+    options.parallel = 1; // one after the other, so that they are told in order
+    Downloader downloader(jobs, options);
+    QStringList told;
+    QObject::connect(&downloader, &Downloader::fileFailed,
+        [&](const QString& path, const QString& why) { told << QFileInfo(path).fileName() + QStringLiteral(": ") + why; });
+    QEventLoop loop;
+    QObject::connect(&downloader, &Downloader::failed, &loop, &QEventLoop::quit);
+    QObject::connect(&downloader, &Downloader::finished, &loop, &QEventLoop::quit);
+    downloader.start();
+    loop.exec();
+    EXPECT_EQ(told,
+        (QStringList {QStringLiteral("001001.mp3: not on the server (HTTP 404)"),
+            QStringLiteral("001002.mp3: the server sent text/html, not audio"),
+            QStringLiteral("001003.mp3: the server sent an empty file")}));
+}
+
+// A reciter none of whose files came is no voice, and leaves no folder to remove.
+TEST(Download, AReciterWhoseFilesAllFailedIsNoVoice)
+{
+    QStringList missing;
+    for (int ayah = 1; ayah <= 4; ++ayah)
+        missing << QStringLiteral("--missing") << QStringLiteral("112%1").arg(ayah, 3, 10, QLatin1Char('0'));
+    LoopbackServer server(missing);
+    ProgramCopy folder;
+    const QByteArray out = runCli(
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(), QStringLiteral("download:test:112")});
+    EXPECT_TRUE(out.contains("download: test finished 0 files, 4 missing")) << out.constData();
+    EXPECT_FALSE(out.contains("Test Reciter")) << "no voice: " << out.constData();
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters/test")));
+    const QByteArray later = runCli({QStringLiteral("--folder"), folder.path()});
+    EXPECT_FALSE(later.contains("reciters/test")) << later.constData();
 }
 
 // Paused, nothing more comes; resumed, the file is fetched on from where it stopped.

@@ -79,7 +79,13 @@ TEST(UserStore, ExportedBookmarksImportIntoAnotherStoreAndABadFileAddsNothing)
     from.AddBookmark({36, 1, QString()});
     UserStore to(second.path());
     to.AddBookmark({1, 1, QStringLiteral("kept")});
-    EXPECT_EQ(to.ImportBookmarks(from.ExportBookmarks()), 2);
+    const auto neverAsked = [](int) -> UserStore::NoteChoice {
+        ADD_FAILURE() << "no note of ours differs";
+        return UserStore::NoteChoice::KeepMine;
+    };
+    const UserStore::BookmarkImport done = to.ImportBookmarks(from.ExportBookmarks(), neverAsked);
+    EXPECT_EQ(done.read, 2);
+    EXPECT_EQ(done.added, 2);
     EXPECT_EQ(
         listed(to), (QStringList {QStringLiteral("1:1 kept"), QStringLiteral("2:255 a \"quoted\" note, ٱللَّهُ"), QStringLiteral("36:1 ")}));
 
@@ -97,12 +103,74 @@ TEST(UserStore, ExportedBookmarksImportIntoAnotherStoreAndABadFileAddsNothing)
     for (const char* document : bad) {
         SCOPED_TRACE(document);
         try {
-            to.ImportBookmarks(QByteArray(document));
+            to.ImportBookmarks(QByteArray(document), neverAsked);
             ADD_FAILURE() << "taken";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::BadValue);
         }
         EXPECT_EQ(to.Bookmarks().size(), 3) << "nothing was added";
+    }
+}
+
+// A note the reader wrote changes only as they decide, asked once for all
+// such notes before anything is written; a blank note in the file, or one
+// already there, changes nothing and asks nothing.
+TEST(UserStore, AnImportAsksBeforeChangingANoteOfOursAndCountsWhatItDid)
+{
+    const QByteArray file = R"({"bookmarks": [{"surah": 1, "ayah": 1, "note": "theirs"}, {"surah": 1, "ayah": 2, "note": "same"},
+        {"surah": 1, "ayah": 3, "note": ""}, {"surah": 1, "ayah": 4, "note": "filled"}, {"surah": 1, "ayah": 5, "note": "new"},
+        {"surah": 1, "ayah": 6, "note": "other"}]})";
+    struct Case {
+        UserStore::NoteChoice choice;
+        QStringList notes; // of 1:1 to 1:6 afterwards
+    };
+    const Case cases[] = {
+        {UserStore::NoteChoice::KeepMine,
+            {QStringLiteral("mine"), QStringLiteral("same"), QStringLiteral("kept"), QStringLiteral("filled"), QStringLiteral("new"),
+                QStringLiteral("six")}},
+        {UserStore::NoteChoice::TakeTheirs,
+            {QStringLiteral("theirs"), QStringLiteral("same"), QStringLiteral("kept"), QStringLiteral("filled"), QStringLiteral("new"),
+                QStringLiteral("other")}},
+        {UserStore::NoteChoice::Join,
+            {QStringLiteral("mine / theirs"), QStringLiteral("same"), QStringLiteral("kept"), QStringLiteral("filled"),
+                QStringLiteral("new"), QStringLiteral("six / other")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.choice));
+        QTemporaryDir dir;
+        UserStore store(dir.path());
+        store.AddBookmark({1, 1, QStringLiteral("mine")});
+        store.AddBookmark({1, 2, QStringLiteral("same")});
+        store.AddBookmark({1, 3, QStringLiteral("kept")});
+        store.AddBookmark({1, 4, QString()});
+        store.AddBookmark({1, 6, QStringLiteral("six")});
+        QList<int> asked;
+        const UserStore::BookmarkImport done = store.ImportBookmarks(file, [&](int differing) {
+            asked << differing;
+            // Nothing is written before the answer.
+            EXPECT_EQ(store.Bookmarks().size(), 5);
+            EXPECT_EQ(store.Bookmarks().first().note, QStringLiteral("mine"));
+            return c.choice;
+        });
+        EXPECT_EQ(asked, QList<int> {2}) << "asked once, for both notes";
+        EXPECT_EQ(done.read, 6);
+        EXPECT_EQ(done.added, 1);
+        EXPECT_EQ(done.unchanged, 2);
+        EXPECT_EQ(done.notesFilled, 1);
+        EXPECT_EQ(done.differing, 2);
+        EXPECT_EQ(done.choice, c.choice);
+        QStringList notes;
+        for (const UserStore::Bookmark& b : store.Bookmarks())
+            notes << b.note;
+        EXPECT_EQ(notes, c.notes);
+
+        // The same file again: whatever was chosen, nothing of the file's is missing any more, unless it was refused.
+        asked.clear();
+        store.ImportBookmarks(file, [&](int differing) {
+            asked << differing;
+            return UserStore::NoteChoice::KeepMine;
+        });
+        EXPECT_EQ(asked, c.choice == UserStore::NoteChoice::KeepMine ? QList<int> {2} : QList<int> {});
     }
 }
 
@@ -155,6 +223,41 @@ TEST(UserStore, BookmarkStepsKeepTheirAyahsAcrossRunsAndSayWhatCannotBeDone)
     EXPECT_EQ(bookmarkLines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2"),
                   QStringLiteral("bookmarks")})),
         (QList<QByteArray> {"bookmark: 1:2 | ", "bookmark: 2:2 | ", "bookmark: 2:2 | "}));
+}
+
+// nurivox-cli's import: the notes' word as the step gives it (ours kept unless it says otherwise), and one line saying what it did.
+TEST(UserStore, TheImportStepKeepsOurNotesUnlessToldAndSaysWhatItDid)
+{
+    TestFolder folder;
+    QTemporaryDir files;
+    const QString theirs = files.filePath(QStringLiteral("theirs.json"));
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"bookmarks": [{"surah": 2, "ayah": 2, "note": "theirs"}, {"surah": 36, "ayah": 58, "note": "peace"}]})");
+    file.close();
+    UserStore(folder.path()).AddBookmark({2, 2, QStringLiteral("mine")});
+    const auto lines = [](const QByteArray& out) {
+        QList<QByteArray> said;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("message: ") || line.startsWith("error: ") || line.startsWith("bookmark: "))
+                said << line;
+        return said;
+    };
+    const QByteArray prefix = "message: 64 | .:: Nurivox ::. Bookmarks | 2 bookmark(s) read from " + theirs.toUtf8();
+    EXPECT_EQ(lines(runCli(
+                  {QStringLiteral("--folder"), folder.path(), QStringLiteral("import-bookmarks:") + theirs, QStringLiteral("bookmarks")})),
+        (QList<QByteArray> {prefix + ": 1 new, 0 already there. 1 note(s) of yours kept as they were. -> ok", "bookmark: 2:2 | mine",
+            "bookmark: 36:58 | peace"}));
+    EXPECT_EQ(
+        lines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("import-bookmarks:") + theirs + QStringLiteral(":join"),
+            QStringLiteral("import-bookmarks:") + theirs + QStringLiteral(":theirs"), QStringLiteral("bookmarks")})),
+        (QList<QByteArray> {prefix + ": 0 new, 1 already there. 1 note(s) of yours joined with the file's. -> ok",
+            prefix + ": 0 new, 2 already there. -> ok", "bookmark: 2:2 | mine / theirs", "bookmark: 36:58 | peace"}))
+        << "a note that already ends in the file's is the same";
+    // Another word after the colon is part of the file's name.
+    EXPECT_EQ(
+        lines(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("import-bookmarks:") + theirs + QStringLiteral(":all")})),
+        (QList<QByteArray> {"error: the file " + theirs.toUtf8() + ":all cannot be read: No such file or directory"}));
 }
 
 TEST(UserStore, TheZoomIsKeptAndGivenAgainAtTheNextStartAndAFreshFolderGetsNoStore)

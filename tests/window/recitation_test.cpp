@@ -4,6 +4,7 @@
 
 #include "platform/media/mediaplayer.h"
 #include "queries/selectedmasters.h"
+#include "window/findbar.h"
 #include "window/folderchooser.h"
 #include "window/recitation.h"
 #include "window/transportbar.h"
@@ -12,9 +13,12 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -381,6 +385,52 @@ TEST_F(Recitation, AnAcceptedFolderShowsInTheVoiceMenuAndOnTheControlPage)
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT Data FROM AP_Master_TAB WHERE MasterID = 17"), *reader.catalogue().MainConnection);
     EXPECT_EQ(rs.Field(0).toString(), media.path());
+}
+
+} // namespace
+
+namespace {
+
+// Space plays and pauses wherever the focus is but in a text box (or on a
+// control Space presses); Esc stops the recitation when no page is being made.
+TEST_F(Recitation, SpacePausesAndPlaysOutsideTextBoxesAndEscStops)
+{
+    chooseVoice(16); // one file for the surah: it plays on long enough
+    rightClick(1);
+    ASSERT_TRUE(waitPlaying());
+    web::WebView* main = view(View::Main);
+    main->setFocus();
+    js(main, QStringLiteral("document.activeElement && document.activeElement.blur()")); // no ayah has the focus
+    const auto paused = [&] { return waitUntil([&] { return engine()->playbackState() == QMediaPlayer::PausedState; }, 5000); };
+    QTest::keyClick(main->focusProxy(), Qt::Key_Space);
+    ASSERT_TRUE(paused()) << "Space on the page";
+
+    // In a text box Space is a letter like any other.
+    window->findBar()->open();
+    QTest::keyClick(window->findBar()->textBox(), Qt::Key_Space);
+    EXPECT_EQ(window->findBar()->textBox()->text(), QStringLiteral(" "));
+    QTest::qWait(300);
+    EXPECT_EQ(engine()->playbackState(), QMediaPlayer::PausedState);
+    // Esc in the find bar closes the bar and leaves the recitation alone.
+    QTest::keyClick(window->findBar()->textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(window->findBar()->isVisible());
+    EXPECT_EQ(engine()->playbackState(), QMediaPlayer::PausedState);
+
+    // The transport bar's position slider: Space plays on.
+    auto* seek = window->transportBar()->findChild<QSlider*>(QStringLiteral("Seek"));
+    ASSERT_NE(seek, nullptr);
+    seek->setFocus();
+    QTest::keyClick(seek, Qt::Key_Space);
+    ASSERT_TRUE(waitPlaying()) << "Space on the bar's slider";
+
+    // Esc, from the page, stops it: no question, nothing said.
+    const qsizetype said = screen->shownMessages().size();
+    main->setFocus();
+    QTest::keyClick(main->focusProxy(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return engine()->playbackState() == QMediaPlayer::StoppedState; }, 5000));
+    EXPECT_EQ(window->recitation()->ayahOnAir(), 0);
+    EXPECT_EQ(screen->shownMessages().size(), said);
+    EXPECT_TRUE(window->transportBar()->playButton()->toolTip().contains(QStringLiteral("Space")));
 }
 
 } // namespace

@@ -17,10 +17,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,6 +37,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -450,14 +456,16 @@ TEST_F(ReaderWindow, HelpsShortcutsAreTheMenusKeysEveryOneAndNoOther)
     // Every command of the window that answers a key, in the menus' order, with its caption.
     QStringList onActions;
     for (const QAction* action : window->findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty())
-            onActions << action->shortcut().toString() + u'=' + action->text();
+        for (const QKeySequence& keys : action->shortcuts())
+            onActions << keys.toString() + u'=' + action->text();
     }
     QStringList listed;
     for (const auto& [keys, caption] : window->menuShortcuts())
         listed << keys.toString() + u'=' + caption;
     EXPECT_EQ(listed, onActions);
-    EXPECT_EQ(listed.size(), 13) << listed.join(u';').toStdString();
+    EXPECT_EQ(listed.size(), 15) << listed.join(u';').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Ctrl++=Zoom &In"))) << listed.join(u';').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Ctrl+Q=&Quit"))) << listed.join(u';').toStdString();
 }
 
 TEST_F(ReaderWindow, CtrlPlusAndCtrlZeroZoomTheResultPageAndTheFileStaysAsItIs)
@@ -999,7 +1007,8 @@ TEST_F(ReaderWindow, ADialogOpenedAgainFollowsTheDownloadUnderWayWhoseReciterSta
 
     window->removeReciter(QStringLiteral("held"));
     ASSERT_FALSE(screen->failures().isEmpty());
-    EXPECT_EQ(screen->failures().last(), QStringLiteral("held is being downloaded: cancel the download first"));
+    EXPECT_EQ(screen->failures().last(), QStringLiteral("Held (32 kbit/s) is being downloaded: cancel the download first."))
+        << "named as the user knows it, not by its id in the catalogue";
 
     QTest::mouseClick(second->findChild<QPushButton*>(QStringLiteral("BtnCancel")), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return window->runningDownload() == nullptr; }, 5000));
@@ -1145,6 +1154,333 @@ TEST_F(ArabicReaderWindow, ShowsTheReadersMessagesInArabic)
     ASSERT_TRUE(waitHandled(before));
     EXPECT_EQ(screen->shownMessages(),
         QStringList {QStringLiteral("64 | .:: نوريفوكس ::. شرط البحث غير صالح! | يرجى كتابة 3 أحرف على الأقل للبحث...")});
+}
+
+} // namespace
+
+namespace {
+
+// Sends a key press and release where the keyboard would: to the widget that has the focus.
+void typeKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+    QTest::keyClick(target, key, modifiers);
+}
+
+TEST_F(ReaderWindow, CtrlPlusAndTheKeypadZoomAndCtrlQClosesTheWindow)
+{
+    web::WebView* main = view(View::Main);
+    main->setFocus();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 1.1, "Ctrl++"},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 1.2, "Ctrl and the keypad's +"},
+        {Qt::Key_Equal, Qt::ControlModifier, 1.3, "Ctrl+="},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.2, "Ctrl and the keypad's -"},
+        {Qt::Key_Minus, Qt::ControlModifier, 1.1, "Ctrl+-"},
+    };
+    for (const Case& c : cases) {
+        typeKey(main, c.key, c.modifiers);
+        EXPECT_TRUE(waitUntil([&] { return qAbs(main->zoomFactor() - c.zoom) < 1e-9; }, 3000)) << c.keys << ": " << main->zoomFactor();
+    }
+
+    // Quit is a command of the Controls menu, and Ctrl+Q gives it.
+    QAction* quit = window->findChild<QAction*>(QStringLiteral("MnuQuit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(window->findChild<QMenu*>(QStringLiteral("MnuControls"))->actions().contains(quit));
+    typeKey(main, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Ctrl+Q closes the window";
+}
+
+TEST_F(ReaderWindow, TheTransportBarSaysWhichBoxRepeatsAndWhichSetsTheSpeed)
+{
+    window::TransportBar* bar = window->transportBar();
+    const auto* repeatLabel = bar->findChild<QLabel*>(QStringLiteral("RepeatLabel"));
+    const auto* speedLabel = bar->findChild<QLabel*>(QStringLiteral("SpeedLabel"));
+    ASSERT_NE(repeatLabel, nullptr);
+    ASSERT_NE(speedLabel, nullptr);
+    EXPECT_EQ(repeatLabel->text(), QStringLiteral("Repeat:"));
+    EXPECT_EQ(repeatLabel->buddy(), bar->repeatBox());
+    EXPECT_EQ(speedLabel->buddy(), bar->speedBox());
+    // Each label stands before its box, the speed beside the repeat count, all within the bar.
+    EXPECT_LT(repeatLabel->geometry().right(), bar->repeatBox()->geometry().left());
+    EXPECT_LT(bar->repeatBox()->geometry().right(), speedLabel->geometry().left());
+    EXPECT_LT(speedLabel->geometry().right(), bar->speedBox()->geometry().left());
+    EXPECT_TRUE(bar->rect().contains(bar->speedBox()->geometry()));
+    EXPECT_EQ(bar->speedBox()->currentText(), QStringLiteral("1×"));
+
+    // A speed chosen in the bar is the reader's speed, and the menu shows it; one chosen in the menu shows in the bar.
+    bar->speedBox()->setFocus();
+    int handled = window->handledEvents();
+    QTest::keyClick(bar->speedBox(), Qt::Key_Down);
+    ASSERT_TRUE(waitHandled(handled));
+    EXPECT_EQ(bar->speedBox()->currentText(), QStringLiteral("1.25×"));
+    EXPECT_EQ(UserStore(folder.path()).Option(QStringLiteral("speed")), QStringLiteral("1.25"));
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("MnuSpeed_1.25"))->isChecked());
+    handled = window->handledEvents();
+    window->findChild<QAction*>(QStringLiteral("MnuSpeed_0.75"))->trigger();
+    ASSERT_TRUE(waitHandled(handled));
+    EXPECT_EQ(bar->speedBox()->currentText(), QStringLiteral("0.75×"));
+}
+
+TEST_F(ReaderWindow, CtrlDSaysWhetherItSetOrTookOffTheBookmark)
+{
+    web::WebView* main = view(View::Main);
+    main->setFocus();
+    typeKey(main, Qt::Key_Down, Qt::ControlModifier);
+    const QString focused
+        = QStringLiteral("(function(){var e=document.activeElement;var t=e&&e.closest?e.closest('table[id]'):null;return t?t.id:'';})()");
+    ASSERT_TRUE(waitUntil([&] { return js(main, focused).toString() == QLatin1String("1"); }, 5000));
+    int handled = window->handledEvents();
+    typeKey(main, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(waitHandled(handled));
+    ASSERT_NE(window->notice(), nullptr);
+    EXPECT_TRUE(window->notice()->isVisible());
+    EXPECT_EQ(window->notice()->text(), QStringLiteral("Bookmarked 1:1"));
+    EXPECT_TRUE(main->geometry().contains(window->notice()->geometry())) << "over the result page";
+    handled = window->handledEvents();
+    typeKey(main, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(waitHandled(handled));
+    EXPECT_EQ(window->notice()->text(), QStringLiteral("Bookmark removed from 1:1"));
+    EXPECT_TRUE(UserStore(folder.path()).Bookmarks().isEmpty());
+    // It goes of itself.
+    EXPECT_TRUE(waitUntil([&] { return !window->notice()->isVisible(); }, 5000));
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the picture have: the ground the rest is drawn on.
+QColor groundOf(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto i = counts.cbegin(); i != counts.cend(); ++i) {
+        if (i.value() > mostCount) {
+            most = i.key();
+            mostCount = i.value();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+// The pixels that stand out from the ground by at least the ratio.
+int standingOut(const QImage& picture, const QColor& ground, double ratio)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += contrast(QColor::fromRgb(picture.pixel(x, y)), ground) >= ratio ? 1 : 0;
+    return count;
+}
+
+// Graphics and the find's place on the dark theme: measured on the drawn
+// pixels against the dark ground they lie on, at WCAG's 3:1 for graphics.
+TEST_F(ReaderWindow, OnTheDarkThemeThePlayAndStopIconsTheSearchSignAndTheFoundPlaceStandOut)
+{
+    const QString dark = QStringLiteral("document.documentElement.classList.contains('nurivox-dark')");
+    window->findChild<QAction*>(QStringLiteral("MnuTheme_dark"))->trigger();
+    ASSERT_TRUE(waitUntil([&] { return js(view(View::Main), dark).toBool(); }, 5000));
+    QApplication::processEvents();
+
+    window::TransportBar* bar = window->transportBar();
+    const QImage barPicture = bar->grab().toImage();
+    for (const char* name : {"Play", "Stop"}) {
+        const auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        const QImage icon = barPicture.copy(button->geometry());
+        const QColor ground = groundOf(icon);
+        EXPECT_LT(luminance(ground), 0.1) << name << " lies on a dark ground: " << ground.name().toStdString();
+        // The shape, not a stray edge: a good part of a 16-pixel icon.
+        EXPECT_GE(standingOut(icon, ground, 3.0), 30) << name << " on " << ground.name().toStdString();
+    }
+
+    // The magnifier's handle (the lower right of the sign) stands out, not only its lens.
+    const auto* sign = window->findChild<QLabel*>(QStringLiteral("PicSearch"));
+    ASSERT_NE(sign, nullptr);
+    const QImage signPicture = sign->parentWidget()->grab(sign->geometry()).toImage();
+    const QColor signGround = groundOf(signPicture);
+    EXPECT_LT(luminance(signGround), 0.1) << signGround.name().toStdString();
+    const QImage handle = signPicture.copy(
+        signPicture.width() * 5 / 8, signPicture.height() * 5 / 8, signPicture.width() * 3 / 8, signPicture.height() * 3 / 8);
+    EXPECT_GE(standingOut(handle, signGround, 3.0), 3) << "the handle on " << signGround.name().toStdString();
+
+    // The place the find found: its highlight against the page's ground, and the letters on it.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    window::FindBar* find = window->findBar();
+    QSignalSpy found(find, &window::FindBar::found);
+    QTest::keyClicks(find->textBox(), QStringLiteral("Merciful"));
+    QTest::keyClick(find->textBox(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 20000));
+    web::WebView* main = view(View::Main);
+    const QVariantList box = js(main,
+        QStringLiteral("(function(){var r=getSelection().getRangeAt(0).getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height];})()"))
+                                 .toList();
+    ASSERT_EQ(box.size(), 4);
+    const double zoom = main->zoomFactor();
+    const QRect place(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom), qRound(box[2].toDouble() * zoom),
+        qRound(box[3].toDouble() * zoom));
+    ASSERT_GT(place.width(), 10);
+    QTest::qWait(300); // the selection drawn
+    const QImage page = window->grab(QRect(main->mapTo(window.get(), QPoint(0, 0)), main->size())).toImage();
+    const QColor pageGround = groundOf(page);
+    EXPECT_LT(luminance(pageGround), 0.1) << pageGround.name().toStdString();
+    const QImage highlight = page.copy(place.adjusted(1, 1, -1, -1));
+    const QColor marked = groundOf(highlight);
+    EXPECT_GE(contrast(marked, pageGround), 3.0) << marked.name().toStdString() << " on " << pageGround.name().toStdString();
+    EXPECT_GE(standingOut(highlight, marked, 4.5), 10) << "the letters on " << marked.name().toStdString();
+}
+
+// An import that would change a note the reader wrote asks first, and says what it did.
+TEST_F(ReaderWindow, ImportingBookmarksAsksBeforeChangingANoteAndSaysWhatItDid)
+{
+    UserStore(folder.path()).AddBookmark({2, 255, QStringLiteral("mine")});
+    UserStore(folder.path()).AddBookmark({18, 10, QString()});
+    QTemporaryDir files;
+    const QString theirs = files.filePath(QStringLiteral("theirs.json"));
+    QFile f(theirs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"bookmarks": [{"surah": 2, "ayah": 255, "note": "theirs"}, {"surah": 18, "ayah": 10, "note": "the cave"},
+        {"surah": 36, "ayah": 58, "note": ""}]})");
+    f.close();
+
+    QString asked;
+    QString told;
+    QObject::connect(window.get(), &MainWindow::bookmarksShown, [&](window::BookmarksDialog* list) {
+        QObject::connect(list, &window::BookmarksDialog::notesQuestionShown, [&](QMessageBox* question) {
+            asked = question->text();
+            QTimer::singleShot(
+                0, question, [question] { QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("Join")), Qt::LeftButton); });
+        });
+        QTimer::singleShot(0, list, [&, list] {
+            EXPECT_TRUE(list->importFrom(theirs));
+            waitUntil([&] { return list->findChild<QMessageBox*>(QStringLiteral("MsgBookmarks")) != nullptr; }, 5000);
+            if (auto* report = list->findChild<QMessageBox*>(QStringLiteral("MsgBookmarks"))) {
+                told = report->text();
+                report->accept();
+            }
+            list->accept();
+        });
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuBookmarks"))->trigger();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("1 bookmark(s) of yours have a note"))) << asked.toStdString();
+    EXPECT_EQ(told,
+        QStringLiteral("3 bookmark(s) read from %1: 1 new, 0 already there. 1 blank note(s) took the file's note. "
+                       "1 note(s) of yours joined with the file's.")
+            .arg(theirs));
+    QStringList kept;
+    for (const UserStore::Bookmark& b : UserStore(folder.path()).Bookmarks())
+        kept << QStringLiteral("%1:%2 %3").arg(b.surah).arg(b.ayah).arg(b.note);
+    EXPECT_EQ(kept, (QStringList {QStringLiteral("2:255 mine / theirs"), QStringLiteral("18:10 the cave"), QStringLiteral("36:58 ")}));
+}
+
+// Downloaded reciters are offered for removal by the names the user knows, in a dialog wide enough for its title.
+TEST_F(ReaderWindow, TheRemoveDialogNamesTheRecitersAndIsWideEnoughForItsTitle)
+{
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath(QStringLiteral("reciters.json"));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"reciters": [{"id": "plain-64", "name": "A Plain Reciter", "style": "murattal", "bitrate": 64, "layout": "ayah",
+        "url": "http://127.0.0.1:9/{surah3}{ayah3}.mp3"}]})");
+    file.close();
+    window->setReciterCatalogue(catalogue);
+    // One reciter whose voice was made, one whose folder alone is there (its download never made a voice).
+    const QDir reciters(folder.path() + QStringLiteral("/reciters"));
+    ASSERT_TRUE(reciters.mkpath(QStringLiteral("voiced-32")));
+    QFile::copy(QStringLiteral(NURIVOX_DEMO_DIR "/media/ayah/001001.mp3"), reciters.filePath(QStringLiteral("voiced-32/001001.mp3")));
+    window->reader().voices().Add(QStringLiteral("Voiced Reciter (32 kbit/s)"), reciters.filePath(QStringLiteral("voiced-32")));
+    ASSERT_TRUE(reciters.mkpath(QStringLiteral("plain-64")));
+
+    QStringList offered;
+    int width = 0;
+    int titleWidth = 0;
+    QObject::connect(window.get(), &MainWindow::choiceShown, [&](QInputDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            offered = dialog->comboBoxItems();
+            width = dialog->width();
+            titleWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+            dialog->reject();
+        });
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuRemoveReciter"))->trigger();
+    offered.sort();
+    EXPECT_EQ(
+        offered, (QStringList {QStringLiteral("A Plain Reciter (murattal, 64 kbit/s)"), QStringLiteral("Voiced Reciter (32 kbit/s)")}));
+    EXPECT_GE(width, titleWidth + 120) << "the title and the title bar's buttons fit";
+}
+
+} // namespace
+
+namespace {
+
+// The download dialog speaks of the reciter by name and says why each file did not come.
+TEST_F(ReaderWindow, TheDownloadDialogNamesTheReciterAndSaysWhyFilesFailed)
+{
+    // A server that has none of the files.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: 9\r\n\r\nnot here.");
+            });
+        }
+    });
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath(QStringLiteral("reciters.json"));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"reciters": [{"id": "gone-32", "name": "Gone Reciter", "layout": "ayah", "bitrate": 32,
+        "url": "http://127.0.0.1:%1/{surah3}{ayah3}.mp3"}]})")
+                   .arg(server.serverPort())
+                   .toUtf8());
+    file.close();
+    window->setReciterCatalogue(catalogue);
+    window->showDownloads();
+    window::DownloadDialog* dialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (window::DownloadDialog* d : window->findChildren<window::DownloadDialog*>())
+                if (d->isVisible())
+                    dialog = d;
+            return dialog != nullptr;
+        },
+        5000));
+    dialog->range()->setText(QStringLiteral("112"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnDownload")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->runningDownload() == nullptr; }, 20000));
+    const QString status = dialog->status()->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Gone Reciter (32 kbit/s): 0 file(s) came, 4 did not.\n"))) << status.toStdString();
+    EXPECT_EQ(status.count(QStringLiteral(".mp3: not on the server (HTTP 404)")), 3) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral("and 1 more"))) << status.toStdString();
+    EXPECT_FALSE(status.contains(QStringLiteral("gone-32"))) << "never the catalogue's id";
+    EXPECT_FALSE(window->reader().content().MasterNameOf(QStringLiteral("reciters/gone-32")).has_value())
+        << "a reciter none of whose files came is no voice";
+    dialog->close();
 }
 
 } // namespace

@@ -165,9 +165,16 @@
     document.addEventListener('keydown', function (e) {
         if (e.altKey || e.ctrlKey || e.metaKey || (e.key !== 'Enter' && e.key !== ' ')) return;
         var ayah = ayahOf(document.activeElement);
-        if (!ayah) return;
+        if (ayah) {
+            e.preventDefault();
+            report('reciteAyah', ayah.id);
+            return;
+        }
+        // Elsewhere Space plays or pauses the recitation, unless it types or presses something.
+        var active = document.activeElement;
+        if (e.key !== ' ' || (active && (active.isContentEditable || /^(INPUT|TEXTAREA|SELECT|BUTTON)$/.test(active.tagName)))) return;
         e.preventDefault();
-        report('reciteAyah', ayah.id);
+        report('playPause', '');
     }, true);
     // Memorising: the Arabic of the ayahs from fromId on is hidden (by the
     // reader's style; the page's text stays) until each is revealed, by a

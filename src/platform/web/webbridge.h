@@ -25,6 +25,8 @@ public slots:
     void topAyah(const QString& tableId) { emit topAyahReported(tableId); }
     // Enter or Space on the ayah table with this id, which has the focus.
     void reciteAyah(const QString& tableId) { emit reciteRequested(tableId); }
+    // Space where it types and presses nothing and no ayah has the focus.
+    void playPause(const QString& /*unused*/) { emit playPauseRequested(); }
 
 signals:
     void resultPageReady(int generation);
@@ -32,6 +34,7 @@ signals:
     void doubleClicked(const QString& selectedText);
     void topAyahReported(const QString& tableId);
     void reciteRequested(const QString& tableId);
+    void playPauseRequested();
 };
 
 } // namespace nurivox::web
