@@ -106,8 +106,10 @@ def check_start(window):
     # The slider image is clicked: it is a button, pressed as one.
     check(("push button", "Show or hide the texts and voices") in named, "the slider image is no button")
     # The splash is gone once the window is up: nothing of it is left for a screen reader.
-    check(not [n for n in nodes if n[0] == "progress bar" or "Opening the database" in n[1]],
-          "the splash's objects are still in the tree")
+    everything = walk(window.getApplication())
+    left = [(role, name) for role, name, _, _ in everything if role == "progress bar" or "Opening the database" in name
+            or "A reader of the Quran" in name]
+    check(not left, "the splash's objects are still in the tree: %r" % left)
     # The transport bar's boxes open lists named as the boxes are.
     bar = [node for role, name, _, node in nodes if name == "Recitation"]
     lists = [(role, name) for role, name, _, _ in walk(bar[0]) if role == "list"] if bar else []
