@@ -51,7 +51,7 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --steps \
   "bookmark:262" "bookmark:2150" "bookmark:6226" "bookmarks-screenshot:$out/11-bookmarks.png" \
   "goto:18:10" "zoom:in" "zoom:in" "screenshot:$out/12-zoomed.png" "zoom:reset" \
-  "__Page = 604" "screenshot:$out/12a-surah-headings.png" \
+  "__Page = 604" "screenshot:$out/12a-surah-headings.png" "scroll:30" "screenshot:$out/12b-surah-heading-bookmarked.png" \
   "theme:dark" "__Surah = 2" "screenshot:$out/13-dark.png" \
   "__Page = 50" "screenshot:$out/14-mushaf-page.png" \
   "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null
