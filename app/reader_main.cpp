@@ -20,6 +20,7 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -155,9 +156,11 @@ int main(int argc, char* argv[])
     const QString language = useLanguage(options, reader);
 
     nurivox::window::InitResources();
-    nurivox::window::Splash splash;
-    splash.show();
-    splash.repaint();
+    // Closed, the splash is gone, its pictures and labels with it: a screen reader finds none of them later.
+    QPointer<nurivox::window::Splash> splash = new nurivox::window::Splash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    splash->repaint();
 
     // A scripted run talks to the window through a decorator that answers
     // the dialogs and prints every event; it outlives the window, which lets
@@ -172,7 +175,8 @@ int main(int argc, char* argv[])
     nurivox::Ui& screen = scripted ? static_cast<nurivox::Ui&>(*scripted) : static_cast<nurivox::Ui&>(window);
     nurivox::window::StepRunner runner(window, screen, options.stepList);
     QObject::connect(&window, &nurivox::window::MainWindow::firstPageShown, &window, [&] {
-        splash.close();
+        if (splash)
+            splash->close();
         window.show();
         if (options.steps)
             runner.start();
@@ -181,7 +185,8 @@ int main(int argc, char* argv[])
     try {
         window.setUp(screen);
     } catch (...) {
-        splash.close();
+        if (splash)
+            splash->close();
         return startupFailed(nurivox::describeCurrentException(), options.steps);
     }
     return app.exec();

@@ -964,6 +964,22 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Quit</source>
         <translation>خروج (&amp;Q)</translation>
     </message>
+    <message>
+        <source>Memorising %1 to %2: the Arabic is hidden until you click an ayah or press Ctrl+R. To leave, untick %3.</source>
+        <translation>حفظ من %1 إلى %2: النص العربي مخفي حتى تنقر على آية أو تضغط Ctrl+R. للخروج، ألغِ تحديد %3.</translation>
+    </message>
+    <message>
+        <source>The Arabic from %1 on is hidden until you click an ayah or press Ctrl+R. To leave, untick %2.</source>
+        <translation>النص العربي من %1 فما بعدها مخفي حتى تنقر على آية أو تضغط Ctrl+R. للخروج، ألغِ تحديد %2.</translation>
+    </message>
+    <message>
+        <source>Surah %1, %2</source>
+        <translation>سورة %1، %2</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>عليها علامة</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

@@ -964,6 +964,22 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Quit</source>
         <translation>بند کریں (&amp;Q)</translation>
     </message>
+    <message>
+        <source>Memorising %1 to %2: the Arabic is hidden until you click an ayah or press Ctrl+R. To leave, untick %3.</source>
+        <translation>%1 سے %2 تک حفظ: عربی متن چھپا ہے جب تک آپ کسی آیت پر کلک نہ کریں یا Ctrl+R نہ دبائیں۔ باہر نکلنے کے لیے %3 کا نشان ہٹائیں۔</translation>
+    </message>
+    <message>
+        <source>The Arabic from %1 on is hidden until you click an ayah or press Ctrl+R. To leave, untick %2.</source>
+        <translation>%1 سے آگے عربی متن چھپا ہے جب تک آپ کسی آیت پر کلک نہ کریں یا Ctrl+R نہ دبائیں۔ باہر نکلنے کے لیے %2 کا نشان ہٹائیں۔</translation>
+    </message>
+    <message>
+        <source>Surah %1, %2</source>
+        <translation>سورۃ %1، %2</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>بک مارک شدہ</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

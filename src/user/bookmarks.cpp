@@ -53,6 +53,16 @@ QList<Bookmarks::Entry> Bookmarks::Entries()
     return entries;
 }
 
+QList<std::pair<int, int>> Bookmarks::Places()
+{
+    QList<std::pair<int, int>> places;
+    if (!m_kept.IsOpen() && !m_kept.InFolder())
+        return places;
+    for (const UserStore::Bookmark& b : m_kept.Store().Bookmarks())
+        places.append({b.surah, b.ayah});
+    return places;
+}
+
 void Bookmarks::SetNote(int surah, int ayah, const QString& note)
 {
     m_kept.Store().AddBookmark({surah, ayah, note});

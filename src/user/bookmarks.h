@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace nurivox {
 
 // Bookmarks, kept in the user store (User.db, made on the first one), each on
@@ -37,6 +39,8 @@ public:
         QString note;
     };
     QList<Entry> Entries();
+    // The places bookmarked, as (surah, ayah), in Quran order; none in a fresh folder (which keeps no store for it).
+    QList<std::pair<int, int>> Places();
     // The note of the bookmark on surah:ayah (one is made when there is none).
     void SetNote(int surah, int ayah, const QString& note);
     // Error(BadValue) when surah:ayah has no bookmark.

@@ -35,6 +35,7 @@ BookmarksDialog::BookmarksDialog(MainWindow& window, Reader& reader)
     resize(820, 460);
 
     m_table->setObjectName(QStringLiteral("TblBookmarks"));
+    m_table->setAccessibleName(tr("Bookmarks"));
     m_table->setHorizontalHeaderLabels({tr("Surah"), tr("Ayah"), tr("Beginning"), tr("Note")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -421,6 +421,7 @@ void MainWindow::showBookmarks()
     BookmarksDialog dialog(*this, m_reader);
     emit bookmarksShown(&dialog);
     dialog.exec();
+    showBookmarkMarks(); // the list may have taken some off, or imported others
 }
 
 void MainWindow::showShortcuts()

@@ -152,6 +152,8 @@ public:
     void askMemorise();
     // The Arabic of the ayahs from the one read (focused, else at the top) on, hidden or shown again.
     void setHideAhead(bool on);
+    // Tells the result page on show which of its ayahs are bookmarked (a mark on each).
+    void showBookmarkMarks();
 
     // Ui
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
@@ -217,6 +219,8 @@ private:
     void zoom(const QString& word);
     void askRemoveReciter();
     void askRemoveImportedText();
+    // "Controls > Hide the Ayahs Ahead" as the menu bar says it: how memorising is left.
+    QString hideAheadMenuPath() const;
     // The controls placed in twips (geometry.cpp).
     void arrange();
     void applyLayout();

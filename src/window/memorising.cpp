@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -35,7 +36,12 @@ void MainWindow::memorise(const QString& from, const QString& to, int eachTimes,
                 QAction* item = findChild<QAction*>(QStringLiteral("MnuHideAhead"));
                 const QSignalBlocker quiet(item);
                 item->setChecked(true);
-                view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), QString::number(range.from)});
+                view(View::Main)
+                    ->callScript(QStringLiteral("hideAhead"),
+                        {QStringLiteral("true"), QString::number(range.from), QString::number(range.to),
+                            web::jsString(tr("Memorising %1 to %2: the Arabic is hidden until you click an ayah or press Ctrl+R. "
+                                             "To leave, untick %3.")
+                                              .arg(QStringLiteral("%1"), QStringLiteral("%2"), hideAheadMenuPath()))});
             }
             if (!m_reader.AyahsOnPage().contains(range.to))
                 throw Error(Error::Kind::BadValue, QStringLiteral("a range lies within the page that shows it: one surah"));
@@ -94,8 +100,24 @@ void MainWindow::setHideAhead(bool on)
         return;
     }
     withTopAyah([this](const QString& id) {
-        view(View::Main)->callScript(QStringLiteral("hideAhead"), {QStringLiteral("true"), web::jsString(id)});
+        view(View::Main)
+            ->callScript(QStringLiteral("hideAhead"),
+                {QStringLiteral("true"), web::jsString(id), QStringLiteral("0"),
+                    web::jsString(tr("The Arabic from %1 on is hidden until you click an ayah or press Ctrl+R. To leave, untick %2.")
+                                      .arg(QStringLiteral("%1"), hideAheadMenuPath()))});
     });
+}
+
+QString MainWindow::hideAheadMenuPath() const
+{
+    // Where the mode is left, as the menu bar names it in the window's language.
+    // A caption's key letter is left out: "&Controls" and "اگلی آیات چھپائیں (&H)" are said without it.
+    const auto said = [](QString caption) {
+        static const QRegularExpression keyLetter(QStringLiteral("\\s*\\(&[^)]\\)"));
+        return caption.remove(keyLetter).remove(u'&');
+    };
+    const QAction* item = findChild<QAction*>(QStringLiteral("MnuHideAhead"));
+    return QStringLiteral("%1 > %2").arg(said(tr("&Controls")), said(item ? item->text() : QString()));
 }
 
 } // namespace nurivox::window

@@ -182,7 +182,9 @@ void StepRunner::perform(const QString& text)
         break;
     default:
         // The reader's steps that make no page (bookmarks, copy, zoom) are done at once.
-        if (!PerformReaderStep(m_window.reader(), step))
+        if (PerformReaderStep(m_window.reader(), step))
+            m_window.showBookmarkMarks(); // a bookmark added or taken off shows on the page at once
+        else
             performWindowStep(step);
         break;
     }

@@ -3,6 +3,7 @@
 #include "platform/error/log.h"
 #include "platform/media/mediaplayer.h"
 
+#include <QAbstractItemView>
 #include <QAudioOutput>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,9 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     setFocusProxy(m_play);
     layOut();
     connectControls();
+    // A list opened from a box is named as the box is, for a screen reader that lands in it.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->view()->setAccessibleName(box->accessibleName());
 }
 
 void TransportBar::createPlayerControls()

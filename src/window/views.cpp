@@ -16,6 +16,7 @@
 #include "platform/web/webview.h"
 #include "voice/playback.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -121,6 +122,9 @@ void MainWindow::createViews()
             [this, which](const QString& address) { onNavigationCommand(which, address); });
     }
 
+    // Every event may have shown a page or added or taken off a bookmark: the page's marks follow.
+    connect(this, &MainWindow::eventHandled, this, [this] { guarded("bookmark marks", [&] { showBookmarkMarks(); }); });
+
     m_resultsLabel = new QLabel(tr("  Search Result(s):  "), area);
     m_resultsLabel->setObjectName(QStringLiteral("LblSearch"));
     // "0/7" on a surah page puzzles: below its hint, plain words say what the two numbers count.
@@ -200,6 +204,8 @@ void MainWindow::labelResultPage()
 {
     QJsonObject data = m_reader.content().PageLabelData();
     data.insert(QStringLiteral("ayahLabel"), tr("Surah %1, ayah %2"));
+    data.insert(QStringLiteral("surahHeading"), tr("Surah %1, %2"));
+    data.insert(QStringLiteral("bookmarked"), tr("Bookmarked"));
     data.insert(QStringLiteral("rtl"), tr("right to left"));
     data.insert(QStringLiteral("ltr"), tr("left to right"));
     data.insert(QStringLiteral("separator"), tr(", "));
@@ -209,6 +215,15 @@ void MainWindow::labelResultPage()
         m_resultLabels = labels;
         web::WebView::setResultLabels(labels);
     }
+}
+
+void MainWindow::showBookmarkMarks()
+{
+    QJsonArray places;
+    for (const auto& [surah, ayah] : m_reader.bookmarks().Places())
+        places.append(QJsonArray {surah, ayah});
+    view(View::Main)
+        ->callScript(QStringLiteral("markBookmarks"), {QString::fromUtf8(QJsonDocument(places).toJson(QJsonDocument::Compact))});
 }
 
 } // namespace nurivox::window

@@ -187,7 +187,7 @@ TEST_F(Recitation, EachAyahPlaysAsOftenAsAskedWithAPauseBetween)
     EXPECT_EQ(started.mid(0, 3), (QList<qint16> {1, 1, 2}));
 }
 
-TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithTheArabicAheadHidden)
+TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithOnlyItsArabicHiddenAndAWayOut)
 {
     useOwnVoice({QStringLiteral("001002.mp3"), QStringLiteral("001003.mp3")});
     QList<qint16> started;
@@ -201,18 +201,44 @@ TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithTheArab
     }();
     EXPECT_EQ(started, (QList<qint16> {2, 2, 3, 3, 2, 2, 3, 3})) << "each ayah twice, the range twice, then silence";
 
-    // The Arabic from 1:2 on is hidden until revealed: a click on 1:4, then Ctrl+R for the first still hidden.
+    // The Arabic of the range alone is hidden until revealed, its numbers in sight, and a line
+    // above the ayahs says how to reveal and how to leave: a click on 1:3, then Ctrl+R for the first still hidden.
     const QString hidden = QStringLiteral("nurivox.hiddenAyahs().join(',')");
-    EXPECT_EQ(js(view(View::Main), hidden).toString(), QStringLiteral("2,3,4,5,6,7"));
+    EXPECT_EQ(js(view(View::Main), hidden).toString(), QStringLiteral("2,3"));
     const QString colour = QStringLiteral("getComputedStyle(document.getElementById('%1').querySelector('td.CSS0')).color");
-    EXPECT_EQ(js(view(View::Main), colour.arg(2)).toString(), QStringLiteral("rgba(0, 0, 0, 0)"));
+    const QString transparent = QStringLiteral("rgba(0, 0, 0, 0)");
+    EXPECT_EQ(js(view(View::Main), colour.arg(2)).toString(), transparent);
+    EXPECT_NE(js(view(View::Main), colour.arg(4)).toString(), transparent) << "1:4 is past the range";
+    const QString number = QStringLiteral("(function(){var n=document.getElementById('2').querySelector('td.CSS0 .nurivox-number');"
+                                          "return n?[n.textContent,getComputedStyle(n).color]:[];})()");
+    const QStringList shownNumber = js(view(View::Main), number).toStringList();
+    ASSERT_EQ(shownNumber.size(), 2);
+    EXPECT_EQ(shownNumber[0], QStringLiteral("{1:2}"));
+    EXPECT_NE(shownNumber[1], transparent);
+    const QString line = QStringLiteral("(function(){var l=document.getElementById('nurivox-memorising');return l?l.textContent:'';})()");
+    EXPECT_EQ(js(view(View::Main), line).toString(),
+        QStringLiteral("Memorising 1:2 to 1:3: the Arabic is hidden until you click an ayah or press Ctrl+R. "
+                       "To leave, untick Controls > Hide the Ayahs Ahead."));
     QTest::mouseClick(view(View::Main)->focusProxy(), Qt::LeftButton, {},
-        centreOf(view(View::Main), QStringLiteral("document.getElementById('4').querySelector('td.CSS0')")));
-    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("2,3,5,6,7"); }, 5000));
+        centreOf(view(View::Main), QStringLiteral("document.getElementById('3').querySelector('td.CSS0')")));
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("2"); }, 5000));
     window->findChild<QAction*>(QStringLiteral("MnuRevealNext"))->trigger();
-    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("3,5,6,7"); }, 5000));
-    EXPECT_NE(js(view(View::Main), colour.arg(2)).toString(), QStringLiteral("rgba(0, 0, 0, 0)"));
-    window->findChild<QAction*>(QStringLiteral("MnuHideAhead"))->setChecked(false);
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString().isEmpty(); }, 5000));
+    EXPECT_NE(js(view(View::Main), colour.arg(2)).toString(), transparent);
+    auto* hideAhead = window->findChild<QAction*>(QStringLiteral("MnuHideAhead"));
+    EXPECT_TRUE(hideAhead->isChecked());
+    hideAhead->setChecked(false);
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), line).toString().isEmpty(); }, 5000));
+
+    // From the menu the ayahs from the one read on are hidden, to the page's end.
+    js(view(View::Main), QStringLiteral("document.activeElement.blur(); window.scrollTo(0, 0)")); // the ayah read: the one at the top
+    hideAhead->setChecked(true);
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString() == QLatin1String("1,2,3,4,5,6,7"); }, 5000))
+        << js(view(View::Main), hidden).toString().toStdString();
+    EXPECT_EQ(js(view(View::Main), line).toString(),
+        QStringLiteral(
+            "The Arabic from 1:1 on is hidden until you click an ayah or press Ctrl+R. To leave, untick Controls > Hide the Ayahs Ahead."));
+    hideAhead->setChecked(false);
     EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString().isEmpty(); }, 5000));
 }
 

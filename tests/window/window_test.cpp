@@ -229,13 +229,14 @@ TEST_F(ReaderWindow, APageOfTheMushafIsChosenFromItsListAndGoToTakesOneToo)
     EXPECT_EQ(selectedIndex(View::Page, QStringLiteral("cmbPage")), 0);
     EXPECT_EQ(tableIds().size(), 7) << "the first ruku of Al-Baqarah is 2:1 to 2:7";
 
-    // "p 50" opens its surah at the ayah the page begins with.
+    // "p 50" opens its surah at the ayah the page begins with: 3:1 at the top, below its surah's heading.
     const int before = window->handledEvents();
     window->goTo(QStringLiteral("p 50"));
     ASSERT_TRUE(waitHandled(before));
-    const QString top = QStringLiteral(
-        "Math.round((document.getElementById('294')||{getBoundingClientRect:()=>({top:-999})}).getBoundingClientRect().top)");
-    EXPECT_TRUE(waitUntil([&] { return std::abs(js(view(View::Main), top).toInt()) <= 2; }, 10000)) << "3:1 at the top";
+    const QString top = QStringLiteral("(function(){var t=document.getElementById('294');var h=t?t.previousElementSibling:null;"
+                                       "return nurivox.topAyah()==='294'&&h&&h.className.indexOf('nurivox-surah')>=0"
+                                       "&&h.getBoundingClientRect().top>=0;})()");
+    EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), top).toBool(); }, 10000)) << "3:1 at the top";
     EXPECT_EQ(tableIds().size(), 200) << "all of Al-Imran";
 }
 

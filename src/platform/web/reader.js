@@ -176,36 +176,91 @@
         e.preventDefault();
         report('playPause', '');
     }, true);
-    // Memorising: the Arabic of the ayahs from fromId on is hidden (by the
-    // reader's style; the page's text stays) until each is revealed, by a
-    // click on it or by revealNext.
+    // Memorising: the Arabic of the ayahs from fromId to toId (to the page's
+    // end without toId) is hidden by the reader's style, the page's text
+    // staying, until each is revealed by a click on it or by revealNext. The
+    // ayahs' numbers stay in sight, and a line above the view says how to
+    // leave (howToLeave, given by the reader).
     function ayahTables() {
         return Array.prototype.filter.call(document.querySelectorAll('table[id]'), function (t) { return /^\d+$/.test(t.id); });
     }
-    nurivox.hideAhead = function (on, fromId) {
+    var hiding = null;
+    nurivox.hideAhead = function (on, fromId, toId, howToLeave) {
         document.documentElement.classList.toggle('nurivox-hide-ahead', !!on);
-        if (!on) return;
-        var reached = false;
-        ayahTables().forEach(function (t) {
-            if (t.id === String(fromId)) reached = true;
-            t.classList.toggle('nurivox-shown', !reached);
-        });
+        hiding = on ? {from: Number(fromId), to: toId ? Number(toId) : Infinity, revealed: {}} : null;
+        // The range is in the document as a whole, so that what is hidden can be listed and revealed in order.
+        if (on && nurivox.page) nurivox.page.revealAll();
+        hideRange(document);
+        var text = on && howToLeave ? String(howToLeave).replace('%1', placeOf(hiding.from)) : '';
+        if (hiding && isFinite(hiding.to)) text = text.replace('%2', placeOf(hiding.to));
+        memorisingLine(text);
     };
+    // "2:255" for an AyahRef.
+    function placeOf(ref) {
+        if (!labels) return String(ref);
+        var surah = 0;
+        while (surah + 1 < labels.firsts.length && labels.firsts[surah + 1] <= ref) ++surah;
+        return (surah + 1) + ':' + (ref - labels.firsts[surah] + 1);
+    }
+    function hideRange(root) {
+        if (!root || !root.querySelectorAll) return;
+        Array.prototype.forEach.call(root.querySelectorAll('table[id]'), function (t) {
+            if (!/^\d+$/.test(t.id)) return;
+            var ref = Number(t.id);
+            var hidden = !!hiding && ref >= hiding.from && ref <= hiding.to && !hiding.revealed[t.id];
+            t.classList.toggle('nurivox-hidden', hidden);
+            if (hidden) setApartNumber(t);
+        });
+    }
+    // The "{2:255}" at the end of the Arabic gets an element of its own, so
+    // that it can stay in sight while the words before it are hidden.
+    function setApartNumber(table) {
+        var cell = table.querySelector('td.CSS0, td.CSS0_Sel');
+        if (!cell || cell.querySelector('.nurivox-number')) return;
+        var walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT), node, last = null;
+        while ((node = walker.nextNode())) {
+            if (/\{\d+:\d+\}/.test(node.data)) last = node;
+        }
+        if (!last) return;
+        var at = last.data.search(/\{\d+:\d+\}[^{]*$/);
+        var number = at > 0 ? last.splitText(at) : last;
+        var span = document.createElement('span');
+        span.className = 'nurivox-number';
+        number.parentNode.insertBefore(span, number);
+        span.appendChild(number);
+    }
+    function memorisingLine(text) {
+        var old = document.getElementById('nurivox-memorising');
+        if (old) old.remove();
+        if (!text) return;
+        var line = document.createElement('div');
+        line.id = 'nurivox-memorising';
+        line.className = 'nurivox-memorising';
+        line.setAttribute('role', 'status');
+        line.setAttribute('dir', 'auto');
+        line.textContent = text;
+        var body = document.body || document.documentElement;
+        body.insertBefore(line, body.firstChild);
+    }
+    function reveal(table) {
+        if (!hiding || !table.classList.contains('nurivox-hidden')) return false;
+        hiding.revealed[table.id] = true;
+        table.classList.remove('nurivox-hidden');
+        return true;
+    }
     nurivox.revealNext = function () {
-        var hidden = ayahTables().filter(function (t) { return !t.classList.contains('nurivox-shown'); });
-        if (!hidden.length) return '';
-        hidden[0].classList.add('nurivox-shown');
+        var hidden = ayahTables().filter(function (t) { return t.classList.contains('nurivox-hidden'); });
+        if (!hidden.length || !reveal(hidden[0])) return '';
         hidden[0].scrollIntoView({block: 'nearest'});
         return hidden[0].id;
     };
     nurivox.hiddenAyahs = function () {
-        if (!document.documentElement.classList.contains('nurivox-hide-ahead')) return [];
-        return ayahTables().filter(function (t) { return !t.classList.contains('nurivox-shown'); }).map(function (t) { return t.id; });
+        if (!hiding) return [];
+        return ayahTables().filter(function (t) { return t.classList.contains('nurivox-hidden'); }).map(function (t) { return t.id; });
     };
     document.addEventListener('click', function (e) {
-        if (!document.documentElement.classList.contains('nurivox-hide-ahead')) return;
         var ayah = ayahOf(e.target);
-        if (ayah) ayah.classList.add('nurivox-shown');
+        if (ayah) reveal(ayah);
     }, true);
     // The colours of the page: dark by the reader's style, the page's own untouched.
     nurivox.setDark = function (on) {
@@ -394,6 +449,7 @@
             piece.div.className = 'nurivox-piece';
             piece.div.innerHTML = html;
             labelAyahs(piece.div);
+            dressAyahs(piece.div);
         }
 
         function place(text) {
@@ -426,6 +482,27 @@
             } else {
                 pieces.forEach(bring);
             }
+            parseWhileIdle();
+        }
+
+        // A screen reader is given the whole page, not only what is near the
+        // screen: the pieces still waiting are parsed one at a time while the
+        // page is idle, from a moment after it is ready (when a person who
+        // opened it may first scroll or press a key). Each stays unlaid-out
+        // until it comes near the screen (content-visibility), so this costs
+        // little drawing.
+        function parseWhileIdle() {
+            var later = window.requestIdleCallback || function (f) {
+                return setTimeout(function () { f({didTimeout: true, timeRemaining: function () { return 0; }}); }, 50);
+            };
+            var next = 0;
+            var slice = function (deadline) {
+                while (next < pieces.length && pieces[next].html === null) ++next;
+                // A page that is never idle is made whole all the same, a piece at each time-out.
+                if (next < pieces.length && (deadline.didTimeout || deadline.timeRemaining() > 8)) bring(pieces[next++]);
+                if (next < pieces.length) later(slice, {timeout: 1000});
+            };
+            setTimeout(function () { later(slice, {timeout: 1000}); }, 1500);
         }
 
         function finish() {
@@ -540,6 +617,7 @@
         var first = 1;
         labels.surahs.forEach(function (s) { labels.firsts.push(first); first += s[1]; });
         labelAyahs(document);
+        dressAyahs(document);
     };
     // The labels the reader gave before the page was made, on its ayahs as soon as they are parsed.
     if (resultPage) {
@@ -548,6 +626,80 @@
         };
         if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', labelOwnAyahs);
         else labelOwnAyahs();
+    }
+
+    // What the view adds to the ayahs of a page as they are parsed: the
+    // surahs' headings, the bookmarks' marks and the memorised range hidden.
+    function dressAyahs(root) {
+        headSurahs(root);
+        markBookmarks(root);
+        hideRange(root);
+    }
+
+    // Every surah whose first ayah is on the page gets a heading before it:
+    // its number, its Arabic and Latin names and, but for surahs 1 and 9, the
+    // basmala. Its words are drawn by the style sheet (generated content), so
+    // that the window's find, a selection and a copy see the page's text only.
+    var basmala = '\u0628\u0650\u0633\u0652\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650 \u0671\u0644\u0631\u0651\u064E\u062D\u0652\u0645\u064E\u0670\u0646\u0650 \u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A\u0645\u0650';
+    function headSurahs(root) {
+        if (!labels || !root || !root.querySelectorAll) return;
+        Array.prototype.forEach.call(root.querySelectorAll('table[id]'), function (t) {
+            var surah = /^\d+$/.test(t.id) ? labels.firsts.indexOf(Number(t.id)) + 1 : 0;
+            if (surah < 1 || surah > labels.surahs.length) return;
+            var before = t.previousElementSibling;
+            if (before && before.classList.contains('nurivox-surah')) before.remove();
+            t.parentNode.insertBefore(surahHeading(surah), t);
+        });
+    }
+    function surahHeading(number) {
+        var about = labels.surahs[number - 1];
+        var heading = document.createElement('h2');
+        heading.className = 'nurivox-surah';
+        heading.setAttribute('data-surah', String(number));
+        var arabicFirst = /^(ar|ur)$/.test(labels.uiLanguage) && about[2];
+        var said = labels.surahHeading || 'Surah %1, %2';
+        heading.setAttribute('aria-label', said.replace('%1', String(number)).replace('%2', arabicFirst ? about[2] : about[0]));
+        var part = function (parent, className, text, arabic) {
+            var span = document.createElement('span');
+            span.className = className;
+            span.setAttribute('data-text', text);
+            span.setAttribute('aria-hidden', 'true');
+            if (arabic) {
+                span.setAttribute('lang', 'ar');
+                span.setAttribute('dir', 'rtl');
+            }
+            parent.appendChild(span);
+            return span;
+        };
+        var names = part(heading, 'nurivox-surah-names', '');
+        part(names, 'nurivox-surah-number', String(number));
+        part(names, 'nurivox-surah-arabic', about[2] || '', true);
+        part(names, 'nurivox-surah-latin', about[0] || '');
+        if (number !== 1 && number !== 9) part(heading, 'nurivox-basmala', basmala, true);
+        else heading.classList.add('nurivox-no-basmala');
+        return heading;
+    }
+
+    // Bookmarked ayahs carry a mark; the reader gives the places bookmarked
+    // as [surah, ayah] pairs on every page shown and when one is added or taken off.
+    var bookmarked = [];
+    nurivox.markBookmarks = function (places) {
+        bookmarked = places || [];
+        markBookmarks(document);
+    };
+    function markBookmarks(root) {
+        if (!labels || !root || !root.querySelectorAll) return;
+        var refs = {};
+        bookmarked.forEach(function (p) {
+            if (p[0] >= 1 && p[0] <= labels.firsts.length) refs[labels.firsts[p[0] - 1] + p[1] - 1] = true;
+        });
+        Array.prototype.forEach.call(root.querySelectorAll('table[id]'), function (t) {
+            if (!/^\d+$/.test(t.id)) return;
+            var on = !!refs[t.id];
+            t.classList.toggle('nurivox-bookmarked', on);
+            if (on) t.setAttribute('aria-description', labels.bookmarked || 'Bookmarked');
+            else t.removeAttribute('aria-description');
+        });
     }
 
     // Nastaliq words climb and fall along a sloping line: rows set in it get
