@@ -7,7 +7,8 @@
 # bar while an ayah plays, the folder chooser, the About box, a page the user
 # stopped with Esc, and the window at its least size; then, on a copy of the
 # folder (what a run keeps stays out of the program folder): the bookmarks
-# list, a zoomed page, the dark theme, a page of the mushaf, Help's shortcuts,
+# list, a zoomed page, the line under a scrolled search saying where the top
+# of the view is, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
 # the tests' loopback server), the Arabic ahead hidden while memorising, and
 # the window in Arabic (an imported translation beside the others, the About
@@ -50,6 +51,7 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --steps \
   "bookmark:262" "bookmark:2150" "bookmark:6226" "bookmarks-screenshot:$out/11-bookmarks.png" \
   "goto:18:10" "zoom:in" "zoom:in" "screenshot:$out/12-zoomed.png" "zoom:reset" \
+  "__Search_EN = *mercy" "scroll:80" "screenshot:$out/23-where-line.png" \
   "theme:dark" "__Surah = 2" "screenshot:$out/13-dark.png" \
   "__Page = 50" "screenshot:$out/14-mushaf-page.png" \
   "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null

@@ -845,6 +845,22 @@
         <source>&amp;Actual Size</source>
         <translation>الحجم الأصلي (&amp;A)</translation>
     </message>
+    <message>
+        <source>Found in %1, not shown (%2 ayahs).</source>
+        <translation>وُجدت الكلمة في %1، وهو نص غير معروض (%2 آية).</translation>
+    </message>
+    <message>
+        <source>Where the top of the ayahs is</source>
+        <translation>موضع أعلى الآيات المعروضة</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · Para %3 · Page %4</source>
+        <translation>%1 (%2) · الجزء %3 · الصفحة %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) · Para %3</source>
+        <translation>%1 (%2) · الجزء %3</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
