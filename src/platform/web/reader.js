@@ -337,13 +337,20 @@
         }
         return low < tables.length ? tables[low].id : '';
     }
+    // The ayah the reader puts at the top (a Go-to, a place made again) is
+    // the one held from then on, whatever the view's size was before.
+    var showAyahAtTop = nurivox.showAyah;
+    nurivox.showAyah = function (id) {
+        held = {id: String(id), width: window.innerWidth, height: window.innerHeight, restoredAt: 0};
+        showAyahAtTop(id);
+    };
     function holdTop() {
         var width = window.innerWidth, height = window.innerHeight;
         if (held.id && (held.width !== width || held.height !== height)) {
             held.width = width;
             held.height = height;
             held.restoredAt = Date.now();
-            nurivox.showAyah(held.id);
+            showAyahAtTop(held.id);
             return;
         }
         // The scrolls that put the held ayah back (near the page's end it may
