@@ -854,12 +854,12 @@
         <translation>موضع أعلى الآيات المعروضة</translation>
     </message>
     <message>
-        <source>%1 (%2) · Para %3 · Page %4</source>
-        <translation>%1 (%2) · الجزء %3 · الصفحة %4</translation>
+        <source>Surah %1 (%2) · Para %3 · Page %4</source>
+        <translation>سورة %1 (%2) · الجزء %3 · الصفحة %4</translation>
     </message>
     <message>
-        <source>%1 (%2) · Para %3</source>
-        <translation>%1 (%2) · الجزء %3</translation>
+        <source>Surah %1 (%2) · Para %3</source>
+        <translation>سورة %1 (%2) · الجزء %3</translation>
     </message>
 </context>
 <context>

@@ -854,12 +854,12 @@
         <translation>دکھائی گئی آیات کا اوپری مقام</translation>
     </message>
     <message>
-        <source>%1 (%2) · Para %3 · Page %4</source>
-        <translation>%1 (%2) · پارہ %3 · صفحہ %4</translation>
+        <source>Surah %1 (%2) · Para %3 · Page %4</source>
+        <translation>سورہ %1 (%2) · پارہ %3 · صفحہ %4</translation>
     </message>
     <message>
-        <source>%1 (%2) · Para %3</source>
-        <translation>%1 (%2) · پارہ %3</translation>
+        <source>Surah %1 (%2) · Para %3</source>
+        <translation>سورہ %1 (%2) · پارہ %3</translation>
     </message>
 </context>
 <context>

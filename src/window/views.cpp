@@ -170,8 +170,8 @@ void MainWindow::showViewTop(const QString& tableId)
     }
     const QString surah = m_reader.content().NameOfSurah(at->surah);
     const QString place = QStringLiteral("%1:%2").arg(at->surah).arg(at->ayah);
-    m_whereLabel->setText(at->page > 0 ? tr("%1 (%2) · Para %3 · Page %4").arg(surah, place).arg(at->parah).arg(at->page)
-                                       : tr("%1 (%2) · Para %3").arg(surah, place).arg(at->parah));
+    m_whereLabel->setText(at->page > 0 ? tr("Surah %1 (%2) · Para %3 · Page %4").arg(surah, place).arg(at->parah).arg(at->page)
+                                       : tr("Surah %1 (%2) · Para %3").arg(surah, place).arg(at->parah));
 }
 
 void MainWindow::applyTabOrder()

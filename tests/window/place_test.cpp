@@ -93,6 +93,20 @@ TEST_F(ReaderWindow, ARowsNewTextRedrawsTheSameAyahsAtTheAyahThatWasAtTheTop)
     EXPECT_TRUE(js(main, QStringLiteral("document.body.textContent.includes('Miséricordieux')")).toBool()) << "the row shows French";
 }
 
+// A drag far down a long page outruns its pieces coming in: what the where
+// step asks is still an ayah there, the one the page then shows at the top.
+TEST_F(ReaderWindow, TheTopOfTheViewIsAnAyahEvenBeforeThePiecesThereHaveComeIn)
+{
+    const int before = window->handledEvents();
+    js(view(View::Search), QStringLiteral("document.getElementById('T1').value='*mercy';search();"));
+    ASSERT_TRUE(waitHandled(before));
+    web::WebView* main = view(View::Main);
+    const QString top = js(main, QStringLiteral("nurivox.scrollTo(0.8); nurivox.viewTop()")).toString();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_EQ(topOfView(main), top);
+    EXPECT_EQ(restingTop(main), top);
+}
+
 TEST_F(ReaderWindow, TheLineUnderTheAyahsSaysWhereTheTopOfTheViewIsAndFollowsTheScroll)
 {
     QLabel* line = window->whereLabel();

@@ -358,16 +358,32 @@
         if (held.restoredAt && movedByPerson < held.restoredAt && Date.now() - held.restoredAt < 3000) return;
         held = {id: ayahAtTopNow(), width: width, height: height, restoredAt: 0};
     }
+    // A piece of the page still waiting at the top of the view (a scroll
+    // far down outruns the pieces coming in) is brought in: its ayahs are the
+    // ones there.
+    function bringWaitingAtTop() {
+        var waiting = document.querySelectorAll('.nurivox-waiting');
+        for (var i = 0; i < waiting.length; ++i) {
+            var box = waiting[i].getBoundingClientRect();
+            if (box.top > 1 || box.bottom <= 1) continue;
+            var piece = waiting[i].__nurivoxPiece;
+            var first = piece && piece.html ? / ID="(\d+)"/.exec(piece.html) : null;
+            if (first && nurivox.page) nurivox.page.reveal(first[1]);
+            return;
+        }
+    }
     function viewMoved() {
         holdTop();
         if (viewTopTimer) clearTimeout(viewTopTimer);
         viewTopTimer = setTimeout(function () {
             viewTopTimer = null;
+            bringWaitingAtTop();
             report('viewTop', ayahAtTopNow());
         }, 150);
     }
     // The ayah at the top of the view, the held one first put back after a zoom.
     nurivox.viewTop = function () {
+        bringWaitingAtTop();
         holdTop();
         return ayahAtTopNow();
     };
