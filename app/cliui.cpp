@@ -74,6 +74,11 @@ void CliUi::ShowPosition(int surah, int ayah)
     PrintEvent(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));
 }
 
+void CliUi::ShowTop(int surah, int ayah)
+{
+    PrintEvent(QStringLiteral("top"), TopEventText(surah, ayah));
+}
+
 void CliUi::SetSearchBoxText(const QString& text)
 {
     PrintEvent(QStringLiteral("search-box"), text);

@@ -8,7 +8,8 @@
 # stopped with Esc, and the window at its least size; then, on a copy of the
 # folder (what a run keeps stays out of the program folder): the bookmarks
 # list, a zoomed page, the last page of the mushaf with its surahs' headings and a
-# bookmarked ayah's mark, the dark theme, a page of the mushaf, Help's shortcuts,
+# bookmarked ayah's mark, the line under a scrolled search saying where the top
+# of the view is, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
 # the tests' loopback server), the Arabic of a range hidden while memorising, and
 # the window in Arabic (an imported translation beside the others, the About
@@ -52,6 +53,7 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "bookmark:262" "bookmark:2150" "bookmark:6226" "bookmarks-screenshot:$out/11-bookmarks.png" \
   "goto:18:10" "zoom:in" "zoom:in" "screenshot:$out/12-zoomed.png" "zoom:reset" \
   "__Page = 604" "screenshot:$out/12a-surah-headings.png" "scroll:30" "screenshot:$out/12b-surah-heading-bookmarked.png" \
+  "__Search_EN = *mercy" "scroll:80" "screenshot:$out/23-where-line.png" \
   "theme:dark" "__Surah = 2" "find:guidance" "screenshot:$out/13-dark.png" \
   "__Page = 50" "screenshot:$out/14-mushaf-page.png" \
   "shortcuts-screenshot:$out/15-shortcuts.png" "goto:Kahf 10" >/dev/null

@@ -980,6 +980,22 @@ The second number counts the ayahs on the page.</source>
         <source>Bookmarked</source>
         <translation>عليها علامة</translation>
     </message>
+    <message>
+        <source>Found in %1, not shown (%2 ayahs).</source>
+        <translation>وُجدت الكلمة في %1، وهو نص غير معروض (%2 آية).</translation>
+    </message>
+    <message>
+        <source>Where the top of the ayahs is</source>
+        <translation>موضع أعلى الآيات المعروضة</translation>
+    </message>
+    <message>
+        <source>Surah %1 (%2) · Para %3 · Page %4</source>
+        <translation>سورة %1 (%2) · الجزء %3 · الصفحة %4</translation>
+    </message>
+    <message>
+        <source>Surah %1 (%2) · Para %3</source>
+        <translation>سورة %1 (%2) · الجزء %3</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

@@ -980,6 +980,22 @@ The second number counts the ayahs on the page.</source>
         <source>Bookmarked</source>
         <translation>بک مارک شدہ</translation>
     </message>
+    <message>
+        <source>Found in %1, not shown (%2 ayahs).</source>
+        <translation>یہ لفظ %1 میں ملا، جو دکھایا نہیں جا رہا (%2 آیات)۔</translation>
+    </message>
+    <message>
+        <source>Where the top of the ayahs is</source>
+        <translation>دکھائی گئی آیات کا اوپری مقام</translation>
+    </message>
+    <message>
+        <source>Surah %1 (%2) · Para %3 · Page %4</source>
+        <translation>سورہ %1 (%2) · پارہ %3 · صفحہ %4</translation>
+    </message>
+    <message>
+        <source>Surah %1 (%2) · Para %3</source>
+        <translation>سورہ %1 (%2) · پارہ %3</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

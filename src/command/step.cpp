@@ -48,6 +48,7 @@ const StepForm Forms[] = {
     {StepKind::Download, "download:", false, "download:RECITER:RANGE",
         "a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
         "page:1-3 or all) and made a voice"},
+    {StepKind::Where, "where", false, "where", "prints the ayah at the top: top: <surah>:<ayah>"},
     {StepKind::TogglePane, "toggle-pane", true, nullptr, nullptr},
     {StepKind::Scroll, "scroll:", true, nullptr, nullptr},
     {StepKind::Resize, "resize:", true, nullptr, nullptr},

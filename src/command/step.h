@@ -28,6 +28,7 @@ enum class StepKind {
     Speed, // "speed:X"
     RemoveReciter, // "remove-reciter:RECITER"
     Download, // "download:RECITER:RANGE"
+    Where, // "where"
     // The window's own steps, for pictures of it; nurivox-cli knows none of them.
     TogglePane, // "toggle-pane"
     Scroll, // "scroll:PERCENT"

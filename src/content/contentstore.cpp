@@ -117,6 +117,41 @@ std::optional<std::pair<int, int>> ContentStore::FirstAyahOfPage(int page)
     return std::pair {wholeField(first, 0), wholeField(first, 1)};
 }
 
+std::optional<ContentStore::AyahWhereabouts> ContentStore::WhereaboutsOf(qint64 ayahRef)
+{
+    // A folder made before the mushaf's pages were known has no table of them to join.
+    const QString page
+        = KnowsMushafPlaces() ? QStringLiteral("(SELECT PageNo FROM MD_AyahPlace_TAB p WHERE p.AyahRef = a.AyahRef)") : QStringLiteral("0");
+    db::Recordset row;
+    row.Open(QStringLiteral("SELECT a.SurahNo, a.AyahNo, a.ParahNo, %1 FROM MD_Ayah_TAB a WHERE a.AyahRef = ?").arg(page), connection(),
+        {Value::integer(ayahRef)});
+    if (row.Eof())
+        return std::nullopt;
+    return AyahWhereabouts {wholeField(row, 0), wholeField(row, 1), wholeField(row, 2), wholeField(row, 3)};
+}
+
+QList<ContentStore::UnshownFind> ContentStore::FoundOnlyInUnshownTexts(const QString& keyword, const QString& shownIds)
+{
+    const QList<Value> shown = db::WholeNumbers(shownIds);
+    if (shown.isEmpty() || keyword.isEmpty())
+        return {};
+    const Value pattern = Value::text(QStringLiteral("%") + keyword + QStringLiteral("%"));
+    QList<Value> values {Value::text(schema::Matan), Value::text(schema::Tafseer), Value::text(schema::Translation)};
+    values << shown << pattern << pattern << shown << pattern << pattern;
+    db::Recordset rows;
+    rows.Open(QStringLiteral("SELECT m.Master, COUNT(DISTINCT d.AyahRef) FROM AP_Detail_TAB d JOIN AP_Master_TAB m ON m.MasterID = "
+                             "d.MasterID JOIN AP_TypesMaster_TAB t ON t.MasterTypeID = m.MasterTypeID WHERE t.SysTerm IN (?, ?, ?) AND "
+                             "d.MasterID NOT IN (%1) AND (d.Data LIKE ? OR d.DataSearchable LIKE ?) AND d.AyahRef NOT IN (SELECT "
+                             "s.AyahRef FROM AP_Detail_TAB s WHERE s.MasterID IN (%1) AND (s.Data LIKE ? OR s.DataSearchable LIKE ?)) "
+                             "GROUP BY m.MasterID ORDER BY m.MasterID")
+                  .arg(db::Placeholders(shown.size())),
+        connection(), values);
+    QList<UnshownFind> found;
+    for (; !rows.Eof(); rows.MoveNext())
+        found.append({rows.Field(0).toString(), static_cast<qint64>(rows.Field(1).toDouble())});
+    return found;
+}
+
 std::optional<qint64> ContentStore::VoiceMasterOf(const QString& stored)
 {
     return db::FirstNumber(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE Data = ? AND MasterTypeID = %1").arg(VoiceType),

@@ -47,6 +47,28 @@ public:
     // The surah and ayah the mushaf's page begins with; none for a page it does not have.
     std::optional<std::pair<int, int>> FirstAyahOfPage(int page);
 
+    // Where an ayah stands: its surah and ayah, its para and, where the
+    // content knows the mushaf's pages, its page (0 where it does not).
+    // None for an AyahRef the Quran does not have.
+    struct AyahWhereabouts {
+        int surah = 0;
+        int ayah = 0;
+        int parah = 0;
+        int page = 0;
+    };
+    std::optional<AyahWhereabouts> WhereaboutsOf(qint64 ayahRef);
+
+    // A search of the whole Quran finds its keyword in every text, switched
+    // on or not: the texts not switched on that hold it in ayahs where none
+    // of the texts shownIds ("1,3,4") does, each with the number of those
+    // ayahs, in the masters' order. The keyword is matched as the search
+    // matches it (its % and _ are wildcards).
+    struct UnshownFind {
+        QString text;
+        qint64 ayahs = 0;
+    };
+    QList<UnshownFind> FoundOnlyInUnshownTexts(const QString& keyword, const QString& shownIds);
+
     // The voice master that plays the folder stored as stored, if any.
     std::optional<qint64> VoiceMasterOf(const QString& stored);
     // The name of a master (of any type) whose data is data, if any.

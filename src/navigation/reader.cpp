@@ -153,12 +153,19 @@ void Reader::makePage(const Command& command, const std::shared_ptr<BusyPointer>
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
     PageToShow shown {next, QString(), false};
-    // A row command redraws the page on show: no new place to come back to.
+    // A row command redraws the page on show: no new place to come back to,
+    // and the reader stays at the ayah it had at the top.
     if (command.kind != CommandKind::Row)
         shown.address = QStringLiteral("__%1 = %2").arg(command.name, command.value);
+    else if (shown.next.ayahAtTop == 0)
+        shown.next.ayahAtTop = m_placeAyah;
     // A search in the page on show narrows that page: where the reader is, is
     // still on the page it searched, which alone brings its ayahs back.
     shown.inPageSearch = command.isSearchName && !command.value.contains(u'*');
+    if (command.isSearchName && !shown.inPageSearch) {
+        const qsizetype star = command.value.indexOf(u'*');
+        shown.wholeQuranKeyword = command.value.left(star) + command.value.mid(star + 1);
+    }
     m_pages->Make(std::move(request), [this, busy, shown](const PageOutcome& outcome) {
         // A page stopped early holds its first ayahs only.
         if (outcome.pageOnShowChanged)
@@ -185,11 +192,15 @@ void Reader::showWrittenPage(const PageOutcome& outcome, const PageToShow& shown
     m_ui->ShowResultPage(outcome.path);
     if (ayahAtTop && outcome.ayahs.contains(ayahAtTop))
         m_ui->ShowAyah(ayahAtTop);
+    if (outcome.pageOnShowChanged)
+        m_placeAyah = m_recitation.AyahsOnPage.contains(ayahAtTop) ? ayahAtTop : m_recitation.AyahsOnPage.value(0);
     m_history.PageWritten({shown.next.replayed, shown.inPageSearch, {shown.address, ayahAtTop}});
     if (outcome.nothingFoundFor)
         m_ui->ShowNothingFound(*outcome.nothingFoundFor, outcome.searchedWholeQuran);
     if (outcome.stopped)
         m_ui->ShowPageStopped(outcome.ayahsShown, outcome.ayahsInAll);
+    else if (!shown.wholeQuranKeyword.isEmpty() && !outcome.ayahs.isEmpty() && m_ui->ShowsUnshownFinds())
+        showUnshownFinds(shown.wholeQuranKeyword);
     if (shown.address.isEmpty())
         return;
     m_resume.PageShown(
@@ -199,12 +210,35 @@ void Reader::showWrittenPage(const PageOutcome& outcome, const PageToShow& shown
         openLastPlace();
 }
 
+void Reader::showUnshownFinds(const QString& keyword)
+{
+    // Saying where else the keyword was found is no reason for the page not to show.
+    try {
+        QList<std::pair<QString, qint64>> texts;
+        for (const ContentStore::UnshownFind& find : m_content.FoundOnlyInUnshownTexts(keyword, m_catalogue.SelectedMasterIds))
+            texts.append({find.text, find.ayahs});
+        if (!texts.isEmpty())
+            m_ui->ShowFoundInUnshownTexts(texts);
+    } catch (const Error& e) {
+        qCWarning(lcNavigation) << "the texts not on show cannot be searched:" << e.message();
+    }
+}
+
 void Reader::openLastPlace()
 {
     // A place that cannot be opened again leaves the start's page on show.
     try {
-        if (const std::optional<Resume::Place> place = m_resume.TakeLastPlace())
+        if (const std::optional<Resume::Place> place = m_resume.TakeLastPlace()) {
             HandleCommand(place->command, NextPage {.ayahAtTop = place->ayahAtTop});
+            // The box shows the keyword as typed: the search page's list of
+            // where to search (the whole Quran at first) adds the star again.
+            if (const std::optional<Command> command = DecodeCommand(place->command); command && command->isSearchName) {
+                QString keyword = command->value;
+                if (keyword.startsWith(u'*'))
+                    keyword.remove(0, 1);
+                m_ui->ShowResumedSearch(keyword);
+            }
+        }
     } catch (const Error& e) {
         qCWarning(lcNavigation) << "the place of the last run cannot be opened:" << e.message();
     }
@@ -220,6 +254,18 @@ void Reader::resetEveryList()
     reset(View::Surah, "cmbRoot");
     for (const char* id : {"cmbPage", "cmbHizb", "cmbRuku"})
         reset(View::Page, id);
+}
+
+void Reader::ViewTopAt(qint16 ayahRef)
+{
+    if (m_recitation.AyahsOnPage.contains(ayahRef))
+        m_placeAyah = ayahRef;
+}
+
+void Reader::ShowWhere()
+{
+    const std::pair<int, int> at = m_placeAyah > 0 ? m_content.PlaceOf(QString::number(m_placeAyah)) : std::pair {0, 0};
+    m_ui->ShowTop(at.first, at.second);
 }
 
 qint16 Reader::AyahRefOfPlace(const QString& text)

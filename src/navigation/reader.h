@@ -86,6 +86,17 @@ public:
     // The AyahRefs of the page on show, in its order (a page stopped early: those shown).
     const QList<qint16>& AyahsOnPage() const { return m_recitation.AyahsOnPage; }
 
+    // The ayah the reader holds as its place on the page on show (its
+    // AyahRef, 0 when the page has none): the one the page was asked to open
+    // at, else its first, until the screen tells where the top of its view
+    // is (ViewTopAt). A row command redraws the page with it at the top.
+    qint16 PlaceAyah() const { return m_placeAyah; }
+    // The screen's view of the result page has this ayah at its top (a
+    // scroll came to rest, a zoom, a resize); one not on the page is no place.
+    void ViewTopAt(qint16 ayahRef);
+    // A where step: the screen is told the place (ShowTop).
+    void ShowWhere();
+
     // The AyahRef of the ayah text names as the Go-to box reads it ("2:255", "Kahf 10");
     // Error(BadValue) saying why it names none.
     qint16 AyahRefOfPlace(const QString& text);
@@ -152,12 +163,15 @@ private:
         NextPage next;
         QString address; // "" for a row command, which redraws the page on show
         bool inPageSearch = false;
+        QString wholeQuranKeyword; // a search of the whole Quran: its keyword, without the star
     };
     void HandleCommand(const QString& address, const NextPage& next);
     // A command of the control page; false when it is refused (the refusal shown).
     bool runControlPageCommand(const Command& command);
     void makePage(const Command& command, const std::shared_ptr<BusyPointer>& busy, const NextPage& next);
     void showWrittenPage(const PageOutcome& outcome, const PageToShow& shown);
+    // The texts not on show in which alone a search of the whole Quran found its keyword, told to the screen.
+    void showUnshownFinds(const QString& keyword);
     void openLastPlace();
     void replay(qsizetype at);
     void resetEveryList();
@@ -180,6 +194,7 @@ private:
     AyahCopy m_ayahCopy {m_content};
     Resume m_resume {m_kept, m_content, m_preferences, m_catalogue, m_groups};
     History m_history;
+    qint16 m_placeAyah = 0;
 
     Ui* m_ui = nullptr;
     std::shared_ptr<std::atomic<bool>> m_attached = std::make_shared<std::atomic<bool>>(false);

@@ -43,6 +43,9 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     case StepKind::Forward:
         reader.Forward();
         break;
+    case StepKind::Where:
+        reader.ShowWhere();
+        break;
     default:
         return false;
     }

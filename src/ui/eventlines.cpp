@@ -44,4 +44,9 @@ QString ChooserEventText(const QString& masterId, const std::optional<QString>& 
     return masterId + QStringLiteral(" -> ") + folder.value_or(QStringLiteral("CANCEL"));
 }
 
+QString TopEventText(int surah, int ayah)
+{
+    return surah > 0 ? QStringLiteral("%1:%2").arg(surah).arg(ayah) : QStringLiteral("none");
+}
+
 } // namespace nurivox

@@ -17,5 +17,7 @@ void PrintEvent(const QString& kind, const QString& text);
 QString MessageEventText(const QString& prompt, const QString& title, MessageStyle style, Ui::Answer answer);
 // The text of a "chooser:" line: "MasterID -> folder", or CANCEL for none.
 QString ChooserEventText(const QString& masterId, const std::optional<QString>& folder);
+// The text of a "top:" line: "surah:ayah", or none for 0 and 0 (a page without ayahs).
+QString TopEventText(int surah, int ayah);
 
 } // namespace nurivox

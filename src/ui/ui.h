@@ -4,10 +4,12 @@
 #include "view.h"
 #include "voicemenu.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace nurivox {
 
@@ -61,6 +63,12 @@ public:
         Q_UNUSED(keyword);
         Q_UNUSED(wholeQuran);
     }
+    // The page just shown is a search of the whole Quran that found its
+    // keyword in texts not switched on, in ayahs where no text on show holds
+    // it: each such text, with the number of those ayahs.
+    // Only a screen that shows them is worth the search of the other texts.
+    virtual bool ShowsUnshownFinds() const { return false; }
+    virtual void ShowFoundInUnshownTexts(const QList<std::pair<QString, qint64>>& texts) { Q_UNUSED(texts); }
     // The page just shown was stopped by the user after ayahsShown of its
     // ayahsInAll ayahs (the label says so too).
     virtual void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll)
@@ -90,6 +98,13 @@ public:
         Q_UNUSED(surah);
         Q_UNUSED(ayah);
     }
+    // The answer of a where step: the ayah at the top, as surah and ayah;
+    // 0 and 0 when the page on show has no ayah.
+    virtual void ShowTop(int surah, int ayah)
+    {
+        Q_UNUSED(surah);
+        Q_UNUSED(ayah);
+    }
     // A download's progress or end: "<reciter> 3/7", "<reciter> finished 7 files, 0 missing".
     virtual void ShowDownload(const QString& text) { Q_UNUSED(text); }
     // The page just shown is to open with this ayah at its top (a Go-to).
@@ -114,6 +129,9 @@ public:
     // The search page's text box T1 (possibly set after this returns). Throws
     // when the screen knows at once that the page has no such box.
     virtual void SetSearchBoxText(const QString& text) = 0;
+    // The place where the last run was left is a search, opened again: the
+    // search box shows its keyword (no event of its own).
+    virtual void ShowResumedSearch(const QString& keyword) { Q_UNUSED(keyword); }
     virtual void SetClipboardText(const QString& text) = 0;
     // A failure that no handler of the core caught, during a command or
     // after it, when its work came back from off the event loop.

@@ -131,7 +131,23 @@ void MainWindow::onNavigationCommand(View which, const QString& address)
 {
     m_lastCommandAddress = address;
     qCInfo(lcWindow()) << "command" << address;
-    handleEvent("navigation", [&] { m_reader.BeforeNavigate(which, address); });
+    if (which != View::Control) {
+        handleEvent("navigation", [&] { m_reader.BeforeNavigate(which, address); });
+        return;
+    }
+    // A row command redraws the page at the ayah the reader has at the top:
+    // the view is asked where its top is now, not where it last came to rest.
+    view(View::Main)
+        ->page()
+        ->runJavaScript(QStringLiteral("window.nurivox && nurivox.viewTop ? nurivox.viewTop() : ''"),
+            [self = QPointer<MainWindow>(this), which, address](const QVariant& id) {
+                if (!self)
+                    return;
+                // A page still loading has no top yet: the place stays.
+                if (!id.toString().isEmpty())
+                    self->guarded("top of the view", [&] { self->showViewTop(id.toString()); });
+                self->handleEvent("navigation", [&] { self->m_reader.BeforeNavigate(which, address); });
+            });
 }
 
 void MainWindow::voiceMenuClicked(int index)
@@ -296,6 +312,14 @@ void MainWindow::ShowNothingFound(const QString& keyword, bool wholeQuran)
 {
     m_resultView->note(wholeQuran ? tr("No ayah of the Quran holds “%1”.").arg(keyword)
                                   : tr("No ayah of the page that was on show holds “%1”.").arg(keyword));
+}
+
+void MainWindow::ShowFoundInUnshownTexts(const QList<std::pair<QString, qint64>>& texts)
+{
+    QStringList said;
+    for (const auto& [text, ayahs] : texts)
+        said << tr("Found in %1, not shown (%2 ayahs).").arg(text).arg(ayahs);
+    m_resultView->note(said.join(u' '));
 }
 
 void MainWindow::SetZoom(double factor)
@@ -558,6 +582,19 @@ std::optional<QString> MainWindow::ChooseFolder(const QString& masterId)
 void MainWindow::SetSearchBoxText(const QString& text)
 {
     view(View::Search)->setInputText(QStringLiteral("T1"), text);
+}
+
+void MainWindow::ShowResumedSearch(const QString& keyword)
+{
+    // At the start the search page may not have loaded yet (its load may not
+    // even have begun): the box is filled now, and again once the page has loaded.
+    web::WebView* search = view(View::Search);
+    search->setInputText(QStringLiteral("T1"), keyword);
+    auto* once = new QObject(search);
+    connect(search, &QWebEngineView::loadFinished, once, [search, keyword, once] {
+        search->setInputText(QStringLiteral("T1"), keyword);
+        once->deleteLater();
+    });
 }
 
 void MainWindow::SetClipboardText(const QString& text)

@@ -129,6 +129,10 @@ public:
     void showDownloads();
     // Controls > Import a Translation or Commentary: the dialog, modal.
     void showImport();
+    // The line under the window says where the top of the result view is:
+    // the ayah table with this id ("" for none), and the reader holds it as its place.
+    void showViewTop(const QString& tableId);
+    QLabel* whereLabel() const { return m_whereLabel; }
     // Tells the result page on show what a screen reader says of its ayahs and rows.
     void labelResultPage();
     // One of items, chosen in a list box titled title; none (and a box saying none) when there are no items.
@@ -160,11 +164,13 @@ public:
     void SetLabelCaption(const QString& caption) override;
     void SetBusy(bool busy) override;
     bool ShowsPageStarts() const override { return true; }
+    bool ShowsUnshownFinds() const override { return true; }
     void ShowResultPageStart(const QString& pageStart) override;
     void ShowResultPage(const QString& path) override;
     void ResultPageWithdrawn() override;
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
+    void ShowFoundInUnshownTexts(const QList<std::pair<QString, qint64>>& texts) override;
     void ShowAyah(qint16 ayahRef) override;
     void SetZoom(double factor) override;
     void SetTheme(Theme theme) override;
@@ -176,6 +182,7 @@ public:
     QString Play(const QString& path, double seconds) override;
     std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
+    void ShowResumedSearch(const QString& keyword) override;
     void SetClipboardText(const QString& text) override;
     void SetClipboardRichText(const QString& text, const QString& html) override;
     // A failure that reached the window's edge: one message box.
@@ -243,6 +250,7 @@ private:
     ResultView* m_resultView = nullptr;
     FindBar* m_findBar = nullptr;
     QLabel* m_resultsLabel = nullptr; // how many ayahs the page on show holds
+    QLabel* m_whereLabel = nullptr; // where the top of the result view is
     QLabel* m_banner = nullptr; // the program's name over the control pane
     QLabel* m_emblem = nullptr;
     QLabel* m_searchPicture = nullptr; // the magnifier beside the search page

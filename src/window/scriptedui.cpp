@@ -114,6 +114,11 @@ void ScriptedUi::SetTheme(Theme theme)
     m_window.SetTheme(theme);
 }
 
+void ScriptedUi::ShowFoundInUnshownTexts(const QList<std::pair<QString, qint64>>& texts)
+{
+    m_window.ShowFoundInUnshownTexts(texts);
+}
+
 void ScriptedUi::ShowAyah(qint16 ayahRef)
 {
     m_window.ShowAyah(ayahRef);
@@ -195,6 +200,11 @@ void ScriptedUi::SetSearchBoxText(const QString& text)
     m_window.SetSearchBoxText(text);
 }
 
+void ScriptedUi::ShowResumedSearch(const QString& keyword)
+{
+    m_window.ShowResumedSearch(keyword);
+}
+
 void ScriptedUi::ShowBookmarks(const QStringList& bookmarks)
 {
     for (const QString& bookmark : bookmarks)
@@ -204,6 +214,11 @@ void ScriptedUi::ShowBookmarks(const QStringList& bookmarks)
 void ScriptedUi::ShowPosition(int surah, int ayah)
 {
     print(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));
+}
+
+void ScriptedUi::ShowTop(int surah, int ayah)
+{
+    print(QStringLiteral("top"), TopEventText(surah, ayah));
 }
 
 void ScriptedUi::ShowDownload(const QString& text)

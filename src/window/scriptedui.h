@@ -33,11 +33,13 @@ public:
     void SetTranslatedLabelCaption(const TranslatedText& caption) override;
     void SetBusy(bool busy) override;
     bool ShowsPageStarts() const override { return true; }
+    bool ShowsUnshownFinds() const override { return true; }
     void ShowResultPageStart(const QString& pageStart) override;
     void ShowResultPage(const QString& path) override;
     void ResultPageWithdrawn() override;
     void ShowPageStopped(qint64 ayahsShown, qint64 ayahsInAll) override;
     void ShowNothingFound(const QString& keyword, bool wholeQuran) override;
+    void ShowFoundInUnshownTexts(const QList<std::pair<QString, qint64>>& texts) override;
     void ShowAyah(qint16 ayahRef) override;
     void SetZoom(double factor) override;
     void SetTheme(Theme theme) override;
@@ -49,10 +51,12 @@ public:
     QString Play(const QString& path, double seconds) override;
     std::optional<QString> ChooseFolder(const QString& masterId) override;
     void SetSearchBoxText(const QString& text) override;
+    void ShowResumedSearch(const QString& keyword) override;
     void SetClipboardText(const QString& text) override;
     void SetClipboardRichText(const QString& text, const QString& html) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
     void ShowPosition(int surah, int ayah) override;
+    void ShowTop(int surah, int ayah) override;
     void ShowDownload(const QString& text) override;
     // In a scripted run a failure is a line, not a message box.
     void ReportFailure(const QString& message) override;

@@ -174,6 +174,9 @@ void StepRunner::perform(const QString& text)
         waitForHandling(before);
         m_window.startDownload(step.reciter, step.range);
         break;
+    case StepKind::Where:
+        where(before);
+        break;
     case StepKind::Address:
         // The page the address belongs to navigates to it, relative to its own
         // folder, encoded so that it arrives exactly as written.
@@ -207,6 +210,18 @@ void StepRunner::doubleClick(const QString& text, int before)
         }
         m_screen.ReportFailure(TextNotOnPageMessage(text));
         m_waitFor = m_window.handledEvents(); // nothing more will come of this step
+    });
+}
+
+// The ayah at the top of the result view, as a person sees it there.
+void StepRunner::where(int before)
+{
+    waitForHandling(before);
+    ask(*m_window.view(View::Main), QStringLiteral("window.nurivox ? nurivox.viewTop() : ''"), [this](const QVariant& id) {
+        m_waitFor = m_window.handledEvents(); // nothing more will come of this step
+        const QString ref = id.toString();
+        const std::pair<int, int> at = ref.isEmpty() ? std::pair {0, 0} : m_window.reader().content().PlaceOf(ref);
+        m_screen.ShowTop(at.first, at.second);
     });
 }
 

@@ -38,6 +38,7 @@ private:
     void next();
     void perform(const QString& text);
     void doubleClick(const QString& text, int handledBefore);
+    void where(int handledBefore);
     void performWindowStep(const Step& step);
     void takePicture(const Step& step);
     void downloadPicture(const QString& file, const QString& range);

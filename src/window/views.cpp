@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QStatusBar>
 
 #include <limits>
 
@@ -112,6 +113,8 @@ void MainWindow::createViews()
                         m_reader.resume().KeepPosition(static_cast<qint16>(ref));
                 });
             });
+            connect(view->bridge(), &web::WebBridge::viewTopReported, this,
+                [this](const QString& id) { guarded("top of the view", [&] { showViewTop(id); }); });
             continue; // the result view navigates freely and raises no commands
         }
         const View which = info.view;
@@ -137,6 +140,13 @@ void MainWindow::createViews()
     m_resultsLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_resultsLabel->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
 
+    // Where the top of the result view is, in a line of its own that follows the scroll.
+    m_whereLabel = new QLabel(this);
+    m_whereLabel->setObjectName(QStringLiteral("LblWhere"));
+    m_whereLabel->setAccessibleName(tr("Where the top of the ayahs is"));
+    m_whereLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_whereLabel, 1);
+
     m_banner = picture(area, "ImgBanner", QStringLiteral(":/window/banner.svg"), tr(".:: Nurivox ::."), tr("Nurivox"));
     m_emblem = picture(area, "Image1", QStringLiteral(":/window/emblem.svg"), QString(), tr("Nurivox emblem"));
     m_searchPicture = picture(area, "PicSearch", QStringLiteral(":/window/search.svg"),
@@ -161,6 +171,24 @@ void MainWindow::createViews()
     // A view's page draws in a widget of its own, made as the page loads: the order is given to it then.
     for (const ViewInfo& info : Views)
         connect(view(info.view), &QWebEngineView::loadFinished, this, [this] { applyTabOrder(); });
+}
+
+void MainWindow::showViewTop(const QString& tableId)
+{
+    bool number = false;
+    const int ref = tableId.toInt(&number);
+    const bool ayah = number && ref > 0 && ref <= std::numeric_limits<qint16>::max();
+    if (ayah)
+        m_reader.ViewTopAt(static_cast<qint16>(ref));
+    const std::optional<ContentStore::AyahWhereabouts> at = ayah ? m_reader.content().WhereaboutsOf(ref) : std::nullopt;
+    if (!at) {
+        m_whereLabel->clear();
+        return;
+    }
+    const QString surah = m_reader.content().NameOfSurah(at->surah);
+    const QString place = QStringLiteral("%1:%2").arg(at->surah).arg(at->ayah);
+    m_whereLabel->setText(at->page > 0 ? tr("Surah %1 (%2) · Para %3 · Page %4").arg(surah, place).arg(at->parah).arg(at->page)
+                                       : tr("Surah %1 (%2) · Para %3").arg(surah, place).arg(at->parah));
 }
 
 void MainWindow::applyTabOrder()

@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"zoom:sideways", Cli, StepKind::Zoom, "sideways"}, // the reader refuses the word
         KindCase {"theme:dark", Window, StepKind::Theme, "dark"}, KindCase {"speed:1.25", Cli, StepKind::Speed, "1.25"},
         KindCase {"remove-reciter:sample", Cli, StepKind::RemoveReciter, "sample"},
-        KindCase {"download:sample:para:30", Cli, StepKind::Download, "sample:para:30"},
-        KindCase {"toggle-pane", Window, StepKind::TogglePane, ""}, KindCase {"scroll:50", Window, StepKind::Scroll, "50"},
-        KindCase {"resize:400x300", Window, StepKind::Resize, "400x300"},
+        KindCase {"download:sample:para:30", Cli, StepKind::Download, "sample:para:30"}, KindCase {"where", Cli, StepKind::Where, ""},
+        KindCase {"where", Window, StepKind::Where, ""}, KindCase {"toggle-pane", Window, StepKind::TogglePane, ""},
+        KindCase {"scroll:50", Window, StepKind::Scroll, "50"}, KindCase {"resize:400x300", Window, StepKind::Resize, "400x300"},
         KindCase {"screenshot:/p/1.png", Window, StepKind::Screenshot, "/p/1.png"},
         KindCase {"chooser-screenshot:c.png", Window, StepKind::ChooserScreenshot, "c.png"},
         KindCase {"about-screenshot:a.png", Window, StepKind::AboutScreenshot, "a.png"},
@@ -183,7 +183,8 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "  speed:X              the recitations' speed, 0.5 to 1.5\n"
         "  remove-reciter:RECITER  a downloaded reciter taken away, its voice and files (asks first)\n"
         "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
-        "                       page:1-3 or all) and made a voice\n");
+        "                       page:1-3 or all) and made a voice\n"
+        "  where                prints the ayah at the top: top: <surah>:<ayah>\n");
 }
 
 } // namespace

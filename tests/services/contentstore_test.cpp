@@ -106,3 +106,21 @@ TEST(BookmarkBeginning, TheFirstWordsAreCutAtABlank)
     EXPECT_LE(beginning.size(), 61);
     EXPECT_FALSE(beginning.chopped(1).endsWith(u' '));
 }
+
+TEST_F(ContentStoreTest, AKeywordFoundOnlyInTextsNotOnShowNamesThoseTextsWithTheirAyahs)
+{
+    using Find = std::pair<QString, qint64>;
+    const auto found = [&](const char* keyword, const char* shown) {
+        QList<Find> finds;
+        for (const ContentStore::UnshownFind& f : content.FoundOnlyInUnshownTexts(QString::fromUtf8(keyword), QString::fromLatin1(shown)))
+            finds.append({f.text, f.ayahs});
+        return finds;
+    };
+    EXPECT_EQ(found("бога", "1,2,3"), (QList<Find> {{QStringLiteral("Russian"), 1}}));
+    EXPECT_EQ(found("_", "1,2,3"), QList<Find> {}) << "every ayah the Russian holds, a text on show holds too";
+    EXPECT_EQ(found("opening", "1,2"), (QList<Find> {{QStringLiteral("Notes"), 1}})) << "a commentary switched off";
+    EXPECT_EQ(found("opening", "1,2,3"), QList<Find> {});
+    EXPECT_EQ(found("mp3", "1,2,3"), QList<Find> {}) << "a voice is no text";
+    EXPECT_EQ(found("o'neil", "1,2,3"), QList<Find> {});
+    EXPECT_THROW(found("god", "1) OR (1"), Error);
+}

@@ -107,6 +107,21 @@ TEST(Resume, BackFromASearchInThePageIsThePageItSearchedAndAnotherPageAtTheSameA
     EXPECT_EQ(UserStore(folder.path()).LastPosition()->command, QStringLiteral("__Page = 2"));
 }
 
+TEST(WhereTheReaderIs, IsThePlaceAPageOpenedAtAndARowsNewTextKeepsIt)
+{
+    ProgramCopy folder;
+    const QByteArray out = run(folder,
+        {QStringLiteral("where"), QStringLiteral("goto:36:58"), QStringLiteral("where"), QStringLiteral("zoom:in"),
+            QStringLiteral("_Control.htm__Row2 = 7"), QStringLiteral("where"), QStringLiteral("_Control.htm__Row1 = 9"),
+            QStringLiteral("where"), QStringLiteral("__Parah = 30"), QStringLiteral("where"), QStringLiteral("__Search_EN = *nomatchatall"),
+            QStringLiteral("where"), QStringLiteral("back"), QStringLiteral("where"), QStringLiteral("back"), QStringLiteral("where")});
+    EXPECT_EQ(linesOf(out, "top: "),
+        (QList<QByteArray> {"top: 1:1", "top: 36:58", "top: 36:58", "top: 36:58", "top: 78:1", "top: none", "top: 78:1", "top: 36:58"}))
+        << out.constData();
+    // Each row command made the page again, and printed nothing of its own.
+    EXPECT_EQ(out.count("page: Main.htm"), 8) << out.constData();
+}
+
 TEST(MushafPlaces, AFolderMadeBeforeThemSaysSoAndShowsNoEmptyPage)
 {
     ProgramCopy folder;

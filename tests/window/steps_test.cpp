@@ -124,6 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("back"), QStringLiteral("__Surah = 2"), QStringLiteral("goto:Kahf 10"), QStringLiteral("__Parah = 30"),
                 QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("back"), QStringLiteral("back"), QStringLiteral("back"),
                 QStringLiteral("back"), QStringLiteral("forward"), QStringLiteral("__Surah = 112"), QStringLiteral("forward")}},
+        // The ayah at the top: where a Go-to put it, through zooms both ways
+        // and a row's new text (which redraws the page there), the first of a
+        // new page, none on a page without ayahs.
+        StepList {"WhereTheTopIs",
+            {QStringLiteral("where"), QStringLiteral("goto:36:58"), QStringLiteral("where"), QStringLiteral("zoom:in"),
+                QStringLiteral("zoom:in"), QStringLiteral("zoom:in"), QStringLiteral("where"), QStringLiteral("zoom:out"),
+                QStringLiteral("where"), QStringLiteral("zoom:reset"), QStringLiteral("where"), QStringLiteral("_Control.htm__Row2 = 7"),
+                QStringLiteral("where"), QStringLiteral("__Surah = 2"), QStringLiteral("where"),
+                QStringLiteral("__Search_EN = *nomatchatall"), QStringLiteral("where")}},
         // Bookmarks kept in the user store, and the steps that cannot be done.
         StepList {"Bookmarks",
             {QStringLiteral("bookmarks"), QStringLiteral("bookmark:2150"), QStringLiteral("bookmark:262"), QStringLiteral("bookmark:99999"),

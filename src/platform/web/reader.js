@@ -381,6 +381,79 @@
         movedByPerson = Date.now();
         root.scrollTop = Math.round((root.scrollHeight - root.clientHeight) * share);
     };
+    // Where the top of the view is, whoever scrolled. The ayah at the top is
+    // held while the view keeps its size; when the size changes (a zoom, a
+    // resize of the window) the lines wrap anew and the same offset would
+    // show another ayah, so the held ayah is put back at the top. Once the
+    // view rests the window hears of the ayah at its top (viewTop).
+    var held = {id: '', width: 0, height: 0, restoredAt: 0};
+    var viewTopTimer = null;
+    function ayahAtTopNow() {
+        // By halving: the ayah tables stand one below the other in the page's order.
+        var tables = ayahTables();
+        var low = 0, high = tables.length;
+        while (low < high) {
+            var middle = (low + high) >> 1;
+            if (tables[middle].getBoundingClientRect().bottom > 1) high = middle;
+            else low = middle + 1;
+        }
+        return low < tables.length ? tables[low].id : '';
+    }
+    // The ayah the reader puts at the top (a Go-to, a place made again) is
+    // the one held from then on, whatever the view's size was before.
+    var showAyahAtTop = nurivox.showAyah;
+    nurivox.showAyah = function (id) {
+        held = {id: String(id), width: window.innerWidth, height: window.innerHeight, restoredAt: 0};
+        showAyahAtTop(id);
+    };
+    function holdTop() {
+        var width = window.innerWidth, height = window.innerHeight;
+        if (held.id && (held.width !== width || held.height !== height)) {
+            held.width = width;
+            held.height = height;
+            held.restoredAt = Date.now();
+            showAyahAtTop(held.id);
+            return;
+        }
+        // The scrolls that put the held ayah back (near the page's end it may
+        // not reach the top) leave it held, until the person scrolls.
+        if (held.restoredAt && movedByPerson < held.restoredAt && Date.now() - held.restoredAt < 3000) return;
+        held = {id: ayahAtTopNow(), width: width, height: height, restoredAt: 0};
+    }
+    // A piece of the page still waiting at the top of the view (a scroll
+    // far down outruns the pieces coming in) is brought in: its ayahs are the
+    // ones there.
+    function bringWaitingAtTop() {
+        var waiting = document.querySelectorAll('.nurivox-waiting');
+        for (var i = 0; i < waiting.length; ++i) {
+            var box = waiting[i].getBoundingClientRect();
+            if (box.top > 1 || box.bottom <= 1) continue;
+            var piece = waiting[i].__nurivoxPiece;
+            var first = piece && piece.html ? / ID="(\d+)"/.exec(piece.html) : null;
+            if (first && nurivox.page) nurivox.page.reveal(first[1]);
+            return;
+        }
+    }
+    function viewMoved() {
+        holdTop();
+        if (viewTopTimer) clearTimeout(viewTopTimer);
+        viewTopTimer = setTimeout(function () {
+            viewTopTimer = null;
+            bringWaitingAtTop();
+            report('viewTop', ayahAtTopNow());
+        }, 150);
+    }
+    // The ayah at the top of the view, the held one first put back after a zoom.
+    nurivox.viewTop = function () {
+        bringWaitingAtTop();
+        holdTop();
+        return ayahAtTopNow();
+    };
+    if (resultPage) {
+        document.addEventListener('scroll', viewMoved, {passive: true});
+        window.addEventListener('resize', viewMoved);
+        window.addEventListener('load', viewMoved);
+    }
     // The text nodes a person can select: a script's, a style sheet's or the
     // title's text is never shown.
     function shownTextWalker() {

@@ -23,6 +23,9 @@ public slots:
     // The person scrolled the result page and it came to rest with this ayah
     // table (its id) at the top of the view.
     void topAyah(const QString& tableId) { emit topAyahReported(tableId); }
+    // The result view came to rest, whoever moved it, with this ayah table
+    // (its id; "" for none) at the top of the view.
+    void viewTop(const QString& tableId) { emit viewTopReported(tableId); }
     // Enter or Space on the ayah table with this id, which has the focus.
     void reciteAyah(const QString& tableId) { emit reciteRequested(tableId); }
     // Space where it types and presses nothing and no ayah has the focus.
@@ -33,6 +36,7 @@ signals:
     void contextMenuRequested(const QString& offsetParentId);
     void doubleClicked(const QString& selectedText);
     void topAyahReported(const QString& tableId);
+    void viewTopReported(const QString& tableId);
     void reciteRequested(const QString& tableId);
     void playPauseRequested();
 };
