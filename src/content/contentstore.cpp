@@ -132,6 +132,12 @@ std::optional<ContentStore::AyahWhereabouts> ContentStore::WhereaboutsOf(qint64 
 
 QList<ContentStore::UnshownFind> ContentStore::FoundOnlyInUnshownTexts(const QString& keyword, const QString& shownIds)
 {
+    return FoundOnlyInUnshownTexts(connection(), keyword, shownIds);
+}
+
+QList<ContentStore::UnshownFind> ContentStore::FoundOnlyInUnshownTexts(
+    db::Connection& connection, const QString& keyword, const QString& shownIds)
+{
     const QList<Value> shown = db::WholeNumbers(shownIds);
     if (shown.isEmpty() || keyword.isEmpty())
         return {};
@@ -145,7 +151,7 @@ QList<ContentStore::UnshownFind> ContentStore::FoundOnlyInUnshownTexts(const QSt
                              "s.AyahRef FROM AP_Detail_TAB s WHERE s.MasterID IN (%1) AND (s.Data LIKE ? OR s.DataSearchable LIKE ?)) "
                              "GROUP BY m.MasterID ORDER BY m.MasterID")
                   .arg(db::Placeholders(shown.size())),
-        connection(), values);
+        connection, values);
     QList<UnshownFind> found;
     for (; !rows.Eof(); rows.MoveNext())
         found.append({rows.Field(0).toString(), static_cast<qint64>(rows.Field(1).toDouble())});

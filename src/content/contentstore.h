@@ -68,6 +68,9 @@ public:
         qint64 ayahs = 0;
     };
     QList<UnshownFind> FoundOnlyInUnshownTexts(const QString& keyword, const QString& shownIds);
+    // The same on another connection to this content: the pages' own, so
+    // that the look-up runs away from the event loop.
+    static QList<UnshownFind> FoundOnlyInUnshownTexts(db::Connection& connection, const QString& keyword, const QString& shownIds);
 
     // The voice master that plays the folder stored as stored, if any.
     std::optional<qint64> VoiceMasterOf(const QString& stored);

@@ -152,7 +152,7 @@ bool Reader::runControlPageCommand(const Command& command)
 void Reader::makePage(const Command& command, const std::shared_ptr<BusyPointer>& busy, const NextPage& next)
 {
     PageRequest request {command, m_catalogue.SelectedMasterIds, m_catalogue.Snapshot(), m_options};
-    PageToShow shown {next, QString(), false};
+    PageToShow shown {next, QString(), false, QString()};
     // A row command redraws the page on show: no new place to come back to,
     // and the reader stays at the ayah it had at the top.
     if (command.kind != CommandKind::Row)
@@ -212,16 +212,19 @@ void Reader::showWrittenPage(const PageOutcome& outcome, const PageToShow& shown
 
 void Reader::showUnshownFinds(const QString& keyword)
 {
-    // Saying where else the keyword was found is no reason for the page not to show.
-    try {
-        QList<std::pair<QString, qint64>> texts;
-        for (const ContentStore::UnshownFind& find : m_content.FoundOnlyInUnshownTexts(keyword, m_catalogue.SelectedMasterIds))
-            texts.append({find.text, find.ayahs});
-        if (!texts.isEmpty())
-            m_ui->ShowFoundInUnshownTexts(texts);
-    } catch (const Error& e) {
-        qCWarning(lcNavigation) << "the texts not on show cannot be searched:" << e.message();
-    }
+    // A look-up through every text: on the pages' connection, so that the
+    // window stays alive meanwhile; a newer page makes it moot.
+    auto found = std::make_shared<QList<std::pair<QString, qint64>>>();
+    m_pages->LookUp(
+        m_options.AppFolder,
+        [found, keyword, shownIds = m_catalogue.SelectedMasterIds](db::Connection& connection) {
+            for (const ContentStore::UnshownFind& find : ContentStore::FoundOnlyInUnshownTexts(connection, keyword, shownIds))
+                found->append({find.text, find.ayahs});
+        },
+        [this, found] {
+            if (!found->isEmpty())
+                m_ui->ShowFoundInUnshownTexts(*found);
+        });
 }
 
 void Reader::openLastPlace()

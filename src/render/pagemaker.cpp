@@ -23,6 +23,10 @@ struct PageMaker::Job {
     PageOutcome outcome;
 };
 
+struct PageMaker::LookUpJob {
+    std::atomic<bool> superseded {false};
+};
+
 // The page's events, from wherever it is made, to the event loop.
 class PageMaker::Events : public PageEvents {
 public:
@@ -90,6 +94,8 @@ void PageMaker::Make(PageRequest request, std::function<void(const PageOutcome&)
 {
     if (m_current)
         m_current->superseded = true;
+    if (m_lookUp)
+        m_lookUp->superseded = true;
     auto job = std::make_shared<Job>();
     job->request = std::move(request);
     job->done = std::move(done);
@@ -110,6 +116,41 @@ void PageMaker::Make(PageRequest request, std::function<void(const PageOutcome&)
         });
 }
 
+void PageMaker::LookUp(const QString& folder, std::function<void(db::Connection&)> work, std::function<void()> done)
+{
+    if (m_lookUp)
+        m_lookUp->superseded = true;
+    auto job = std::make_shared<LookUpJob>();
+    m_lookUp = job;
+    m_runner.Run(
+        [this, job, folder, work = std::move(work)] {
+            if (job->superseded)
+                return;
+            try {
+                db::Connection& connection = ReadConnection(folder);
+                connection.SetAbortCheck([&job] { return job->superseded.load(); });
+                struct ClearCheck {
+                    db::Connection& c;
+                    ~ClearCheck() { c.SetAbortCheck({}); }
+                } clearCheck {connection};
+                work(connection);
+            } catch (const Error& e) {
+                if (e.kind() != Error::Kind::Interrupted)
+                    qCWarning(lcRender) << "a look-up beside the page failed:" << e.message();
+                job->superseded = true;
+            } catch (...) {
+                qCWarning(lcRender) << "a look-up beside the page failed:" << describeCurrentException();
+                job->superseded = true;
+            }
+        },
+        [this, job, done = std::move(done)] {
+            if (m_lookUp == job)
+                m_lookUp = nullptr;
+            if (!job->superseded)
+                done();
+        });
+}
+
 bool PageMaker::RequestStop()
 {
     if (!m_current)
@@ -122,6 +163,8 @@ void PageMaker::Abandon()
 {
     if (m_current)
         m_current->superseded = true;
+    if (m_lookUp)
+        m_lookUp->superseded = true;
 }
 
 void PageMaker::work(Job& job)

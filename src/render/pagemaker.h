@@ -72,6 +72,11 @@ public:
     // Leaves the page being made, if any, for good (the program closes).
     void Abandon();
     bool IsMaking() const { return m_current != nullptr; }
+    // Runs work on the pages' read connection, after the page being made
+    // and away from the event loop, then done on the event loop. A newer
+    // page stops it (between rows, as it stops a page) and done is not run;
+    // a failure of the work is logged and done is not run either.
+    void LookUp(const QString& folder, std::function<void(db::Connection&)> work, std::function<void()> done);
 
     // Runs hook on the event loop when the next page reaches its first row,
     // before it looks whether to stop there (a scripted Esc during a command).
@@ -84,6 +89,7 @@ public:
 
 private:
     struct Job;
+    struct LookUpJob;
     class Events;
     void work(Job& job);
     void render(Job& job, Events& events);
@@ -93,6 +99,7 @@ private:
     std::unique_ptr<db::Connection> m_reader;
     ShownPage m_shown;
     std::shared_ptr<Job> m_current;
+    std::shared_ptr<LookUpJob> m_lookUp;
     std::function<void()> m_firstRowHook;
 };
 

@@ -107,6 +107,23 @@ TEST_F(ReaderWindow, TheTopOfTheViewIsAnAyahEvenBeforeThePiecesThereHaveComeIn)
     EXPECT_EQ(restingTop(main), top);
 }
 
+// The rest of a long page comes in while it is idle, above the place a
+// Go-to showed as well as below it: the ayah at the top stays there.
+TEST_F(ReaderWindow, AGoToFarDownALongPageStaysAtTheTopWhileTheRestOfThePageComesIn)
+{
+    const int before = window->handledEvents();
+    window->goTo(QStringLiteral("2:255"));
+    ASSERT_TRUE(waitHandled(before));
+    const QString ayah = QString::number(reader.content().AyahRefAt(2, 255));
+    web::WebView* main = view(View::Main);
+    ASSERT_TRUE(waitUntil([&] { return topOfView(main) == ayah; }, 10000)) << topOfView(main).toStdString();
+    // Counted as they are in the document: without bringing in what is still waiting.
+    const auto inDocument = [&] { return js(main, QStringLiteral("document.querySelectorAll('table[id]').length")).toInt(); };
+    ASSERT_LT(inDocument(), 286) << "the page came in whole at once: nothing is left to come in";
+    ASSERT_TRUE(waitUntil([&] { return inDocument() == 286; }, 20000)) << inDocument();
+    EXPECT_EQ(restingTop(main), ayah);
+}
+
 TEST_F(ReaderWindow, TheLineUnderTheAyahsSaysWhereTheTopOfTheViewIsAndFollowsTheScroll)
 {
     QLabel* line = window->whereLabel();

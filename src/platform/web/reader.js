@@ -120,13 +120,7 @@
     };
     // The id of the ayah at the top of the view: the first ayah table whose
     // bottom is below the view's top edge; '' when the page has none.
-    nurivox.topAyah = function () {
-        var tables = document.querySelectorAll('table[id]');
-        for (var i = 0; i < tables.length; ++i) {
-            if (/^\d+$/.test(tables[i].id) && tables[i].getBoundingClientRect().bottom > 1) return tables[i].id;
-        }
-        return '';
-    };
+    nurivox.topAyah = function () { return ayahAtTopNow(); };
     // The ayah a person reads: the one that has the keyboard's focus, else
     // the one at the top of the view.
     function ayahOf(element) {
@@ -394,10 +388,20 @@
         var low = 0, high = tables.length;
         while (low < high) {
             var middle = (low + high) >> 1;
-            if (tables[middle].getBoundingClientRect().bottom > 1) high = middle;
+            if (bottomOf(tables[middle]) > 1) high = middle;
             else low = middle + 1;
         }
         return low < tables.length ? tables[low].id : '';
+    }
+    // Where an ayah table ends, as far as the top of the view is concerned. A
+    // piece of the page away from the view is not laid out (its style skips
+    // it), and what its tables say of their place is stale: the piece's own
+    // edges say on which side of the view's top they are.
+    function bottomOf(table) {
+        var piece = table.closest('.nurivox-piece');
+        var edges = piece ? piece.getBoundingClientRect() : null;
+        if (edges && (edges.bottom <= 1 || edges.top > 1)) return edges.bottom;
+        return table.getBoundingClientRect().bottom;
     }
     // The ayah the reader puts at the top (a Go-to, a place made again) is
     // the one held from then on, whatever the view's size was before.
