@@ -7,6 +7,7 @@
 #include "waituntil.h"
 
 #include "navigation/reader.h"
+#include "platform/db/recordset.h"
 #include "platform/error/error.h"
 #include "ui/threadtaskrunner.h"
 
@@ -148,6 +149,59 @@ TEST_F(ThreadedReader, ANewerCommandTakesThePlaceOfAPageBeingMade)
         << "no half page is left behind";
     EXPECT_EQ(ui.busyChanges.count(true), ui.busyChanges.count(false));
     EXPECT_EQ(reader.recitation().AyahsOnPage.size(), 286) << "the page on show is surah 2";
+}
+
+// A look-up beside the page reads on the pages' thread and connection and
+// answers on the event loop.
+TEST_F(ThreadedReader, ALookUpBesideThePageRunsOffTheLoopAndAnswersOnIt)
+{
+    QThread* workedOn = nullptr;
+    QThread* answeredOn = nullptr;
+    std::optional<qint64> ayahs;
+    reader.pages().LookUp(
+        folder.path(),
+        [&](db::Connection& connection) {
+            workedOn = QThread::currentThread();
+            ayahs = db::FirstNumber(QStringLiteral("SELECT COUNT(*) FROM MD_Ayah_TAB"), connection);
+        },
+        [&] { answeredOn = QThread::currentThread(); });
+    ASSERT_TRUE(waitUntil([&] { return answeredOn != nullptr; }, 10000));
+    EXPECT_NE(workedOn, QThread::currentThread());
+    EXPECT_EQ(answeredOn, QThread::currentThread());
+    EXPECT_EQ(ayahs, 6236);
+}
+
+// A newer page stops a look-up between rows, as it stops a page: the look-up
+// never answers, and the page is made.
+TEST_F(ThreadedReader, ANewerPageStopsALookUpBesideThePage)
+{
+    std::atomic<bool> started {false};
+    std::atomic<bool> interrupted {false};
+    bool answered = false;
+    reader.pages().LookUp(
+        folder.path(),
+        [&](db::Connection& connection) {
+            started = true;
+            try {
+                // Long enough to be running still when the page is asked for.
+                db::FirstNumber(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 300000000) "
+                                               "SELECT COUNT(*) FROM n"),
+                    connection);
+            } catch (const Error& e) {
+                interrupted = e.kind() == Error::Kind::Interrupted;
+                throw;
+            }
+        },
+        [&] { answered = true; });
+    ASSERT_TRUE(waitUntil([&] { return started.load(); }, 10000));
+    ui.pages.clear();
+    reader.HandleCommand(QStringLiteral("__Surah = 2"));
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(waitUntil([&] { return interrupted.load(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(ui.pages.size(), 1);
+    EXPECT_EQ(reader.recitation().AyahsOnPage.size(), 286);
 }
 
 TEST_F(ThreadedReader, EscWhileAPageIsMadeAsksOnTheEventLoopAndYesStopsIt)
