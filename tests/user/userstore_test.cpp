@@ -170,7 +170,12 @@ TEST(UserStore, AnImportAsksBeforeChangingANoteOfOursAndCountsWhatItDid)
             asked << differing;
             return UserStore::NoteChoice::KeepMine;
         });
-        EXPECT_EQ(asked, c.choice == UserStore::NoteChoice::KeepMine ? QList<int> {2} : QList<int> {});
+        // An empty list is tested as such: Qt compares two empty lists' null data with memcmp, which the
+        // undefined-behaviour sanitizer refuses.
+        if (c.choice == UserStore::NoteChoice::KeepMine)
+            EXPECT_EQ(asked, QList<int> {2});
+        else
+            EXPECT_TRUE(asked.isEmpty()) << asked.size() << " questions";
     }
 }
 
