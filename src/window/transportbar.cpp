@@ -114,10 +114,7 @@ void TransportBar::createRecitingOptions()
     for (const auto& [text, count] :
         {std::pair {"1×", 1}, std::pair {"2×", 2}, std::pair {"3×", 3}, std::pair {"5×", 5}, std::pair {"∞", 0}})
         m_repeat->addItem(QString::fromUtf8(text), count);
-    m_repeatLabel = new QLabel(tr("Repeat:"), this);
-    m_repeatLabel->setObjectName(QStringLiteral("RepeatLabel"));
-    m_repeatLabel->setBuddy(m_repeat);
-    m_repeatLabel->setToolTip(m_repeat->toolTip());
+    m_repeatLabel = captionFor(m_repeat, tr("Repeat:"), QStringLiteral("RepeatLabel"));
     m_speed = new QComboBox(this);
     m_speed->setObjectName(QStringLiteral("Speed"));
     m_speed->setToolTip(tr("The speed the recitation is played at"));
@@ -125,10 +122,7 @@ void TransportBar::createRecitingOptions()
     for (const double rate : Speeds)
         m_speed->addItem(QStringLiteral("%1×").arg(rate), rate);
     showSpeed(1.0);
-    m_speedLabel = new QLabel(tr("Speed:"), this);
-    m_speedLabel->setObjectName(QStringLiteral("SpeedLabel"));
-    m_speedLabel->setBuddy(m_speed);
-    m_speedLabel->setToolTip(m_speed->toolTip());
+    m_speedLabel = captionFor(m_speed, tr("Speed:"), QStringLiteral("SpeedLabel"));
     m_pause = new QComboBox(this);
     m_pause->setObjectName(QStringLiteral("Pause"));
     m_pause->setToolTip(tr("A pause after each ayah, to recite it after the reciter"));
@@ -217,6 +211,16 @@ int TransportBar::repeatCount() const
 bool TransportBar::pauseBetween() const
 {
     return m_pause->currentData().toBool();
+}
+
+QLabel* TransportBar::captionFor(QWidget* box, const QString& caption, const QString& objectName)
+{
+    // The caption names its box to a screen reader (its buddy) and says what the box says when pointed at.
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(objectName);
+    label->setBuddy(box);
+    label->setToolTip(box->toolTip());
+    return label;
 }
 
 QIcon TransportBar::icon(QStyle::StandardPixmap which) const

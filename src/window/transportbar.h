@@ -71,6 +71,7 @@ private:
     void showPosition(qint64 ms);
     void showState();
     void showSoundNotice();
+    QLabel* captionFor(QWidget* box, const QString& caption, const QString& objectName);
     // The style's icon, drawn in the bar's ink on a dark ground.
     QIcon icon(QStyle::StandardPixmap which) const;
 

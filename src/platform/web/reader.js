@@ -192,9 +192,14 @@
     // "2:255" for an AyahRef.
     function placeOf(ref) {
         if (!labels) return String(ref);
+        var surah = surahIndexOf(ref);
+        return (surah + 1) + ':' + (ref - labels.firsts[surah] + 1);
+    }
+    // The index (from 0) of the surah an AyahRef lies in, by the labels' first AyahRefs.
+    function surahIndexOf(ref) {
         var surah = 0;
         while (surah + 1 < labels.firsts.length && labels.firsts[surah + 1] <= ref) ++surah;
-        return (surah + 1) + ':' + (ref - labels.firsts[surah] + 1);
+        return surah;
     }
     function hideRange(root) {
         if (!root || !root.querySelectorAll) return;
@@ -657,8 +662,7 @@
         Array.prototype.forEach.call(root.querySelectorAll('table[id]'), function (t) {
             if (!/^\d+$/.test(t.id)) return;
             var ref = Number(t.id);
-            var surah = 0;
-            while (surah + 1 < labels.firsts.length && labels.firsts[surah + 1] <= ref) ++surah;
+            var surah = surahIndexOf(ref);
             if (surah >= labels.surahs.length) return;
             t.setAttribute('role', 'region');
             // The surah's Arabic name for a reader of Arabic or Urdu, its Latin name for the others.
