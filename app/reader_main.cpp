@@ -8,6 +8,7 @@
 #include "ui/eventlines.h"
 #include "window/language.h"
 #include "window/mainwindow.h"
+#include "window/plaintext.h"
 #include "window/scriptedui.h"
 #include "window/splash.h"
 #include "window/steprunner.h"
@@ -52,6 +53,7 @@ int startupFailed(const QString& message, bool scripted)
     std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(message)));
     QMessageBox box(QMessageBox::Critical, QStringLiteral(".:: Nurivox ::."), QStringLiteral("Nurivox cannot start:\n\n%1").arg(message),
         QMessageBox::Ok);
+    nurivox::window::plainBox(&box);
     if (scripted)
         QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     box.exec();

@@ -117,7 +117,8 @@ GoToPlace ParseGoTo(const QString& text, const QList<SurahName>& surahs)
             c = QChar(u'0' + c.digitValue());
     }
     // A page of the mushaf.
-    static const QRegularExpression pageForm(QStringLiteral("^(?:p|pg|page)\\.?\\s*([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pageForm(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:p|pg|page)\\.?\\s*([0-9]+)")), QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch page = pageForm.match(typed); page.hasMatch()) {
         const int number = page.captured(1).size() <= 4 ? page.captured(1).toInt() : 0;
         if (number < 1 || number > MushafPages)
@@ -127,7 +128,7 @@ GoToPlace ParseGoTo(const QString& text, const QList<SurahName>& surahs)
         return place;
     }
     // A surah by number or by name, then an ayah after a colon or a blank.
-    static const QRegularExpression form(QStringLiteral("^(.*?)\\s*(?:[:\\s]\\s*([0-9]+))?$"));
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("(.*?)\\s*(?:[:\\s]\\s*([0-9]+))?")));
     const QRegularExpressionMatch m = form.match(typed);
     const QString surahText = m.captured(1);
     const QString ayahText = m.captured(2);
@@ -135,7 +136,7 @@ GoToPlace ParseGoTo(const QString& text, const QList<SurahName>& surahs)
         refuse(text, QStringLiteral("it names no surah"));
 
     const SurahName* surah = nullptr;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     if (digits.match(surahText).hasMatch()) {
         const int number = surahText.size() <= 4 ? surahText.toInt() : 0;
         const auto found = std::find_if(surahs.begin(), surahs.end(), [number](const SurahName& s) { return s.number == number; });

@@ -114,7 +114,7 @@ void decodeArgument(Step& step)
         break;
     case StepKind::ImportBookmarks: {
         // The word after the last colon, when it is one of the three; the rest is the file.
-        static const QRegularExpression choice(QStringLiteral("^(.*):(mine|theirs|join)$"));
+        static const QRegularExpression choice(QRegularExpression::anchoredPattern(QStringLiteral("(.*):(mine|theirs|join)")));
         const QRegularExpressionMatch m = choice.match(argument);
         step.file = m.hasMatch() ? m.captured(1) : argument;
         step.notes = m.hasMatch() ? m.captured(2) : QString();
@@ -141,7 +141,7 @@ void decodeArgument(Step& step)
             throw Error(Error::Kind::BadCommand, QStringLiteral("the scroll %1 is not a number").arg(argument));
         break;
     case StepKind::Resize: {
-        static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+        static const QRegularExpression size(QRegularExpression::anchoredPattern(QStringLiteral("(\\d+)x(\\d+)")));
         const QRegularExpressionMatch m = size.match(argument);
         if (!m.hasMatch())
             throw Error(Error::Kind::BadCommand, QStringLiteral("the size %1 is not WIDTHxHEIGHT").arg(argument));

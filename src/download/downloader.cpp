@@ -336,7 +336,7 @@ void Downloader::onHead(Transfer& t)
     if (status == 206 && t.rangeAsked) {
         // The server goes on from where the part file ends, or the part is of no use.
         // The rest to its end: a shorter range would leave a file that looks whole and is not.
-        static const QRegularExpression contentRange(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
+        static const QRegularExpression contentRange(QRegularExpression::anchoredPattern(QStringLiteral("bytes (\\d+)-(\\d+)/(\\d+)")));
         const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.head.contentRange).trimmed());
         t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt
             && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append);

@@ -18,7 +18,8 @@ namespace {
 
 QList<std::pair<int, int>> AyahsOfRange(const QString& range, db::Connection& connection)
 {
-    static const QRegularExpression form(QStringLiteral("^(?:(para|page):)?([0-9]{1,4})(?:-([0-9]{1,4}))?$"));
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:(para|page):)?([0-9]{1,4})(?:-([0-9]{1,4}))?")));
     QString condition;
     QList<db::Value> bounds;
     if (range == QLatin1String("all")) {

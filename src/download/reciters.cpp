@@ -78,7 +78,7 @@ namespace {
 // Entry i of the catalogue at path, checked; ids holds the ids of the entries before it.
 Reciter readReciter(const QJsonObject& o, qsizetype i, const QString& path, QSet<QString>& ids)
 {
-    static const QRegularExpression plainId(QStringLiteral("^[a-z0-9][a-z0-9._-]{0,63}$"));
+    static const QRegularExpression plainId(QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9][a-z0-9._-]{0,63}")));
     Reciter r;
     r.id = o.value(QLatin1String("id")).toString();
     const QString where = QStringLiteral("entry %1 (%2)").arg(i + 1).arg(r.id.isEmpty() ? QStringLiteral("no id") : r.id);

@@ -389,7 +389,7 @@ ImportLooks checkedLooks(const TextImport& request)
     if (name.isEmpty() || name.size() > 80 || unsafeName.match(name).hasMatch())
         throw Error(
             Error::Kind::BadValue, QStringLiteral("a text's name is 1 to 80 characters without < > & \" ' | or control characters"));
-    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
+    static const QRegularExpression languageCode(QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2,3}(-[A-Za-z0-9]{2,8})*")));
     if (!languageCode.match(request.language).hasMatch())
         throw Error(Error::Kind::BadValue, QStringLiteral("\"%1\" is no language code (such as en, ur, ar, fr-CA)").arg(request.language));
     QString direction = request.direction.trimmed().toLower();
@@ -397,7 +397,7 @@ ImportLooks checkedLooks(const TextImport& request)
         direction = rightToLeft(request.language) ? QStringLiteral("rtl") : QStringLiteral("ltr");
     if (direction != QLatin1String("rtl") && direction != QLatin1String("ltr"))
         throw Error(Error::Kind::BadValue, QStringLiteral("the direction is rtl or ltr, not \"%1\"").arg(request.direction));
-    static const QRegularExpression fontList(QStringLiteral("^[A-Za-z0-9 ,.-]{1,120}$"));
+    static const QRegularExpression fontList(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9 ,.-]{1,120}")));
     QString font = request.font.trimmed();
     if (font.isEmpty()) {
         font = direction == QLatin1String("ltr")               ? QStringLiteral("DejaVu Serif, serif")

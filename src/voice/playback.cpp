@@ -278,8 +278,6 @@ void Playback::locate(Search& search)
         search.exists = exists;
         if (!exists && search.sample)
             search.sampleSurahs = surahsWithFiles(search.home);
-    } catch (const std::exception& e) {
-        search.failure = QString::fromUtf8(e.what());
     } catch (...) {
         search.failure = describeCurrentException();
     }

@@ -69,7 +69,7 @@ QString Voices::Remove(const QString& folder)
 void Voices::RemoveDownloadedReciter(const QString& reciterId)
 {
     // The id names a folder under reciters/ and nothing else.
-    static const QRegularExpression plainId(QStringLiteral("^[a-z0-9][a-z0-9._-]{0,63}$"));
+    static const QRegularExpression plainId(QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9][a-z0-9._-]{0,63}")));
     if (!plainId.match(reciterId).hasMatch() || reciterId.contains(QLatin1String("..")))
         throw Error(Error::Kind::BadValue, QStringLiteral("%1 is no reciter's id").arg(reciterId));
     const QString relative = QStringLiteral("reciters/") + reciterId;

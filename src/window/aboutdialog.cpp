@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 
 #include "language.h"
+#include "plaintext.h"
 
 #include "platform/version/version.h"
 
@@ -27,8 +28,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
                                "<p>A reader of the Quran: the Arabic text with up to three translations or "
                                "commentaries beside it, read by surah, para, word, root or subject, searched, "
                                "and recited ayah by ayah with a right-click.</p>")
-                                .arg(QLatin1String(VersionText)),
+                                .arg(QString::fromLatin1(VersionText).toHtmlEscaped()),
         this);
+    // Rich by choice, not by a guess: the one part not written here is escaped.
+    name->setTextFormat(Qt::RichText);
     name->setObjectName(QStringLiteral("About"));
     name->setWordWrap(true);
 

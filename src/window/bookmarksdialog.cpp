@@ -1,6 +1,7 @@
 #include "bookmarksdialog.h"
 
 #include "mainwindow.h"
+#include "plaintext.h"
 
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
@@ -242,7 +243,7 @@ void BookmarksDialog::showFailure(const QString& what)
 void BookmarksDialog::tell(QMessageBox::Icon icon, const QString& what)
 {
     // Modal to the list, without a loop of its own: the list stays as it is behind it.
-    auto* box = new QMessageBox(icon, tr("Bookmarks"), what, QMessageBox::Ok, this);
+    auto* box = plainBox(new QMessageBox(icon, tr("Bookmarks"), what, QMessageBox::Ok, this));
     box->setObjectName(QStringLiteral("MsgBookmarks"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

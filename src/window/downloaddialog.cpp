@@ -1,6 +1,7 @@
 #include "downloaddialog.h"
 
 #include "mainwindow.h"
+#include "plaintext.h"
 
 #include "download/reciterdownload.h"
 #include "platform/error/edge.h"
@@ -21,10 +22,17 @@
 
 namespace nurivox::window {
 
+namespace {
+
+// Where a reciter's source and terms are kept as the catalogue writes them, beside its tool tip.
+constexpr int TermsRole = Qt::UserRole + 1;
+
+} // namespace
+
 DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
     : QDialog(&window), m_window(window), m_reciters(new QComboBox(this)), m_range(new QLineEdit(QStringLiteral("1"), this)),
-      m_terms(new QLabel(this)), m_file(new QProgressBar(this)), m_total(new QProgressBar(this)), m_status(new QLabel(this)),
-      m_start(new QPushButton(tr("&Download"), this)), m_pause(new QPushButton(tr("&Pause"), this)),
+      m_terms(plainLabel(new QLabel(this))), m_file(new QProgressBar(this)), m_total(new QProgressBar(this)),
+      m_status(plainLabel(new QLabel(this))), m_start(new QPushButton(tr("&Download"), this)), m_pause(new QPushButton(tr("&Pause"), this)),
       m_cancel(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("FrmDownload"));
@@ -47,13 +55,15 @@ DownloadDialog::DownloadDialog(MainWindow& window, const QString& catalogueFile)
         for (const download::Reciter& r : download::ReadReciterCatalogue(catalogueFile)) {
             m_reciters->addItem(
                 r.nameAr.isEmpty() ? download::VoiceName(r) : QStringLiteral("%1 — %2").arg(download::VoiceName(r), r.nameAr), r.id);
-            m_reciters->setItemData(m_reciters->count() - 1, tr("%1\n%2").arg(r.source, r.terms), Qt::ToolTipRole);
+            const QString terms = tr("%1\n%2").arg(r.source, r.terms);
+            m_reciters->setItemData(m_reciters->count() - 1, terms, TermsRole);
+            m_reciters->setItemData(m_reciters->count() - 1, plainToolTip(terms), Qt::ToolTipRole);
         }
     } catch (const Error& e) {
         m_status->setText(e.message());
         m_start->setEnabled(false);
     }
-    const auto showTerms = [this] { m_terms->setText(m_reciters->currentData(Qt::ToolTipRole).toString()); };
+    const auto showTerms = [this] { m_terms->setText(m_reciters->currentData(TermsRole).toString()); };
     connect(m_reciters, &QComboBox::currentIndexChanged, this, showTerms);
     showTerms();
 

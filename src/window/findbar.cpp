@@ -1,5 +1,7 @@
 #include "findbar.h"
 
+#include "plaintext.h"
+
 #include "platform/web/webview.h"
 
 #include <QHBoxLayout>
@@ -21,7 +23,7 @@ FindBar::FindBar(web::WebView& view, QWidget* parent) : QWidget(parent), m_view(
     m_text->setObjectName(QStringLiteral("FindText"));
     m_text->setPlaceholderText(tr("Find in this page"));
     m_text->setClearButtonEnabled(true);
-    m_status = new QLabel(this);
+    m_status = plainLabel(new QLabel(this));
     m_status->setAccessibleDescription(tr("Where the find stands"));
     m_status->setMinimumWidth(90);
     m_text->setAccessibleName(tr("Find in this page"));

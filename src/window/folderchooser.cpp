@@ -233,8 +233,8 @@ void FolderChooser::formActivate()
         if (!stored->trimmed().isEmpty())
             openFolder(VoiceFolderPath(m_options.AppFolder, *stored));
         selectDriveOf(m_path);
-    } catch (const std::exception& e) {
-        m_ui.ShowMessage(QString::fromUtf8(e.what()) + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),
+    } catch (const std::exception&) {
+        m_ui.ShowMessage(describeCurrentException() + QStringLiteral("\r\nSpecified path is invalid and cannot be mapped properly..."),
             QStringLiteral(".:: Nurivox ::. Mapping Path exception"), MessageStyle::Critical);
     }
     emit activated();

@@ -1,5 +1,7 @@
 #include "importdialog.h"
 
+#include "plaintext.h"
+
 #include "import/textimport.h"
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
@@ -18,7 +20,7 @@ namespace nurivox::window {
 
 ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     : QDialog(parent), m_reader(reader), m_file(new QLineEdit(this)), m_name(new QLineEdit(this)), m_type(new QComboBox(this)),
-      m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)), m_status(new QLabel(this))
+      m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)), m_status(plainLabel(new QLabel(this)))
 {
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(tr("Import a Translation or Commentary"));

@@ -6,6 +6,7 @@
 #include "findbar.h"
 #include "folderchooser.h"
 #include "importdialog.h"
+#include "plaintext.h"
 #include "recitation.h"
 #include "resultview.h"
 #include "shortcutsdialog.h"
@@ -236,12 +237,13 @@ bool MainWindow::takeKey(const QKeyEvent& key)
 void MainWindow::ReportFailure(const QString& message)
 {
     qCInfo(lcWindow()) << "failure at the window's edge:" << message;
-    QMessageBox::critical(this, tr(".:: Nurivox ::."), message);
+    tellPlainly(this, QMessageBox::Critical, tr(".:: Nurivox ::."), message);
 }
 
 Ui::Answer MainWindow::ShowMessage(const QString& prompt, const QString& title, MessageStyle style)
 {
     QMessageBox box(this);
+    plainBox(&box);
     box.setWindowTitle(title);
     box.setText(prompt);
     if (style == MessageStyle::YesNo) {
@@ -361,7 +363,7 @@ void MainWindow::toggleBookmark(const QString& ayahRef)
 void MainWindow::showNotice(const QString& text)
 {
     if (!m_notice) {
-        m_notice = new QLabel(centralWidget());
+        m_notice = plainLabel(new QLabel(centralWidget()));
         m_notice->setObjectName(QStringLiteral("Notice"));
         m_notice->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background: rgba(32, 48, 32, 225); border-radius: 4px; padding: 6px 12px; font-weight: bold; }"));
@@ -405,7 +407,7 @@ void MainWindow::copyAyahs()
 std::optional<QString> MainWindow::chooseOne(const QStringList& items, const QString& none, const QString& title, const QString& label)
 {
     if (items.isEmpty()) {
-        QMessageBox::information(this, tr(".:: Nurivox ::."), none);
+        tellPlainly(this, QMessageBox::Information, tr(".:: Nurivox ::."), none);
         return std::nullopt;
     }
     QInputDialog dialog(this);
@@ -434,7 +436,8 @@ void MainWindow::showImport()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Told without waiting for an answer: the text is already in the control page's lists.
-    auto* confirmation = new QMessageBox(QMessageBox::Information, tr(".:: Nurivox ::."), dialog.confirmation(), QMessageBox::Ok, this);
+    auto* confirmation
+        = plainBox(new QMessageBox(QMessageBox::Information, tr(".:: Nurivox ::."), dialog.confirmation(), QMessageBox::Ok, this));
     confirmation->setObjectName(QStringLiteral("MsgImported"));
     confirmation->setAttribute(Qt::WA_DeleteOnClose);
     confirmation->open();

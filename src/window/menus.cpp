@@ -4,6 +4,7 @@
 
 #include "findbar.h"
 #include "language.h"
+#include "plaintext.h"
 #include "transportbar.h"
 
 #include "platform/error/edge.h"
@@ -289,7 +290,7 @@ void MainWindow::addLanguages(QMenu& menu)
                 const QString next = ChooseLanguage(QString(), code, QLocale::system());
                 if (next != m_language)
                     said += QStringLiteral("\n\n") + TranslatedInto(next, "nurivox::window::MainWindow", notice).arg(LanguageName(next));
-                QMessageBox::information(this, tr(".:: Nurivox ::."), said);
+                tellPlainly(this, QMessageBox::Information, tr(".:: Nurivox ::."), said);
             });
         });
     }

@@ -4,6 +4,7 @@
 
 #include "findbar.h"
 #include "language.h"
+#include "plaintext.h"
 #include "recitation.h"
 #include "resultview.h"
 #include "sliderimage.h"
@@ -128,7 +129,7 @@ void MainWindow::createViews()
     // Every event may have shown a page or added or taken off a bookmark: the page's marks follow.
     connect(this, &MainWindow::eventHandled, this, [this] { guarded("bookmark marks", [&] { showBookmarkMarks(); }); });
 
-    m_resultsLabel = new QLabel(tr("  Search Result(s):  "), area);
+    m_resultsLabel = plainLabel(new QLabel(tr("  Search Result(s):  "), area));
     m_resultsLabel->setObjectName(QStringLiteral("LblSearch"));
     // "0/7" on a surah page puzzles: below its hint, plain words say what the two numbers count.
     m_resultsLabel->setToolTip(tr("Search results statistics...") + QLatin1Char('\n')
@@ -141,7 +142,7 @@ void MainWindow::createViews()
     m_resultsLabel->setStyleSheet(QStringLiteral("QLabel { color: #2f4f4f; font-weight: bold; padding-left: 4px; background: #dcf3dc; }"));
 
     // Where the top of the result view is, in a line of its own that follows the scroll.
-    m_whereLabel = new QLabel(this);
+    m_whereLabel = plainLabel(new QLabel(this));
     m_whereLabel->setObjectName(QStringLiteral("LblWhere"));
     m_whereLabel->setAccessibleName(tr("Where the top of the ayahs is"));
     m_whereLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

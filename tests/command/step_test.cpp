@@ -149,6 +149,7 @@ TEST(StepRefusals, SayWhatIsWrongAsTheFrontEndsAlwaysHave)
         {"scroll:half", Window, "the scroll half is not a number"},
         {"resize:400", Window, "the size 400 is not WIDTHxHEIGHT"},
         {"resize:400x300px", Window, "the size 400x300px is not WIDTHxHEIGHT"},
+        {"resize:400x300\n", Window, "the size 400x300\n is not WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         try {
@@ -158,6 +159,18 @@ TEST(StepRefusals, SayWhatIsWrongAsTheFrontEndsAlwaysHave)
             EXPECT_EQ(e.kind(), Error::Kind::BadCommand) << c.text;
             EXPECT_EQ(e.message(), QString::fromUtf8(c.message)) << c.text;
         }
+    }
+}
+
+// A refusal quotes the step whole: a NUL in it is a character like any other.
+TEST(StepRefusals, QuoteEveryCharacterOfTheStep)
+{
+    const QString step = QStringLiteral("bogus") + QChar(u'\0') + QStringLiteral("b");
+    try {
+        DecodeStep(step, Cli);
+        ADD_FAILURE() << "the step was decoded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("the step %1 is not known").arg(step));
     }
 }
 

@@ -213,6 +213,45 @@ TEST(Download, ACatalogueOrRangeThatIsWrongIsOneLineAndFetchesNothing)
     }
 }
 
+// A catalogue's id is matched whole: a line break at its end makes it no plain
+// name (and no folder), and a refusal quotes the id whole, escaped on its one line.
+TEST(Download, AnIdIsMatchedWholeAndQuotedWhole)
+{
+    LoopbackServer server({});
+    ProgramCopy folder;
+    QTemporaryDir scratch;
+    struct Case {
+        const char* json; // the id as the catalogue writes it
+        QString step;
+        const char* printed; // the id as the error line quotes it
+    };
+    const Case cases[] = {
+        {R"(t\n)", QStringLiteral("download:t\n:1"), R"(t\n)"},
+        {R"(a\u0000b)", QStringLiteral("download:a:1"), R"(a\u0000b)"},
+    };
+    for (const Case& c : cases) {
+        const QString path = scratch.filePath(QStringLiteral("reciters.json"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(
+            R"({"reciters": [{"id": "%1", "name": "T", "layout": "ayah", "url": "http://127.0.0.1:%2/{surah3}{ayah3}.mp3"}]})")
+                    .arg(QString::fromUtf8(c.json))
+                    .arg(server.port())
+                    .toUtf8());
+        f.close();
+        const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), path, c.step});
+        EXPECT_EQ(linesOf(out, "error: "),
+            QStringList {QStringLiteral("error: the reciter catalogue %1 has in entry 1 (%2) an id that is not a plain lower-case name")
+                             .arg(path, QString::fromUtf8(c.printed))})
+            << out.constData();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/reciters")));
+    // Nor is such an id taken as a downloaded reciter's.
+    EXPECT_EQ(linesOf(runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("remove-reciter:t\n")}), "error: "),
+        QStringList {QStringLiteral("error: t\\n is no reciter's id")});
+}
+
 // A downloaded reciter outlives a content that no longer has its voice, and
 // is taken away, voice and files, only when the user says yes.
 TEST(Download, AReciterComesBackAfterARebuildAndIsRemovedOnlyWhenTheUserSaysYes)

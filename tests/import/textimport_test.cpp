@@ -202,6 +202,8 @@ TEST_F(Import, ARefusedImportChangesNothing)
     TextImport badName = request(good, QStringLiteral("<script>"));
     TextImport badLanguage = request(good);
     badLanguage.language = QStringLiteral("english");
+    TextImport languageAndLine = request(good);
+    languageAndLine.language = QStringLiteral("en\n");
     TextImport badDirection = request(good);
     badDirection.direction = QStringLiteral("up");
     TextImport badFont = request(good);
@@ -214,6 +216,7 @@ TEST_F(Import, ARefusedImportChangesNothing)
         {taken, QStringLiteral("a text named English (Saheeh International) is there already")},
         {badName, QStringLiteral("a text's name is 1 to 80 characters without < > & \" ' | or control characters")},
         {badLanguage, QStringLiteral("\"english\" is no language code (such as en, ur, ar, fr-CA)")},
+        {languageAndLine, QStringLiteral("\"en\n\" is no language code (such as en, ur, ar, fr-CA)")},
         {badDirection, QStringLiteral("the direction is rtl or ltr, not \"up\"")},
         {badFont, QStringLiteral("a font is named by letters, digits, blanks, commas, dots and hyphens")},
         {missing, QStringLiteral("cannot read %1: there is no such file").arg(files.filePath(QStringLiteral("absent.txt")))},

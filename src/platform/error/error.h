@@ -25,10 +25,11 @@ public:
         Interrupted, // the work was stopped from outside: a newer command took its place
     };
 
-    Error(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind) { }
+    // what() ends at a NUL the message quotes; message() keeps every character.
+    Error(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message) { }
 
     Kind kind() const { return m_kind; }
-    QString message() const { return QString::fromStdString(what()); }
+    QString message() const { return m_message; }
     // Failures of the file or the engine rather than of one statement.
     bool isEngineFailure() const { return m_kind == Kind::Damaged || m_kind == Kind::Busy; }
     // The code the stored engine gave the two kinds that callers once told apart by number.
@@ -36,6 +37,7 @@ public:
 
 private:
     Kind m_kind;
+    QString m_message;
 };
 
 } // namespace nurivox

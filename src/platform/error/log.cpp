@@ -52,6 +52,8 @@ QString describeCurrentException()
 {
     try {
         throw;
+    } catch (const Error& e) {
+        return e.message();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
