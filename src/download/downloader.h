@@ -67,7 +67,7 @@ struct DownloadOptions {
 // a growing pause; an answer that is not audio (an HTML page, another type,
 // an empty body, a compressed body) is refused. What a hostile or broken
 // server can cost is bounded: the head must come in time and the body keep a
-// least rate, a file cannot grow past a bound nor the files into the disk's
+// minimum rate, a file cannot grow past a bound nor the files into the disk's
 // reserve, and a server that fails request after request pauses and then
 // ends the download rather than being asked for every file.
 class Downloader : public QObject {
