@@ -105,7 +105,7 @@ QString megabytes(qint64 bytes)
 
 Downloader::Downloader(QList<FileJob> jobs, DownloadOptions options, QObject* parent)
     : QObject(parent), m_jobs(std::move(jobs)), m_options(std::move(options)), m_network(new QNetworkAccessManager(this)),
-      m_attempts(static_cast<int>(m_jobs.size()), 0), m_begunAt(m_jobs.size(), 0)
+      m_attempts(static_cast<int>(m_jobs.size()), 0), m_requestOf(m_jobs.size(), 0)
 {
     m_options.parallel = std::clamp(m_options.parallel, 1, 8);
     m_options.maxAttempts = std::max(1, m_options.maxAttempts);
@@ -280,7 +280,7 @@ void Downloader::begin(int index)
     t->rangeAsked = t->startedAt > 0;
     const QByteArray range = QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-';
     m_active.append(t);
-    m_begunAt[index] = m_clock.elapsed();
+    m_requestOf[index] = ++m_requests;
     Transfer* raw = t.get();
     // The head (over TLS: the secure connection first) must come in time, however the server trickles.
     t->headTimer = new QTimer(this);
@@ -740,7 +740,7 @@ bool Downloader::serverFailed(int index, const QString& why, qint64 retryAfterMs
     HostState& h = m_hosts[host];
     ++h.failuresInRow;
     // A request under way before the last pause began says nothing new about the server.
-    const bool sinceLastPause = m_begunAt[index] >= h.pausedAt;
+    const bool sinceLastPause = m_requestOf[index] > h.lastBeforePause;
     if (retryAfterMs >= 0)
         pauseHost(host, retryAfterMs);
     if (h.failuresInRow < m_options.hostErrorLimit || !sinceLastPause)
@@ -760,11 +760,23 @@ void Downloader::pauseHost(const QString& host, qint64 ms)
 {
     HostState& h = m_hosts[host];
     const qint64 now = m_clock.elapsed();
-    h.pausedAt = now;
+    h.lastBeforePause = m_requests;
     h.pausedUntil = std::max(h.pausedUntil, now + ms);
-    QTimer::singleShot(static_cast<int>(std::min<qint64>(ms, qint64(24) * 3600 * 1000)) + 1, this, [this] {
+    wakeHostAfter(host, ms);
+}
+
+// Pumps once the host's pause is over; a timer that wakes early (a coarse one
+// may) waits again, for nothing else would wake the files waiting on the host.
+void Downloader::wakeHostAfter(const QString& host, qint64 ms)
+{
+    QTimer::singleShot(static_cast<int>(std::clamp<qint64>(ms, 0, qint64(24) * 3600 * 1000)) + 1, Qt::PreciseTimer, this, [this, host] {
         if (m_ended)
             return;
+        const qint64 left = m_hosts.value(host).pausedUntil - m_clock.elapsed();
+        if (left > 0) {
+            wakeHostAfter(host, left);
+            return;
+        }
         pump();
         endIfDone();
     });

@@ -128,6 +128,7 @@ private:
     bool serverFailed(int index, const QString& why, qint64 retryAfterMs);
     bool hostWaits(int index) const;
     void pauseHost(const QString& host, qint64 ms);
+    void wakeHostAfter(const QString& host, qint64 ms);
     void failAll(const QString& reason);
     void complete(int index);
     void placeWholeFiles();
@@ -145,12 +146,13 @@ private:
     QList<int> m_queue; // indexes waiting to be fetched
     QList<std::shared_ptr<Transfer>> m_active;
     QList<int> m_attempts;
-    QList<qint64> m_begunAt; // ms on m_clock when each file's last request went out
+    qint64 m_requests = 0; // requests begun so far
+    QList<qint64> m_requestOf; // the number of each file's last request
     // A run of failed requests to one server, and the pauses it has cost.
     struct HostState {
         int failuresInRow = 0;
         int pauses = 0;
-        qint64 pausedAt = -1;
+        qint64 lastBeforePause = 0; // the last request begun before the last pause
         qint64 pausedUntil = 0;
     };
     QHash<QString, HostState> m_hosts;

@@ -412,14 +412,17 @@ TEST(Download, AServerThatFailsEverythingEndsTheDownloadAfterFewRequests)
     struct Case {
         const char* name;
         QByteArray answer;
+        int firstPauseMs;
+        int pauses;
         int maxRequests;
         QRegularExpression why;
     };
+    const QByteArray error = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+    const QRegularExpression failedInARow(
+        QStringLiteral("^the server 127\\.0\\.0\\.1 failed \\d+ requests in a row; the last: the server answered 500$"));
     const QList<Case> cases {
-        {"500 to everything", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n", 30,
-            QRegularExpression(
-                QStringLiteral("^the server 127\\.0\\.0\\.1 failed \\d+ requests in a row; the last: the server answered 500$"))},
-        {"a Retry-After past the bound", "HTTP/1.1 503 Busy\r\nRetry-After: 600\r\nContent-Length: 0\r\n\r\n", 3,
+        {"500 to everything", error, 20, 4, 30, failedInARow},
+        {"a Retry-After past the bound", "HTTP/1.1 503 Busy\r\nRetry-After: 600\r\nContent-Length: 0\r\n\r\n", 20, 4, 3,
             QRegularExpression(QStringLiteral("^the server 127\\.0\\.0\\.1 answered 503 and asks to be asked again in 10 min, "
                                               "after \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d UTC$"))},
     };
@@ -427,7 +430,8 @@ TEST(Download, AServerThatFailsEverythingEndsTheDownloadAfterFewRequests)
         SCOPED_TRACE(c.name);
         ScriptedServer storm([&c](int, int, QTcpSocket* socket) { socket->write(c.answer); });
         DownloadOptions options = optionsFor(3, 5);
-        options.firstHostPauseMs = 20;
+        options.firstHostPauseMs = c.firstPauseMs;
+        options.hostPauses = c.pauses;
         QTemporaryDir dir;
         const Outcome outcome = download(jobsFor(storm.port(), dir, 40), options);
         EXPECT_FALSE(outcome.finished);
