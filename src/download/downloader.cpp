@@ -5,6 +5,7 @@
 #include "platform/error/log.h"
 #include "platform/file/replacingfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace nurivox::download {
 
@@ -34,6 +36,11 @@ struct Downloader::Transfer {
     enum class Failure { None, Retryable, Final } failure = Failure::None;
     QString failureText;
     QByteArray first; // the file's first bytes, when this transfer wrote them
+    qint64 held = 0; // bytes the part file holds
+    QTimer* headTimer = nullptr; // the head must come before it runs out
+    QTimer* window = nullptr; // each of its rounds must bring enough of the body
+    qint64 windowBytes = 0;
+    bool encrypted = false;
 };
 
 namespace {
@@ -75,11 +82,30 @@ bool retryable(QNetworkReply::NetworkError error, int status)
     }
 }
 
+// Retry-After: seconds, or the date the server wants to be asked again; -1 when it says neither.
+qint64 retryAfterMs(const QByteArray& value)
+{
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return -1;
+    bool ok = false;
+    const qint64 seconds = text.toLongLong(&ok);
+    if (ok)
+        return seconds < 0 ? -1 : std::min<qint64>(seconds, qint64(1) << 32) * 1000;
+    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    return when.isValid() ? std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(when)) : -1;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1e6);
+}
+
 } // namespace
 
 Downloader::Downloader(QList<FileJob> jobs, DownloadOptions options, QObject* parent)
     : QObject(parent), m_jobs(std::move(jobs)), m_options(std::move(options)), m_network(new QNetworkAccessManager(this)),
-      m_attempts(static_cast<int>(m_jobs.size()), 0)
+      m_attempts(static_cast<int>(m_jobs.size()), 0), m_requestOf(m_jobs.size(), 0)
 {
     m_options.parallel = std::clamp(m_options.parallel, 1, 8);
     m_options.maxAttempts = std::max(1, m_options.maxAttempts);
@@ -117,9 +143,13 @@ void Downloader::start()
             return;
         }
     }
+    if (!folders.isEmpty()) {
+        const qint64 disk = QStorageInfo(folders.first()).bytesTotal();
+        m_reserve = m_options.diskReserve >= 0 ? m_options.diskReserve : std::max<qint64>(200000000, disk > 0 ? disk / 20 : 0);
+    }
     if (!folders.isEmpty() && m_options.expectedFileSize > 0) {
         const qint64 needed = m_options.expectedFileSize * remaining;
-        const qint64 free = m_options.freeSpace ? m_options.freeSpace(folders.first()) : QStorageInfo(folders.first()).bytesAvailable();
+        const qint64 free = freeBytes(folders.first());
         if (free >= 0 && needed > free) {
             m_ended = true;
             emit failed(QStringLiteral("not enough free disk space: the files need about %1 MB, %2 MB are free")
@@ -132,6 +162,11 @@ void Downloader::start()
         m_queue.append(i);
     pump();
     endIfDone();
+}
+
+qint64 Downloader::freeBytes(const QString& folder) const
+{
+    return m_options.freeSpace ? m_options.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
 }
 
 void Downloader::pause()
@@ -158,10 +193,17 @@ void Downloader::cancel()
 {
     if (m_ended)
         return;
+    failAll(QStringLiteral("cancelled"));
+}
+
+void Downloader::failAll(const QString& reason)
+{
+    if (m_ended)
+        return;
     m_ended = true;
     m_queue.clear();
     abortAll();
-    emit failed(QStringLiteral("cancelled"));
+    emit failed(reason);
 }
 
 void Downloader::abortAll()
@@ -169,9 +211,8 @@ void Downloader::abortAll()
     const QList<std::shared_ptr<Transfer>> active = std::exchange(m_active, {});
     for (const auto& t : active) {
         t->stopped = true;
-        if (t->part)
-            t->part->close();
         stopTransport(*t);
+        closePart(*t);
     }
     for (HttpConnection* c : std::exchange(m_idle, {})) {
         c->abort();
@@ -211,8 +252,14 @@ void Downloader::pump()
     m_pumping = true;
     do {
         m_pumpAgain = false;
-        while (!m_ended && !m_paused && m_active.size() < m_options.parallel && !m_queue.isEmpty())
-            begin(m_queue.takeFirst());
+        for (qsizetype i = 0; !m_ended && !m_paused && m_active.size() < m_options.parallel && i < m_queue.size();) {
+            if (hostWaits(m_queue[i])) {
+                ++i;
+                continue;
+            }
+            begin(m_queue.takeAt(i));
+            i = 0; // a file that ended at once may have put another in the queue
+        }
     } while (m_pumpAgain);
     m_pumping = false;
 }
@@ -229,10 +276,25 @@ void Downloader::begin(int index)
     t->index = index;
     t->part = std::make_unique<QFile>(partPath(job.path));
     t->startedAt = t->part->exists() ? t->part->size() : 0;
+    t->held = t->startedAt;
     t->rangeAsked = t->startedAt > 0;
     const QByteArray range = QByteArrayLiteral("bytes=") + QByteArray::number(t->startedAt) + '-';
     m_active.append(t);
+    m_requestOf[index] = ++m_requests;
     Transfer* raw = t.get();
+    // The head (over TLS: the secure connection first) must come in time, however the server trickles.
+    t->headTimer = new QTimer(this);
+    t->headTimer->setSingleShot(true);
+    connect(t->headTimer, &QTimer::timeout, this, [this, raw] {
+        const QUrl& url = m_jobs[raw->index].url;
+        if (url.scheme() == QLatin1String("https") && !raw->encrypted && !m_secureHosts.contains(url.host())) {
+            // A server that never completes a handshake will not complete the next either.
+            failAll(QStringLiteral("%1: the server did not complete a secure connection").arg(url.toString()));
+            return;
+        }
+        endTransfer(*raw, QStringLiteral("the server did not answer within %1 s").arg(m_options.headTimeoutMs / 1000.0));
+    });
+    t->headTimer->start(m_options.headTimeoutMs);
     const QUrl& url = job.url;
     if (url.scheme() == QLatin1String("http") && url.userInfo().isEmpty() && !url.host().isEmpty() && !m_viaManager.contains(index)) {
         HttpConnection* c = connectionTo(url.host(), static_cast<quint16>(url.port(80)));
@@ -240,6 +302,10 @@ void Downloader::begin(int index)
         connect(c, &HttpConnection::headArrived, this, [this, raw](const HttpHead& head) {
             raw->head = head;
             onHead(*raw);
+            if (raw->failure == Transfer::Failure::Final && !raw->stopped) {
+                stopTransport(*raw);
+                onEnd(*raw);
+            }
         });
         connect(c, &HttpConnection::bodyArrived, this, [this, raw](const QByteArray& data) { onBody(*raw, data); });
         connect(c, &HttpConnection::answered, this, [this, raw] { onEnd(*raw); });
@@ -253,30 +319,56 @@ void Downloader::begin(int index)
             target = "/";
         if (url.hasQuery())
             target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-        c->get(target, url.authority(QUrl::FullyEncoded).toLatin1(), t->rangeAsked ? "Range: " + range + "\r\n" : QByteArray(),
-            m_options.stallTimeoutMs);
+        c->get(target, url.authority(QUrl::FullyEncoded).toLatin1(), t->rangeAsked ? "Range: " + range + "\r\n" : QByteArray());
         return;
     }
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_options.stallTimeoutMs);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false); // a recitation server speaks HTTP/1.1; no upgrade to try per file
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The file as it is kept: a compressed answer is refused, not unpacked by the manager.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (t->rangeAsked)
         request.setRawHeader("Range", range);
     t->reply = m_network->get(request);
-    connect(t->reply, &QNetworkReply::readyRead, this, [this, raw] { onReplyData(*raw); });
-    connect(t->reply, &QNetworkReply::finished, this, [this, raw] {
-        QNetworkReply* reply = raw->reply;
-        if (raw->stopped || !reply)
-            return;
-        onReplyData(*raw);
-        if (!raw->headSeen && readReplyHead(*raw))
-            onHead(*raw);
-        if (reply->error() != QNetworkReply::NoError) {
-            raw->failure = retryable(reply->error(), raw->head.status) ? Transfer::Failure::Retryable : Transfer::Failure::Final;
-            raw->failureText = reply->errorString();
+    // The lambdas hold the transfer while they run: its end inside one of them must not free it under them.
+    const std::weak_ptr<Transfer> weak = t;
+    connect(t->reply, &QNetworkReply::encrypted, this, [this, weak] {
+        if (const auto held = weak.lock()) {
+            held->encrypted = true;
+            m_secureHosts.insert(m_jobs[held->index].url.host());
         }
-        onEnd(*raw);
+    });
+    connect(t->reply, &QNetworkReply::metaDataChanged, this, [this, weak] {
+        // A move's head is not the file's: the manager follows it.
+        const auto held = weak.lock();
+        if (held && !held->stopped && !held->headSeen && readReplyHead(*held) && (held->head.status < 300 || held->head.status >= 400))
+            onHead(*held);
+    });
+    connect(t->reply, &QNetworkReply::readyRead, this, [this, weak] {
+        const auto held = weak.lock();
+        if (!held)
+            return;
+        onReplyData(*held);
+        if (held->failure == Transfer::Failure::Final && !held->stopped) {
+            stopTransport(*held);
+            onEnd(*held);
+        }
+    });
+    connect(t->reply, &QNetworkReply::finished, this, [this, weak] {
+        const auto held = weak.lock();
+        if (!held || held->stopped || !held->reply)
+            return;
+        QNetworkReply* reply = held->reply;
+        onReplyData(*held);
+        if (held->stopped)
+            return;
+        if (!held->headSeen && readReplyHead(*held))
+            onHead(*held);
+        if (reply->error() != QNetworkReply::NoError && held->failure == Transfer::Failure::None) {
+            held->failure = retryable(reply->error(), held->head.status) ? Transfer::Failure::Retryable : Transfer::Failure::Final;
+            held->failureText = reply->errorString();
+        }
+        onEnd(*held);
     });
 }
 
@@ -315,6 +407,8 @@ bool Downloader::readReplyHead(Transfer& t)
     t.head.length = length.isValid() ? length.toLongLong() : -1;
     t.head.contentType = t.reply->rawHeader("Content-Type");
     t.head.contentRange = t.reply->rawHeader("Content-Range");
+    t.head.contentEncoding = t.reply->rawHeader("Content-Encoding");
+    t.head.retryAfter = t.reply->rawHeader("Retry-After");
     return true;
 }
 
@@ -324,7 +418,8 @@ void Downloader::onReplyData(Transfer& t)
         return;
     if (!t.headSeen && readReplyHead(t))
         onHead(t);
-    onBody(t, t.reply->readAll());
+    if (!t.stopped && t.reply)
+        onBody(t, t.reply->readAll());
 }
 
 void Downloader::onHead(Transfer& t)
@@ -332,18 +427,44 @@ void Downloader::onHead(Transfer& t)
     if (t.stopped || t.headSeen)
         return;
     t.headSeen = true;
+    if (t.headTimer)
+        t.headTimer->stop();
+    // From here on the body must keep coming: enough of it in every round of the window.
+    Transfer* raw = &t;
+    t.window = new QTimer(this);
+    connect(t.window, &QTimer::timeout, this, [this, raw] {
+        if (raw->windowBytes < m_options.minProgressBytes) {
+            endTransfer(*raw,
+                QStringLiteral("the server sent less than %1 kB in %2 s")
+                    .arg(double(m_options.minProgressBytes) / 1000)
+                    .arg(m_options.progressWindowMs / 1000.0));
+            return;
+        }
+        raw->windowBytes = 0;
+    });
+    t.window->start(m_options.progressWindowMs);
     const int status = t.head.status;
+    const QByteArray coding = t.head.contentEncoding.trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity" && status >= 200 && status < 300) {
+        // Never asked for (the request says identity): what it would unpack to is not known here.
+        t.failure = Transfer::Failure::Final;
+        t.failureText
+            = QStringLiteral("the server sent its answer compressed (%1), which was not asked for").arg(QString::fromLatin1(coding));
+        return;
+    }
     if (status == 206 && t.rangeAsked) {
         // The server goes on from where the part file ends, or the part is of no use.
         // The rest to its end: a shorter range would leave a file that looks whole and is not.
         static const QRegularExpression contentRange(QRegularExpression::anchoredPattern(QStringLiteral("bytes (\\d+)-(\\d+)/(\\d+)")));
         const QRegularExpressionMatch m = contentRange.match(QString::fromLatin1(t.head.contentRange).trimmed());
         t.writable = m.hasMatch() && m.captured(1).toLongLong() == t.startedAt
-            && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append);
+            && m.captured(2).toLongLong() + 1 == m.captured(3).toLongLong() && t.part->open(QIODevice::Append | QIODevice::Unbuffered);
     } else if (status == 200) {
         // The whole file again: a server that does not serve ranges.
         t.startedAt = 0;
-        t.writable = t.part->open(QIODevice::WriteOnly | QIODevice::Truncate);
+        t.held = 0;
+        // Unbuffered: a write that fails says so at once, with the system's reason.
+        t.writable = t.part->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
     }
 }
 
@@ -352,26 +473,70 @@ void Downloader::onBody(Transfer& t, const QByteArray& data)
     if (t.stopped || data.isEmpty())
         return;
     t.bodySeen = true;
+    t.windowBytes += data.size();
     if (!t.writable)
         return;
-    if (t.startedAt == 0 && t.first.size() < 4)
-        t.first += data.left(4 - t.first.size());
-    if (t.part->write(data) != data.size()) {
-        // A full disk: the transfer ends here and is tried again later.
+    if (t.held + data.size() > m_options.maxFileSize) {
+        // No recording is this long: a server sending without end.
         t.writable = false;
-        t.failure = Transfer::Failure::Retryable;
-        t.failureText = t.part->errorString();
+        t.failure = Transfer::Failure::Final;
+        t.failureText = QStringLiteral("the file grew past %1 MB, more than a recording of it takes").arg(megabytes(m_options.maxFileSize));
         stopTransport(t);
         onEnd(t);
         return;
     }
+    const QString part = t.part->fileName();
+    if (!roomFor(t, data.size())) {
+        // Every file would meet the same full disk: the download ends, leaving the rest of the disk free.
+        const QString why = QStringLiteral("the disk is nearly full: %1 MB are free, and %2 MB are kept free")
+                                .arg(std::max<qint64>(0, m_freeEstimate) / 1000000)
+                                .arg((m_reserve + 999999) / 1000000);
+        failAll(why); // t is gone from here on
+        QFile::remove(part);
+        return;
+    }
+    if (t.startedAt == 0 && t.first.size() < 4)
+        t.first += data.left(4 - t.first.size());
+    if (t.part->write(data) != data.size()) {
+        const QString why = QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(part), t.part->errorString());
+        failAll(why); // t is gone from here on
+        QFile::remove(part);
+        return;
+    }
+    t.held += data.size();
     m_bytes += data.size();
     const qint64 now = m_clock.elapsed();
     m_samples.append({now, m_bytes});
     while (m_samples.size() > 2 && now - m_samples.first().first > 5000)
         m_samples.removeFirst();
     const qint64 length = t.head.length;
-    emit fileProgress(t.index, t.part->size(), length > 0 ? t.startedAt + length : -1);
+    emit fileProgress(t.index, t.held, length > 0 ? t.startedAt + length : -1);
+}
+
+// Measures the free space again when the bytes written since its last measure
+// may have taken it into the reserve (and every 64 MB, for other writers).
+bool Downloader::roomFor(const Transfer& t, qint64 bytes)
+{
+    if (m_freeEstimate < 0 || m_freeEstimate - bytes < m_reserve || m_sinceMeasure > 64000000) {
+        const qint64 free = freeBytes(QFileInfo(m_jobs[t.index].path).absolutePath());
+        m_freeEstimate = free >= 0 ? free : std::numeric_limits<qint64>::max() / 2; // unknown: not held against it
+        m_sinceMeasure = 0;
+    }
+    if (m_freeEstimate - bytes < m_reserve)
+        return false;
+    m_freeEstimate -= bytes;
+    m_sinceMeasure += bytes;
+    return true;
+}
+
+void Downloader::endTransfer(Transfer& t, const QString& why)
+{
+    if (t.stopped)
+        return;
+    t.failure = Transfer::Failure::Retryable;
+    t.failureText = why;
+    stopTransport(t);
+    onEnd(t);
 }
 
 void Downloader::stopTransport(Transfer& t)
@@ -388,6 +553,28 @@ void Downloader::stopTransport(Transfer& t)
     }
     t.reply = nullptr;
     t.connection = nullptr;
+    stopTimers(t);
+}
+
+void Downloader::stopTimers(Transfer& t)
+{
+    for (QTimer* timer : {std::exchange(t.headTimer, nullptr), std::exchange(t.window, nullptr)}) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    }
+}
+
+// A part file this transfer left empty is of no use to the next: it goes.
+void Downloader::closePart(Transfer& t)
+{
+    if (!t.part)
+        return;
+    if (t.part->isOpen())
+        t.part->close();
+    if (t.held == 0 && QFileInfo(t.part->fileName()).size() == 0)
+        QFile::remove(t.part->fileName());
 }
 
 // The transfer leaves the active list whatever its end, and lets go of its
@@ -410,8 +597,8 @@ std::shared_ptr<Downloader::Transfer> Downloader::retire(Transfer& t)
     }
     if (t.connection)
         release(t.connection);
-    if (t.part->isOpen())
-        t.part->close();
+    stopTimers(t);
+    closePart(t);
     return keep;
 }
 
@@ -444,23 +631,36 @@ void Downloader::settle(const Transfer& t)
         m_queue.prepend(index);
     } else if (status == 404) {
         QFile::remove(part);
+        m_hosts.remove(m_jobs[index].url.host()); // the server answers as it should
         ++m_missing;
         emit fileFailed(m_jobs[index].path, QStringLiteral("not on the server (HTTP 404)"));
     } else if (status == 416) {
         // The part file does not fit the server's file: it starts again.
         QFile::remove(part);
         retryLater(index, QStringLiteral("the server refused the range of a partial file"));
-    } else if (status >= 500) {
-        retryLater(index, QStringLiteral("the server answered %1").arg(status));
+    } else if (status >= 500 || status == 429) {
+        const qint64 wait = retryAfterMs(t.head.retryAfter);
+        if (wait > m_options.retryAfterLimitMs) {
+            const QDateTime when = QDateTime::currentDateTimeUtc().addMSecs(wait);
+            failAll(QStringLiteral("the server %1 answered %2 and asks to be asked again in %3 min, after %4 UTC")
+                        .arg(m_jobs[index].url.host())
+                        .arg(status)
+                        .arg((wait + 59999) / 60000)
+                        .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+            return;
+        }
+        retryLater(index, QStringLiteral("the server answered %1").arg(status), wait);
     } else if (status >= 400) {
         QFile::remove(part);
         refuseFile(index, QStringLiteral("the server answered %1").arg(status));
     } else if (t.failure != Transfer::Failure::None) {
         // A dropped connection or a stall: what came is kept and fetched on.
-        if (t.failure == Transfer::Failure::Retryable)
+        if (t.failure == Transfer::Failure::Retryable) {
             retryLater(index, t.failureText);
-        else
+        } else {
+            QFile::remove(part);
             refuseFile(index, t.failureText);
+        }
     } else if (!t.bodySeen && (status == 200 || status == 206)) {
         // An answer without a body: no byte ever came.
         QFile::remove(part);
@@ -508,8 +708,10 @@ void Downloader::settleAudio(const Transfer& t, const QString& contentType)
     }
 }
 
-void Downloader::retryLater(int index, const QString& why)
+void Downloader::retryLater(int index, const QString& why, qint64 retryAfterMs)
 {
+    if (serverFailed(index, why, retryAfterMs))
+        return;
     if (++m_attempts[index] >= m_options.maxAttempts) {
         refuseFile(index, QStringLiteral("gave up after %1 attempts: %2").arg(m_attempts[index]).arg(why));
         return;
@@ -528,8 +730,74 @@ void Downloader::retryLater(int index, const QString& why)
     });
 }
 
+// Counts a failed request against its server. A run of them pauses the
+// server's requests, each pause twice as long as the one before with one
+// request after it to tell whether the server is back; when the pauses do not
+// help, the download ends (true) rather than ask a broken server for every file.
+bool Downloader::serverFailed(int index, const QString& why, qint64 retryAfterMs)
+{
+    const QString host = m_jobs[index].url.host();
+    HostState& h = m_hosts[host];
+    ++h.failuresInRow;
+    // A request under way before the last pause began says nothing new about the server.
+    const bool sinceLastPause = m_requestOf[index] > h.lastBeforePause;
+    if (retryAfterMs >= 0)
+        pauseHost(host, retryAfterMs);
+    if (h.failuresInRow < m_options.hostErrorLimit || !sinceLastPause)
+        return false;
+    if (h.pauses >= m_options.hostPauses) {
+        failAll(QStringLiteral("the server %1 failed %2 requests in a row; the last: %3").arg(host).arg(h.failuresInRow).arg(why));
+        return true;
+    }
+    const qint64 pause = qint64(m_options.firstHostPauseMs) << std::min(h.pauses, 16);
+    ++h.pauses;
+    qCInfo(lcDownload, "%s failed %d requests in a row; its requests pause for %lld ms", qPrintable(host), h.failuresInRow, pause);
+    pauseHost(host, pause);
+    return false;
+}
+
+void Downloader::pauseHost(const QString& host, qint64 ms)
+{
+    HostState& h = m_hosts[host];
+    const qint64 now = m_clock.elapsed();
+    h.lastBeforePause = m_requests;
+    h.pausedUntil = std::max(h.pausedUntil, now + ms);
+    wakeHostAfter(host, ms);
+}
+
+// Pumps once the host's pause is over; a timer that wakes early (a coarse one
+// may) waits again, for nothing else would wake the files waiting on the host.
+void Downloader::wakeHostAfter(const QString& host, qint64 ms)
+{
+    QTimer::singleShot(static_cast<int>(std::clamp<qint64>(ms, 0, qint64(24) * 3600 * 1000)) + 1, Qt::PreciseTimer, this, [this, host] {
+        if (m_ended)
+            return;
+        const qint64 left = m_hosts.value(host).pausedUntil - m_clock.elapsed();
+        if (left > 0) {
+            wakeHostAfter(host, left);
+            return;
+        }
+        pump();
+        endIfDone();
+    });
+}
+
+bool Downloader::hostWaits(int index) const
+{
+    const auto h = m_hosts.constFind(m_jobs[index].url.host());
+    if (h == m_hosts.cend())
+        return false;
+    if (m_clock.elapsed() < h->pausedUntil)
+        return true;
+    if (h->pauses == 0)
+        return false;
+    // After a pause one request at a time tells whether the server is back.
+    return std::any_of(m_active.cbegin(), m_active.cend(), [&](const auto& t) { return m_jobs[t->index].url.host() == h.key(); });
+}
+
 void Downloader::complete(int index)
 {
+    m_hosts.remove(m_jobs[index].url.host());
     // The part file is closed and whole: it is synced, and its name is the
     // last thing to change, so neither a run killed at any moment nor a power
     // cut leaves a half file under a final name. A sync waits on the disk: one

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -33,10 +34,25 @@ struct DownloadOptions {
     int parallel = 3; // files fetched at once (2 to 4 serve a recitation server well)
     int maxAttempts = 5; // for a file whose server fails (5xx) or drops the connection
     int firstBackoffMs = 500; // doubled after each failed attempt
-    int stallTimeoutMs = 30000; // a transfer that receives nothing this long is dropped and tried again
+    // The head of an answer (and, over TLS, the secure connection before it) must come this soon.
+    int headTimeoutMs = 30000;
+    // A transfer that receives fewer than minProgressBytes of its body in any window of
+    // progressWindowMs is dropped and tried again: a byte now and then does not keep it alive.
+    int progressWindowMs = 30000;
+    qint64 minProgressBytes = 1000;
     qint64 expectedFileSize = 0; // bytes a file is likely to take, for the check of the free space
+    qint64 maxFileSize = 60000000; // a file that grows past this is refused and its part removed
+    // Bytes the download leaves free on the disk; -1: 200 MB or 5% of the disk, whichever is larger.
+    qint64 diskReserve = -1;
     // The free bytes where the files go (the platform's own measure unless a test sets it).
     std::function<qint64(const QString& folder)> freeSpace;
+    // After this many failed requests in a row to one server, its requests pause, firstHostPauseMs
+    // and twice as long each time after; when hostPauses pauses did not help the download fails.
+    int hostErrorLimit = 20;
+    int firstHostPauseMs = 5000;
+    int hostPauses = 4;
+    // A Retry-After up to this long is waited for; a longer one ends the download.
+    int retryAfterLimitMs = 300000;
 };
 
 // Fetches files over HTTP(S) on the event loop, never blocking it: plain
@@ -49,7 +65,11 @@ struct DownloadOptions {
 // file already under its final name is done. A 404 is missing (not tried
 // again); 5xx answers, dropped connections and stalls are tried again after
 // a growing pause; an answer that is not audio (an HTML page, another type,
-// an empty body) is refused.
+// an empty body, a compressed body) is refused. What a hostile or broken
+// server can cost is bounded: the head must come in time and the body keep a
+// minimum rate, a file cannot grow past a bound nor the files into the disk's
+// reserve, and a server that fails request after request pauses and then
+// ends the download rather than being asked for every file.
 class Downloader : public QObject {
     Q_OBJECT
 public:
@@ -100,12 +120,22 @@ private:
     void settle(const Transfer& t);
     void settleAudio(const Transfer& t, const QString& contentType);
     void stopTransport(Transfer& t);
-    void retryLater(int index, const QString& why);
+    void stopTimers(Transfer& t);
+    void endTransfer(Transfer& t, const QString& why);
+    void closePart(Transfer& t);
+    bool roomFor(const Transfer& t, qint64 bytes);
+    void retryLater(int index, const QString& why, qint64 retryAfterMs = -1);
+    bool serverFailed(int index, const QString& why, qint64 retryAfterMs);
+    bool hostWaits(int index) const;
+    void pauseHost(const QString& host, qint64 ms);
+    void wakeHostAfter(const QString& host, qint64 ms);
+    void failAll(const QString& reason);
     void complete(int index);
     void placeWholeFiles();
     void placed(int index, const QString& failure);
     void refuseFile(int index, const QString& why);
     void endIfDone();
+    qint64 freeBytes(const QString& folder) const;
     void abortAll();
 
     QList<FileJob> m_jobs;
@@ -116,6 +146,20 @@ private:
     QList<int> m_queue; // indexes waiting to be fetched
     QList<std::shared_ptr<Transfer>> m_active;
     QList<int> m_attempts;
+    qint64 m_requests = 0; // requests begun so far
+    QList<qint64> m_requestOf; // the number of each file's last request
+    // A run of failed requests to one server, and the pauses it has cost.
+    struct HostState {
+        int failuresInRow = 0;
+        int pauses = 0;
+        qint64 lastBeforePause = 0; // the last request begun before the last pause
+        qint64 pausedUntil = 0;
+    };
+    QHash<QString, HostState> m_hosts;
+    QSet<QString> m_secureHosts; // servers a secure connection was made with in this run
+    qint64 m_reserve = 0; // bytes kept free on the disk
+    qint64 m_freeEstimate = -1; // free bytes as last measured, less what was written since (-1: unknown)
+    qint64 m_sinceMeasure = 0;
     int m_waitingRetries = 0;
     // Whole files being synced and put under their names, beside the event
     // loop (m_placingNow: on it; the rest under m_placingLock).

@@ -186,6 +186,10 @@ bool HttpAnswerReader::readHeaderLine()
         m_head.contentRange = value;
     } else if (name == "location") {
         m_head.location = value;
+    } else if (name == "content-encoding") {
+        m_head.contentEncoding = value;
+    } else if (name == "retry-after") {
+        m_head.retryAfter = value;
     }
     return true;
 }

@@ -14,6 +14,8 @@ struct HttpHead {
     QByteArray contentType;
     QByteArray contentRange;
     QByteArray location;
+    QByteArray contentEncoding; // a body compressed (gzip, ...), which is never asked for
+    QByteArray retryAfter; // seconds or a date: when a busy server wants to be asked again
 };
 
 // Reads one answer to a GET from the bytes a connection delivers, in pieces

@@ -2,16 +2,12 @@
 
 #include <QPointer>
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace nurivox::download {
 
 HttpConnection::HttpConnection(QString host, quint16 port, QObject* parent)
-    : QObject(parent), m_host(std::move(host)), m_port(port), m_socket(new QTcpSocket(this)), m_stall(new QTimer(this))
+    : QObject(parent), m_host(std::move(host)), m_port(port), m_socket(new QTcpSocket(this))
 {
-    m_stall->setSingleShot(true);
-    connect(m_stall, &QTimer::timeout, this,
-        [this] { finish(false, true, QStringLiteral("the server sent nothing for %1 s").arg(m_stall->interval() / 1000)); });
     connect(m_socket, &QTcpSocket::connected, this, &HttpConnection::send);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
@@ -23,7 +19,7 @@ bool HttpConnection::reusable() const
     return !m_busy && m_clean && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
-void HttpConnection::get(const QByteArray& target, const QByteArray& hostHeader, const QByteArray& extraHeaders, int stallTimeoutMs)
+void HttpConnection::get(const QByteArray& target, const QByteArray& hostHeader, const QByteArray& extraHeaders)
 {
     m_request = QByteArrayLiteral("GET ") + target + QByteArrayLiteral(" HTTP/1.1\r\nHost: ") + hostHeader
         + QByteArrayLiteral("\r\nUser-Agent: Nurivox\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: keep-alive\r\n")
@@ -34,8 +30,6 @@ void HttpConnection::get(const QByteArray& target, const QByteArray& hostHeader,
     m_anyByte = false;
     m_resent = false;
     m_headSent = false;
-    m_stall->setInterval(stallTimeoutMs);
-    m_stall->start();
     m_clean = false;
     if (m_socket->state() == QAbstractSocket::ConnectedState)
         send();
@@ -63,7 +57,6 @@ void HttpConnection::abort()
 {
     m_busy = false;
     m_clean = false;
-    m_stall->stop();
     m_socket->abort();
 }
 
@@ -72,7 +65,6 @@ void HttpConnection::finish(bool ok, bool retryable, const QString& why)
     if (!m_busy)
         return;
     m_busy = false; // first: an abort below reports a close, which must not be read as this GET's
-    m_stall->stop();
     m_clean = ok && m_reader.head().keepAlive && !m_reader.overran();
     if (!m_clean)
         m_socket->abort();
@@ -94,7 +86,6 @@ void HttpConnection::onReadyRead()
     if (data.isEmpty())
         return;
     m_anyByte = true;
-    m_stall->start();
     QByteArray body;
     const HttpAnswerReader::State state = m_reader.feed(data.constData(), data.size(), body);
     if (state == HttpAnswerReader::State::Bad) {

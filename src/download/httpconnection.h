@@ -7,7 +7,6 @@
 #include <QString>
 
 class QTcpSocket;
-class QTimer;
 
 namespace nurivox::download {
 
@@ -26,7 +25,8 @@ public:
 
     // Sends a GET of target ("/path?query") with extra header lines ("Range: bytes=5-\r\n").
     // One request at a time: the answer ends in answered() or failed().
-    void get(const QByteArray& target, const QByteArray& hostHeader, const QByteArray& extraHeaders, int stallTimeoutMs);
+    // How long it may take is the caller's to bound (abort()).
+    void get(const QByteArray& target, const QByteArray& hostHeader, const QByteArray& extraHeaders);
     // The last answer ended cleanly and the server keeps the connection: it may carry the next GET.
     bool reusable() const;
     // Drops the connection and whatever was under way; no signal follows.
@@ -50,7 +50,6 @@ private:
     QString m_host;
     quint16 m_port;
     QTcpSocket* m_socket;
-    QTimer* m_stall;
     QByteArray m_request;
     HttpAnswerReader m_reader;
     bool m_busy = false; // a GET is under way

@@ -23,6 +23,7 @@ ReciterDownload::ReciterDownload(const QString& programFolder, const QString& ca
     }
     DownloadOptions options;
     options.expectedFileSize = ExpectedFileSize(m_reciter);
+    options.maxFileSize = MaxFileSize(m_reciter);
     m_downloader = std::make_unique<Downloader>(jobs, options);
     connect(m_downloader.get(), &Downloader::fileDone, this,
         [this](int done, int total) { emit line(QStringLiteral("%1 %2/%3").arg(m_reciter.id).arg(done).arg(total)); });

@@ -68,6 +68,12 @@ qint64 ExpectedFileSize(const Reciter& reciter)
     return bytesPerSecond * (reciter.layout == Reciter::Layout::PerAyah ? 12 : 300);
 }
 
+qint64 MaxFileSize(const Reciter& reciter)
+{
+    const qint64 bound = reciter.layout == Reciter::Layout::PerAyah ? 60000000 : 600000000;
+    return reciter.maxFileSize > 0 ? std::min(reciter.maxFileSize, bound) : bound;
+}
+
 QUrl Reciter::offsetsUrl(int surah) const
 {
     return QUrl(filled(offsetsTemplate, surah, 1));
@@ -95,6 +101,12 @@ Reciter readReciter(const QJsonObject& o, qsizetype i, const QString& path, QSet
     r.terms = o.value(QLatin1String("terms")).toString();
     r.urlTemplate = o.value(QLatin1String("url")).toString();
     r.offsetsTemplate = o.value(QLatin1String("offsets")).toString();
+    if (o.contains(QLatin1String("maxFileMB"))) {
+        const double megabytes = o.value(QLatin1String("maxFileMB")).toDouble(-1);
+        if (!(megabytes > 0) || megabytes > 1e6)
+            refuse(path, QStringLiteral("has in %1 a maxFileMB that is no positive number of megabytes").arg(where));
+        r.maxFileSize = static_cast<qint64>(megabytes * 1e6);
+    }
     const QString layout = o.value(QLatin1String("layout")).toString();
     if (layout == QLatin1String("ayah"))
         r.layout = Reciter::Layout::PerAyah;

@@ -25,6 +25,8 @@ struct Reciter {
     QString offsetsTemplate;
     QString source;
     QString terms;
+    // The catalogue's bound on one file, in bytes (0: none); it can lower the layout's, not raise it.
+    qint64 maxFileSize = 0;
 
     // The file of an ayah (or, one file per surah, of its surah) as it is
     // fetched and kept: "002255.mp3", "002.mp3".
@@ -39,6 +41,9 @@ QString ReciterFolder(const QString& programFolder, const QString& id);
 QString VoiceName(const Reciter& reciter);
 // What a file of the reciter is likely to take, for the check of the free space.
 qint64 ExpectedFileSize(const Reciter& reciter);
+// The most one file of the reciter may take: 60 MB for an ayah, 600 MB for a
+// surah (some 10 hours at 128 kbit/s), or the catalogue's lower bound.
+qint64 MaxFileSize(const Reciter& reciter);
 
 // Reads a catalogue. Throws Error(File) when the file cannot be read and
 // Error(BadValue) naming the entry and what is wrong when it is not a

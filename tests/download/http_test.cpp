@@ -5,9 +5,14 @@
 
 #include "download/downloader.h"
 #include "download/httpanswer.h"
+#include "download/reciters.h"
+#include "platform/error/error.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -15,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include <functional>
 
@@ -178,12 +184,17 @@ struct Outcome {
     int done = 0;
 };
 
-Outcome download(const QList<FileJob>& jobs, int parallel, int maxAttempts = 5)
+DownloadOptions optionsFor(int parallel, int maxAttempts)
 {
     DownloadOptions options;
     options.parallel = parallel;
     options.maxAttempts = maxAttempts;
     options.firstBackoffMs = 10;
+    return options;
+}
+
+Outcome download(const QList<FileJob>& jobs, const DownloadOptions& options)
+{
     Downloader downloader(jobs, options);
     Outcome outcome;
     bool ended = false;
@@ -199,6 +210,11 @@ Outcome download(const QList<FileJob>& jobs, int parallel, int maxAttempts = 5)
     downloader.start();
     EXPECT_TRUE(waitUntil([&] { return ended; }, 20000));
     return outcome;
+}
+
+Outcome download(const QList<FileJob>& jobs, int parallel, int maxAttempts = 5)
+{
+    return download(jobs, optionsFor(parallel, maxAttempts));
 }
 
 QList<FileJob> jobsFor(quint16 port, const QTemporaryDir& dir, int count)
@@ -295,6 +311,239 @@ TEST(HttpConnection, AMovedFileIsFollowedByTheNetworkManager)
     EXPECT_TRUE(asked.last().startsWith("GET /b/1.mp3"));
     EXPECT_EQ(std::count_if(asked.cbegin(), asked.cend(), [](const QByteArray& r) { return r.startsWith("GET /b/"); }), 1);
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("1.mp3"))), Audio);
+}
+
+// The names in a folder, a link to a device among them.
+QStringList filesIn(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+}
+
+// An answer without a length that goes on for as long as the connection takes it.
+void answerEndlessly(QTcpSocket* socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nConnection: close\r\n\r\nID3");
+    const auto more = [socket] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 65536)
+            socket->write(QByteArray(65536, '\x01'));
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
+TEST(Download, AFileThatWouldFillTheDiskIsStoppedItsPieceRemovedAndTheReasonNamed)
+{
+    ScriptedServer endless([](int, int, QTcpSocket* socket) { answerEndlessly(socket); });
+    struct Case {
+        const char* name;
+        std::function<void(DownloadOptions&, const QTemporaryDir&)> set;
+        QString why;
+    };
+    const QList<Case> cases {
+        {"past the bound of a file", [](DownloadOptions& o, const QTemporaryDir&) { o.maxFileSize = 300000; },
+            QStringLiteral("1.mp3: the file grew past 0.3 MB, more than a recording of it takes")},
+        {"into the disk's reserve",
+            [](DownloadOptions& o, const QTemporaryDir& dir) {
+                // A disk of 10 MB free before the download, less what the folder holds now.
+                o.freeSpace = [&dir](const QString&) {
+                    qint64 used = 0;
+                    for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files))
+                        used += f.size();
+                    return 10000000 - used;
+                };
+                o.diskReserve = 9700000;
+            },
+            QStringLiteral("the disk is nearly full: 9 MB are free, and 10 MB are kept free")},
+        {"a write the disk refuses",
+            [](DownloadOptions&, const QTemporaryDir& dir) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("1.mp3.part"))));
+            },
+            QStringLiteral("1.mp3.part cannot be written: No space left on device")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        DownloadOptions options = optionsFor(1, 5);
+        c.set(options, dir);
+        const Outcome outcome = download(jobsFor(endless.port(), dir, 1), options);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_TRUE(outcome.failure.endsWith(c.why)) << outcome.failure.toStdString();
+        EXPECT_EQ(filesIn(dir), QStringList()) << "no piece of the file stays";
+    }
+}
+
+TEST(Download, AServerThatDripsOrNeverAnswersIsLeftInBoundedTime)
+{
+    // The head at once, then one byte of the body every 50 ms: 20 bytes a second.
+    ScriptedServer drip([](int, int, QTcpSocket* socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: 100000\r\n\r\nID3");
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("\x01"); });
+        timer->start(50);
+    });
+    ScriptedServer silent([](int, int, QTcpSocket*) {});
+    struct Case {
+        const char* name;
+        quint16 port;
+        QString why;
+    };
+    const QList<Case> cases {
+        {"a byte now and then", drip.port(), QStringLiteral("gave up after 1 attempts: the server sent less than 1 kB in 1 s")},
+        {"no head", silent.port(), QStringLiteral("gave up after 1 attempts: the server did not answer within 1 s")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        DownloadOptions options = optionsFor(1, 1);
+        options.headTimeoutMs = 1000;
+        options.progressWindowMs = 1000;
+        options.minProgressBytes = 1000;
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = download(jobsFor(c.port, dir, 1), options);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_TRUE(outcome.failure.endsWith(c.why)) << outcome.failure.toStdString();
+        std::cout << c.name << ": failed after " << clock.elapsed() << " ms\n";
+    }
+}
+
+TEST(Download, AServerThatFailsEverythingEndsTheDownloadAfterFewRequests)
+{
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        int firstPauseMs;
+        int pauses;
+        int maxRequests;
+        QRegularExpression why;
+    };
+    const QByteArray error = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+    const QRegularExpression failedInARow(
+        QStringLiteral("^the server 127\\.0\\.0\\.1 failed \\d+ requests in a row; the last: the server answered 500$"));
+    const QList<Case> cases {
+        {"500 to everything", error, 20, 4, 30, failedInARow},
+        {"a Retry-After past the bound", "HTTP/1.1 503 Busy\r\nRetry-After: 600\r\nContent-Length: 0\r\n\r\n", 20, 4, 3,
+            QRegularExpression(QStringLiteral("^the server 127\\.0\\.0\\.1 answered 503 and asks to be asked again in 10 min, "
+                                              "after \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d UTC$"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer storm([&c](int, int, QTcpSocket* socket) { socket->write(c.answer); });
+        DownloadOptions options = optionsFor(3, 5);
+        options.firstHostPauseMs = c.firstPauseMs;
+        options.hostPauses = c.pauses;
+        QTemporaryDir dir;
+        const Outcome outcome = download(jobsFor(storm.port(), dir, 40), options);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_TRUE(c.why.match(outcome.failure).hasMatch()) << outcome.failure.toStdString();
+        EXPECT_LE(storm.requests().size(), c.maxRequests);
+        std::cout << c.name << ": " << storm.requests().size() << " requests for 40 files\n";
+    }
+}
+
+TEST(Download, AShortRetryAfterIsWaitedForAndTheFileComes)
+{
+    QElapsedTimer clock;
+    QList<qint64> asked;
+    ScriptedServer busy([&](int, int, QTcpSocket* socket) {
+        asked << clock.elapsed();
+        if (asked.size() == 1)
+            socket->write("HTTP/1.1 503 Busy\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n");
+        else
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: " + QByteArray::number(Audio.size()) + "\r\n\r\n" + Audio);
+    });
+    QTemporaryDir dir;
+    clock.start();
+    const Outcome outcome = download(jobsFor(busy.port(), dir, 1), 1);
+    EXPECT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_GE(asked[1] - asked[0], 1000) << "asked again only after the second the server asked for";
+}
+
+TEST(Download, ASecureConnectionThatNeverCompletesOrARefusedAnswerSaysWhyAndLeavesNoPiece)
+{
+    // Takes the connection and never says a word: no TLS handshake, no answer.
+    ScriptedServer mute([](int, int, QTcpSocket*) {});
+    // /a/ names are moved to /b/, which the network manager then fetches.
+    ScriptedServer refusing([&refusing](int, int, QTcpSocket* socket) {
+        const QByteArray last = refusing.requests().constLast();
+        const QByteArray gzip = "\x1f\x8b\x08\x00 not really compressed";
+        if (last.startsWith("GET /a/3.mp3")) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: /b/3.mp3\r\nContent-Length: 0\r\n\r\n");
+        } else if (last.startsWith("GET /a/1.mp3") || last.startsWith("GET /b/")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Encoding: gzip\r\nContent-Length: "
+                + QByteArray::number(gzip.size()) + "\r\n\r\n" + gzip);
+        } else {
+            // A head, and a moment later a body that is not one.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nTransfer-Encoding: chunked\r\n\r\n");
+            QTimer::singleShot(100, socket, [socket] { socket->write("zz\r\n"); });
+        }
+    });
+    struct Case {
+        const char* name;
+        QUrl url;
+        QString why;
+    };
+    const QList<Case> cases {
+        {"TLS that never completes", QUrl(QStringLiteral("https://127.0.0.1:%1/a/1.mp3").arg(mute.port())),
+            QStringLiteral("/a/1.mp3: the server did not complete a secure connection")},
+        {"compressed", QUrl(QStringLiteral("http://127.0.0.1:%1/a/1.mp3").arg(refusing.port())),
+            QStringLiteral("the server sent its answer compressed (gzip), which was not asked for")},
+        {"compressed, through the network manager", QUrl(QStringLiteral("http://127.0.0.1:%1/a/3.mp3").arg(refusing.port())),
+            QStringLiteral("the server sent its answer compressed (gzip), which was not asked for")},
+        {"a body that is not one", QUrl(QStringLiteral("http://127.0.0.1:%1/a/2.mp3").arg(refusing.port())),
+            QStringLiteral("the server's answer has a chunk without a valid size")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        DownloadOptions options = optionsFor(1, 1);
+        options.headTimeoutMs = 1000;
+        const Outcome outcome = download({{c.url, dir.filePath(QStringLiteral("1.mp3"))}}, options);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_TRUE(outcome.failure.endsWith(c.why)) << outcome.failure.toStdString();
+        EXPECT_EQ(filesIn(dir), QStringList()) << "no piece of the file stays";
+    }
+}
+
+TEST(Catalogue, AFileMayTakeTheLayoutsBoundOrTheCataloguesLowerOne)
+{
+    QTemporaryDir dir;
+    const auto read = [&dir](const QString& extra, const char* layout) {
+        const QString path = dir.filePath(QStringLiteral("Reciters.json"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(
+            QStringLiteral(R"({"reciters": [{"id": "r", "name": "R", "layout": "%1", "url": "http://127.0.0.1/{surah3}{ayah3}.mp3"%2}]})")
+                .arg(QLatin1String(layout), extra)
+                .toUtf8());
+        f.close();
+        return ReadReciterCatalogue(path).first();
+    };
+    struct Case {
+        const char* name;
+        QString extra;
+        const char* layout;
+        qint64 bound;
+    };
+    const QList<Case> cases {
+        {"an ayah", {}, "ayah", 60000000},
+        {"a surah", {}, "surah", 600000000},
+        {"lowered", QStringLiteral(R"(, "maxFileMB": 2.5)"), "ayah", 2500000},
+        {"not raised", QStringLiteral(R"(, "maxFileMB": 6000)"), "ayah", 60000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaxFileSize(read(c.extra, c.layout)), c.bound) << c.name;
+    for (const QString& wrong : {QStringLiteral(R"(, "maxFileMB": 0)"), QStringLiteral(R"(, "maxFileMB": "big")")}) {
+        try {
+            read(wrong, "ayah");
+            ADD_FAILURE() << "read with" << wrong.toStdString();
+        } catch (const nurivox::Error& e) {
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("has in entry 1 (r) a maxFileMB that is no positive number of megabytes")))
+                << e.message().toStdString();
+        }
+    }
 }
 
 } // namespace
