@@ -1,6 +1,7 @@
 // An HTTP answer from a server that may send anything: read whole and read
 // in the pieces the input's first byte chooses, it must end the same way with
-// the same body, and the body never holds more than was sent.
+// the same body, and the body never holds more than was sent; its Retry-After
+// reads as a wait or as none.
 #include "download/httpanswer.h"
 
 #include <QByteArray>
@@ -44,5 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         abort();
     if (whole.body.size() > length)
         abort();
+    // What a busy server asks for is a wait of no less than nothing, or no answer.
+    if (whole.status != 0) {
+        nurivox::download::HttpAnswerReader reader;
+        QByteArray body;
+        reader.feed(data, length, body);
+        const QDateTime now(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+        if (nurivox::download::RetryAfterMs(reader.head().retryAfter, now) < -1)
+            abort();
+    }
     return 0;
 }

@@ -82,20 +82,6 @@ bool retryable(QNetworkReply::NetworkError error, int status)
     }
 }
 
-// Retry-After: seconds, or the date the server wants to be asked again; -1 when it says neither.
-qint64 retryAfterMs(const QByteArray& value)
-{
-    const QByteArray text = value.trimmed();
-    if (text.isEmpty())
-        return -1;
-    bool ok = false;
-    const qint64 seconds = text.toLongLong(&ok);
-    if (ok)
-        return seconds < 0 ? -1 : std::min<qint64>(seconds, qint64(1) << 32) * 1000;
-    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
-    return when.isValid() ? std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(when)) : -1;
-}
-
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / 1e6);
@@ -639,7 +625,7 @@ void Downloader::settle(const Transfer& t)
         QFile::remove(part);
         retryLater(index, QStringLiteral("the server refused the range of a partial file"));
     } else if (status >= 500 || status == 429) {
-        const qint64 wait = retryAfterMs(t.head.retryAfter);
+        const qint64 wait = RetryAfterMs(t.head.retryAfter, QDateTime::currentDateTimeUtc());
         if (wait > m_options.retryAfterLimitMs) {
             const QDateTime when = QDateTime::currentDateTimeUtc().addMSecs(wait);
             failAll(QStringLiteral("the server %1 answered %2 and asks to be asked again in %3 min, after %4 UTC")

@@ -1,5 +1,7 @@
 #include "httpanswer.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace nurivox::download {
@@ -58,6 +60,25 @@ bool isToken(const QByteArray& name)
 }
 
 } // namespace
+
+qint64 RetryAfterMs(const QByteArray& value, const QDateTime& now)
+{
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return -1;
+    bool ok = false;
+    const qint64 seconds = text.toLongLong(&ok);
+    if (ok)
+        return seconds < 0 ? -1 : std::min<qint64>(seconds, qint64(1) << 32) * 1000;
+    // An HTTP date ends in "GMT", which Qt's reading of RFC 2822 dates does not take.
+    const QString date = QString::fromLatin1(text);
+    QDateTime when = QLocale::c().toDateTime(date, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    if (when.isValid())
+        when.setTimeSpec(Qt::UTC);
+    else
+        when = QDateTime::fromString(date, Qt::RFC2822Date);
+    return when.isValid() ? std::max<qint64>(0, now.msecsTo(when)) : -1;
+}
 
 HttpAnswerReader::State HttpAnswerReader::bad(const QString& why)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace nurivox::download {
@@ -17,6 +18,11 @@ struct HttpHead {
     QByteArray contentEncoding; // a body compressed (gzip, ...), which is never asked for
     QByteArray retryAfter; // seconds or a date: when a busy server wants to be asked again
 };
+
+// How long a busy server asks to be left alone, from its Retry-After (seconds,
+// or the date to ask again, counted from now), in milliseconds; -1 when it
+// says neither. A date already past is 0; seconds beyond 2^32 count as 2^32.
+qint64 RetryAfterMs(const QByteArray& value, const QDateTime& now);
 
 // Reads one answer to a GET from the bytes a connection delivers, in pieces
 // of any size: the head, then the body by its length, in chunks, or up to

@@ -118,6 +118,30 @@ TEST(HttpAnswer, EveryAnswerReadsTheSameInAnyPieces)
     }
 }
 
+// A server's Retry-After as seconds or as a date, counted from a fixed now.
+TEST(HttpAnswer, RetryAfterIsReadAsSecondsOrADate)
+{
+    const QDateTime now(QDate(2026, 10, 21), QTime(7, 28), Qt::UTC);
+    const struct {
+        QByteArray value;
+        qint64 ms;
+    } cases[] = {
+        {"120", 120000},
+        {" 7 ", 7000},
+        {"0", 0},
+        {"-5", -1},
+        {"", -1},
+        {"soon", -1},
+        {"12abc", -1},
+        {"99999999999999", (qint64(1) << 32) * 1000},
+        {"Wed, 21 Oct 2026 07:30:00 GMT", 120000},
+        {"Wed, 21 Oct 2026 07:00:00 GMT", 0},
+        {"Wed, 21 Oct 2026 09:30:00 +0200", 120000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RetryAfterMs(c.value, now), c.ms) << c.value.constData();
+}
+
 TEST(HttpAnswer, AHeadOrLineWithoutEndIsRefusedAndBytesAfterTheAnswerAreNoticed)
 {
     QByteArray body;
