@@ -12,10 +12,9 @@ namespace nurivox {
 // write over its pages and fetch into the same partial files. The lock is the
 // file Nurivox.lock, which every program that writes the folder (the window,
 // nurivox-cli, nurivox-builddb) holds locked by the system (flock) for as long
-// as it writes; a lock
-// nobody holds so cannot belong to a running reader, whatever it says (empty,
-// garbage, written on another host by a copied folder, or a folder in its
-// place), and is taken over.
+// as it writes; a lock nobody holds so cannot belong to a running program,
+// whatever it says (empty, garbage, written on another host by a copied
+// folder, or a folder in its place), and is taken over.
 class FolderLock {
 public:
     enum class Outcome {

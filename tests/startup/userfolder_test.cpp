@@ -379,7 +379,7 @@ TEST_F(UserFolder, AFolderWhereNoLockCanBeMadeIsNamedWithItsCause)
             PrepareUserFolder(installed.path(), user);
             ADD_FAILURE() << "a folder was made";
         } catch (const Error& e) {
-            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.message().toStdString(), c.message.toStdString());
             EXPECT_FALSE(e.message().contains(QLatin1String("another start"))) << e.message().toStdString();
         }
         EXPECT_FALSE(QFileInfo::exists(user));
@@ -400,10 +400,11 @@ TEST_F(UserFolder, AReadOnlyFolderForItIsNamedAsSuch)
         PrepareUserFolder(installed.path(), user);
         ADD_FAILURE() << "a folder was made";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message(),
+        EXPECT_EQ(e.message().toStdString(),
             QStringLiteral(
                 "cannot make your program folder %1: the lock file %2/.Nurivox.making.lock cannot be made: permission denied in %2")
-                .arg(user, share));
+                .arg(user, share)
+                .toStdString());
     }
     QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(QFileInfo::exists(user));
