@@ -9,6 +9,7 @@
 #include "platform/error/edge.h"
 #include "platform/error/error.h"
 #include "render/pagefile.h"
+#include "startup/folderlock.h"
 #include "ui/eventlines.h"
 #include "ui/taskrunner.h"
 #include "voices/voicedownload.h"
@@ -94,6 +95,25 @@ void performStep(nurivox::Reader& reader, const ReaderOptions& options, const nu
     }
 }
 
+// False, said on stderr, when another program writes the folder; a lock no
+// running program held is cleared with one line that says so. A folder where
+// no lock can be made is left to the start-up's own check, which names it.
+bool takeFolder(nurivox::FolderLock& lock, const QString& folder)
+{
+    switch (lock.TakeWithin(nurivox::FolderLockWait())) {
+    case nurivox::FolderLock::Outcome::Held:
+        std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::FolderInUseMessage(folder))));
+        return false;
+    case nurivox::FolderLock::Outcome::TakenOver:
+        std::fprintf(stderr, "nurivox-cli: %s\n", qPrintable(nurivox::EscapedEventText(lock.note())));
+        break;
+    case nurivox::FolderLock::Outcome::Taken:
+    case nurivox::FolderLock::Outcome::Unavailable:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,6 +129,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "error: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));
         return 2;
     }
+
+    // The run writes the folder's pages and files from its start to its end: it
+    // holds the folder's lock as long, and a second writer waits for it, then is refused.
+    nurivox::FolderLock lock(options.folder);
+    if (!takeFolder(lock, options.folder))
+        return 2;
 
     using nurivox::CliUi;
     nurivox::Reader reader;

@@ -75,11 +75,12 @@ ReaderOptions readOptions(int argc, char* argv[])
     return options;
 }
 
-// False when another reader runs on the folder; a lock no running reader
-// held is cleared, and the one line its note makes says so.
+// False when another program (a window, nurivox-cli, nurivox-builddb) writes
+// the folder still after a moment's wait; a lock no running program held is
+// cleared, and the one line its note makes says so.
 bool takeFolder(nurivox::FolderLock& lock)
 {
-    switch (lock.Take()) {
+    switch (lock.TakeWithin(nurivox::FolderLockWait())) {
     case nurivox::FolderLock::Outcome::Held:
         return false;
     case nurivox::FolderLock::Outcome::TakenOver:
@@ -137,7 +138,7 @@ int main(int argc, char* argv[])
         return startupFailed(nurivox::describeCurrentException(), options.steps);
     }
 
-    // One reader per program folder. A folder where no lock can be made is
+    // One writer per program folder. A folder where no lock can be made is
     // left to the start-up's own check, which names it.
     nurivox::FolderLock lock(options.folder);
     if (!takeFolder(lock))

@@ -4,6 +4,7 @@
 
 #include "import/textimport.h"
 #include "platform/db/connection.h"
+#include "startup/folderlock.h"
 #include "startup/schema.h"
 
 #include "platform/error/log.h"
@@ -150,6 +151,64 @@ Command parseArguments(const QStringList& args)
     return command;
 }
 
+// The database of a folder made before, which --import and --remove-text change.
+QString madeDatabase(const Command& command)
+{
+    const QString database = QDir(command.build.outDir).filePath(QLatin1String(nurivox::schema::DatabaseFileName));
+    if (!QFileInfo(database).isFile())
+        throw nurivox::Error(nurivox::Error::Kind::File,
+            QStringLiteral("%1 has no %2: make the folder first")
+                .arg(QDir::toNativeSeparators(command.build.outDir), nurivox::schema::DatabaseFileName));
+    return database;
+}
+
+// --import or --remove-text: a text added to, or taken from, a folder made before.
+void changeTexts(const Command& command, const QString& database)
+{
+    nurivox::db::Connection connection(database, nurivox::db::Connection::Mode::ReadWrite);
+    if (command.import) {
+        const nurivox::ImportReport report = nurivox::ImportText(connection, *command.import);
+        std::printf("%s\n", qPrintable(nurivox::ImportReportText(report, command.import->name)));
+    } else {
+        nurivox::RemoveImportedText(connection, command.removeText);
+        std::printf("removed %s\n", qPrintable(command.removeText.trimmed()));
+    }
+}
+
+// The folder's lock, held while this run writes the folder: a window, nurivox-cli
+// or another build on it would read rows half changed, or lose them. A new folder
+// is made to hold it, and taken away again when the build fails in it.
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& folder)
+        : m_folder(folder), m_made(!QFileInfo(folder).exists() && QDir().mkpath(folder)), m_lock(folder)
+    {
+        switch (m_lock.TakeWithin(nurivox::FolderLockWait())) {
+        case nurivox::FolderLock::Outcome::Held:
+            throw nurivox::Error(nurivox::Error::Kind::File, nurivox::FolderInUseMessage(folder));
+        case nurivox::FolderLock::Outcome::TakenOver:
+            std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::EscapedEventText(m_lock.note())));
+            break;
+        case nurivox::FolderLock::Outcome::Taken:
+        case nurivox::FolderLock::Outcome::Unavailable:
+            break; // no lock in a folder no one can write: the run's own writes say why
+        }
+    }
+    ~HeldFolder()
+    {
+        m_lock.Release();
+        if (m_made)
+            QDir().rmdir(m_folder); // only when nothing was built in it
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+
+private:
+    QString m_folder;
+    bool m_made;
+    nurivox::FolderLock m_lock;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -159,21 +218,13 @@ int main(int argc, char* argv[])
     const Command command = parseArguments(app.arguments());
     try {
         if (command.import || !command.removeText.isEmpty()) {
-            const QString database = QDir(command.build.outDir).filePath(QLatin1String(nurivox::schema::DatabaseFileName));
-            if (!QFileInfo(database).isFile())
-                throw nurivox::Error(nurivox::Error::Kind::File,
-                    QStringLiteral("%1 has no %2: make the folder first")
-                        .arg(QDir::toNativeSeparators(command.build.outDir), nurivox::schema::DatabaseFileName));
-            nurivox::db::Connection connection(database, nurivox::db::Connection::Mode::ReadWrite);
-            if (command.import) {
-                const nurivox::ImportReport report = nurivox::ImportText(connection, *command.import);
-                std::printf("%s\n", qPrintable(nurivox::ImportReportText(report, command.import->name)));
-            } else {
-                nurivox::RemoveImportedText(connection, command.removeText);
-                std::printf("removed %s\n", qPrintable(command.removeText.trimmed()));
-            }
+            // A folder not made yet is named as such, not made for its lock.
+            const QString database = madeDatabase(command);
+            const HeldFolder held(command.build.outDir);
+            changeTexts(command, database);
             return 0;
         }
+        const HeldFolder held(command.build.outDir);
         nurivox::tools::buildProgramFolder(command.build);
     } catch (...) {
         std::fprintf(stderr, "nurivox-builddb: %s\n", qPrintable(nurivox::EscapedEventText(nurivox::describeCurrentException())));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 
@@ -42,6 +43,52 @@ FolderLock::Outcome FolderLock::Take()
             return Outcome::Held;
     }
     return Outcome::Held;
+}
+
+FolderLock::Outcome FolderLock::TakeWithin(std::chrono::milliseconds wait)
+{
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const Outcome outcome = Take();
+        if (outcome != Outcome::Held || std::chrono::steady_clock::now() >= until)
+            return outcome;
+        QThread::msleep(100);
+    }
+}
+
+std::chrono::milliseconds FolderLockWait()
+{
+    bool ok = false;
+    const double seconds = qEnvironmentVariable("NURIVOX_LOCK_WAIT").toDouble(&ok);
+    if (!ok || seconds < 0)
+        return std::chrono::milliseconds(5000);
+    return std::chrono::milliseconds(static_cast<qint64>(seconds * 1000));
+}
+
+QString FolderInUseMessage(const QString& folder)
+{
+    return QStringLiteral("another Nurivox is using the program folder %1; try again when it has finished")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString FolderTrouble(const QString& folder, bool permissionRefused)
+{
+    // The nearest part of the path that is there tells what is in the way.
+    QString at = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo::exists(at) && !QFileInfo(at).isSymLink() && QFileInfo(at).absolutePath() != at)
+        at = QFileInfo(at).absolutePath();
+    const QFileInfo there(at);
+    if (!there.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(at));
+    if (permissionRefused || !there.isWritable())
+        return QStringLiteral("permission denied in %1").arg(QDir::toNativeSeparators(at));
+    return QStringLiteral("the system refused it");
+}
+
+QString LockFileTrouble(const QString& lockPath, QLockFile::LockError error)
+{
+    return QStringLiteral("the lock file %1 cannot be made: %2")
+        .arg(QDir::toNativeSeparators(lockPath), FolderTrouble(QFileInfo(lockPath).absolutePath(), error == QLockFile::PermissionError));
 }
 
 // Clears a lock that no running reader holds; false when one does (or the

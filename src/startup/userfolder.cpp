@@ -362,6 +362,24 @@ void makeAndSwap(const QString& installed, const QString& user, const QByteArray
         throw Error(Error::Kind::File, QStringLiteral("cannot put %1 in place").arg(native(user)));
 }
 
+// Waits for another start that makes or moves the folder; throws when one
+// does it still, or when no lock can be made there at all (a folder in the
+// lock's place, a parent that is no folder or not the user's to write).
+void takeMaking(QLockFile& making, const QString& path, const QString& user)
+{
+    // Never another start's, and never let go: waiting for it would be in vain.
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        throw Error(Error::Kind::File,
+            QStringLiteral("cannot make your program folder %1: the lock file %2 cannot be made: it is a folder")
+                .arg(native(user), native(path)));
+    if (making.tryLock(60000))
+        return;
+    if (making.error() == QLockFile::LockFailedError)
+        throw Error(Error::Kind::File, QStringLiteral("another start of Nurivox is making %1; try again").arg(native(user)));
+    throw Error(Error::Kind::File,
+        QStringLiteral("cannot make your program folder %1: %2").arg(native(user), LockFileTrouble(path, making.error())));
+}
+
 } // namespace
 
 QString KeepRecitationFolders(db::Connection& connection, const QString& previousDatabase)
@@ -427,12 +445,12 @@ ProgramFolderChoice PrepareUserFolder(
     };
     const QString parent = QFileInfo(user).absolutePath();
     if (!QDir().mkpath(parent))
-        throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1").arg(native(parent)));
+        throw Error(Error::Kind::File, QStringLiteral("cannot make the folder %1: %2").arg(native(parent), FolderTrouble(parent, false)));
     // One start at a time makes or moves the folder: two at once would each move it aside.
-    QLockFile making(QDir(parent).filePath(QStringLiteral(".%1.making.lock").arg(QFileInfo(user).fileName())));
+    const QString makingPath = QDir(parent).filePath(QStringLiteral(".%1.making.lock").arg(QFileInfo(user).fileName()));
+    QLockFile making(makingPath);
     making.setStaleLockTime(0);
-    if (!making.tryLock(60000))
-        throw Error(Error::Kind::File, QStringLiteral("another start of Nurivox is making %1; try again").arg(native(user)));
+    takeMaking(making, makingPath, user);
     if (journal.exists())
         journal.rollBack(); // a start killed half way through a move
     if (upToDate())

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace nurivox::download;
 
@@ -61,6 +64,12 @@ public:
         return QString::fromUtf8(readAll(m_dir.filePath(QStringLiteral("requests.log")))).split(u'\n', Qt::SkipEmptyParts);
     }
     QStringList requestsFor(const QString& name) const { return requests().filter(QRegularExpression(QStringLiteral("^%1 ").arg(name))); }
+    // The files held (--hold) are answered from now on.
+    void release() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("release")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
 
     // A catalogue with one reciter, "test", whose files this server serves.
     QString catalogue(const QString& layout = QStringLiteral("ayah")) const
@@ -311,6 +320,104 @@ TEST(Download, TheWindowDownloadsAsTheCliDoesAndTheNewVoicePlays)
     EXPECT_TRUE(cli.contains(QStringLiteral("play: FOLDER/reciters/test/001002.mp3 @ 0\n"))) << cli.toStdString();
     ASSERT_EQ(players.size(), 1) << window.toStdString();
     EXPECT_TRUE(players[0].endsWith(QStringLiteral(" playing"))) << players[0].toStdString();
+}
+
+// The files of a folder's top (its database, settings and pages), by name.
+QMap<QString, QByteArray> topFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : filesIn(folder))
+        files.insert(name, readAll(QDir(folder).filePath(name)));
+    return files;
+}
+
+// Two downloads into one folder wrote into each other's partial files. While
+// nurivox-cli downloads, every other program that would write the folder waits
+// a moment, then is refused and writes nothing; one that waits long enough goes
+// on once the first has ended, and each lets the folder go when it ends.
+TEST(Download, OneProgramAtATimeWritesAFolder)
+{
+    LoopbackServer server({QStringLiteral("--hold"), QStringLiteral("001004")});
+    ProgramCopy folder;
+    const QString own = folder.path() + QStringLiteral(".csv");
+    {
+        QFile text(own);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("1|1|A text of my own\n");
+    }
+    const auto started = [&](const char* program, const QStringList& args, const QString& wait) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --disable-background-networking"));
+        env.insert(QStringLiteral("NURIVOX_LOCK_WAIT"), wait);
+        p->setProcessEnvironment(env);
+        p->start(QString::fromUtf8(program), args);
+        return p;
+    };
+    const std::unique_ptr<QProcess> first = started(NURIVOX_CLI,
+        {QStringLiteral("--folder"), folder.path(), QStringLiteral("--reciters"), server.catalogue(), QStringLiteral("download:test:1")},
+        QStringLiteral("5"));
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsFor(QStringLiteral("001004")).isEmpty(); }, 30000)) << "the download is under way";
+    const QMap<QString, QByteArray> before = topFiles(folder.path());
+
+    const QByteArray inUse = "another Nurivox is using the program folder " + folder.path().toUtf8() + "; try again when it has finished\n";
+    struct Refused {
+        const char* program;
+        QStringList args;
+        int exitCode;
+        QByteArray line;
+    };
+    const Refused refusals[] = {
+        {NURIVOX_CLI, {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Surah = 2")}, 2, "error: " + inUse},
+        {NURIVOX_BUILDDB,
+            {QStringLiteral("--out"), folder.path(), QStringLiteral("--import"), own, QStringLiteral("--name"), QStringLiteral("Mine"),
+                QStringLiteral("--type"), QStringLiteral("translation"), QStringLiteral("--language"), QStringLiteral("en")},
+            1, "nurivox-builddb: " + inUse},
+        {NURIVOX_BUILDDB, {QStringLiteral("--out"), folder.path(), QStringLiteral("--remove-text"), QStringLiteral("Mine")}, 1,
+            "nurivox-builddb: " + inUse},
+        {NURIVOX_BUILDDB,
+            {QStringLiteral("--out"), folder.path(), QStringLiteral("--content"), QStringLiteral(NURIVOX_FIXTURES "/mini.sql")}, 1,
+            "nurivox-builddb: " + inUse},
+        {NURIVOX_READER, {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps"), QStringLiteral("__Surah = 2")}, 2,
+            "error: Nurivox is already running on the program folder " + folder.path().toUtf8() + "\n"},
+    };
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.args.join(u' ').toStdString());
+        const std::unique_ptr<QProcess> p = started(r.program, r.args, QStringLiteral("1"));
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), r.exitCode);
+        const QByteArray err = p->readAllStandardError();
+        EXPECT_TRUE(err.contains(r.line)) << err.constData();
+        EXPECT_TRUE(p->readAllStandardOutput().isEmpty());
+        EXPECT_EQ(first->state(), QProcess::Running);
+    }
+    EXPECT_TRUE(topFiles(folder.path()) == before) << "nothing was written by those refused";
+
+    // One that waits long enough runs once the first has ended.
+    const std::unique_ptr<QProcess> next
+        = started(NURIVOX_CLI, {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Surah = 2")}, QStringLiteral("60"));
+    ASSERT_TRUE(next->waitForStarted());
+    EXPECT_FALSE(next->waitForFinished(1500)) << "it waits while the download runs";
+    server.release();
+    ASSERT_TRUE(first->waitForFinished(60000));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(first->readAllStandardOutput().contains("download: test finished 7 files, 0 missing\n"));
+    ASSERT_TRUE(next->waitForFinished(60000));
+    const QByteArray nextErr = next->readAllStandardError();
+    EXPECT_EQ(next->exitCode(), 0) << nextErr.constData();
+    EXPECT_TRUE(nextErr.isEmpty()) << "the first let the folder go; no lock was left to take over: " << nextErr.constData();
+    EXPECT_TRUE(next->readAllStandardOutput().contains("page: Main.htm\n"));
+
+    // Each let the folder go as it ended: the next run finds no lock left behind.
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/Nurivox.lock")));
+    QProcess after;
+    after.start(QStringLiteral(NURIVOX_BUILDDB),
+        {QStringLiteral("--out"), folder.path(), QStringLiteral("--import"), own, QStringLiteral("--name"), QStringLiteral("Mine"),
+            QStringLiteral("--type"), QStringLiteral("translation"), QStringLiteral("--language"), QStringLiteral("en")});
+    ASSERT_TRUE(after.waitForFinished(60000));
+    EXPECT_EQ(after.exitCode(), 0);
+    EXPECT_TRUE(after.readAllStandardError().isEmpty());
 }
 
 // The catalogue the program folder gets: a dozen reciters, one file per ayah,

@@ -3,11 +3,13 @@
 under every name asked for, and misbehaves for the names it is told to.
 
     server.py MP3 LOG [--missing N]... [--html N]... [--drop N]... [--slow N]...
-                      [--flaky N]... [--no-ranges]
+                      [--flaky N]... [--no-ranges] [--hold N]...
 
 It listens on 127.0.0.1 on a free port, prints the port on its first line,
 logs each request as "<name> <Range header or ->" to LOG, and stops when its
 standard input closes (so it never outlives the test that started it).
+A file held (--hold) is answered only once a file named "release" lies
+beside LOG: the test decides when the download that asks for it can end.
 """
 import argparse
 import http.server
@@ -20,7 +22,7 @@ import time
 parser = argparse.ArgumentParser()
 parser.add_argument("mp3")
 parser.add_argument("log")
-for option in ("missing", "html", "drop", "slow", "flaky", "empty", "text"):
+for option in ("missing", "html", "drop", "slow", "flaky", "empty", "text", "hold"):
     parser.add_argument("--" + option, action="append", default=[])
 parser.add_argument("--no-ranges", action="store_true")
 parser.add_argument("--all-slow", action="store_true")  # every file trickles (pictures of a download under way)
@@ -49,6 +51,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         wanted = self.headers.get("Range")
         with lock, open(args.log, "a") as log:
             log.write("%s %s\n" % (name, wanted or "-"))
+        if name in args.hold:
+            release = os.path.join(os.path.dirname(os.path.abspath(args.log)), "release")
+            while not os.path.exists(release):
+                time.sleep(0.05)
         if "/timing/" in self.path:
             # A surah's ayah offsets: ayah n begins at (n - 1) / 2 seconds.
             body = "".join("%d %.1f\n" % (n, (n - 1) / 2) for n in range(1, 300)).encode()

@@ -22,7 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace nurivox;
 
@@ -341,6 +344,70 @@ TEST_F(UserFolder, AnInstalledContentWithoutItsSettingsMakesNoFolder)
             QStringLiteral("cannot make your program folder %1: the installed content %2 has no Nurivox.ini").arg(user, installed.path()));
     }
     EXPECT_TRUE(beside().isEmpty()) << beside().join(u' ').toStdString();
+}
+
+// Where no lock can be made, the start names what is in the way, at once; it
+// says another start is making the folder only when one holds its lock.
+TEST_F(UserFolder, AFolderWhereNoLockCanBeMadeIsNamedWithItsCause)
+{
+    const QString share = home.filePath(QStringLiteral("share"));
+    const QString lock = share + QStringLiteral("/.Nurivox.making.lock");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the folder it goes in is a plain file", [&] { writeFile(share, "a file, not a folder"); },
+            QStringLiteral("cannot make the folder %1: %1 is not a folder").arg(share)},
+        {"a folder above it is a plain file",
+            [&] {
+                writeFile(home.filePath(QStringLiteral("file")), "a file, not a folder");
+                user = home.filePath(QStringLiteral("file/share/Nurivox"));
+            },
+            QStringLiteral("cannot make the folder %1: %2 is not a folder")
+                .arg(home.filePath(QStringLiteral("file/share")), home.filePath(QStringLiteral("file")))},
+        {"a folder in the lock's place", [&] { QDir().mkpath(lock + QStringLiteral("/inside")); },
+            QStringLiteral("cannot make your program folder %1: the lock file %2 cannot be made: it is a folder").arg(user, lock)},
+    };
+    const QString planned = user;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user = planned;
+        c.make();
+        try {
+            PrepareUserFolder(installed.path(), user);
+            ADD_FAILURE() << "a folder was made";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message().toStdString(), c.message.toStdString());
+            EXPECT_FALSE(e.message().contains(QLatin1String("another start"))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(user));
+        QFile::remove(share);
+        QDir(share).removeRecursively();
+        QFile::remove(home.filePath(QStringLiteral("file")));
+    }
+}
+
+TEST_F(UserFolder, AReadOnlyFolderForItIsNamedAsSuch)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write a folder whatever its permissions";
+    const QString share = home.filePath(QStringLiteral("share"));
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_TRUE(QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    try {
+        PrepareUserFolder(installed.path(), user);
+        ADD_FAILURE() << "a folder was made";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message().toStdString(),
+            QStringLiteral(
+                "cannot make your program folder %1: the lock file %2/.Nurivox.making.lock cannot be made: permission denied in %2")
+                .arg(user, share)
+                .toStdString());
+    }
+    QFile::setPermissions(share, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(user));
 }
 
 } // namespace

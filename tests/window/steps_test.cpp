@@ -205,13 +205,16 @@ TEST(PlayerLines, TellWhereTheRealPlayerStarted)
     EXPECT_GT(played[1].section(QStringLiteral(" @ "), 1).toDouble(), 0) << "ayah 2 starts inside the surah file";
 }
 
-TEST(Startup, ASecondReaderOnTheSameFolderSaysSoAndTheCliIsUnaffected)
+// A folder another program writes: the window and nurivox-cli each wait a
+// moment, then say so and end; the window started while the other ends runs.
+TEST(Startup, AReaderOrTheCliOnAFolderInUseWaitsAMomentThenSaysSo)
 {
     ProgramCopy folder;
     QLockFile running(folder.path() + QStringLiteral("/Nurivox.lock")); // as a running reader holds it
     ASSERT_TRUE(running.tryLock(0));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    env.insert(QStringLiteral("NURIVOX_LOCK_WAIT"), QStringLiteral("1"));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(NURIVOX_READER), {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps")});
@@ -221,9 +224,25 @@ TEST(Startup, ASecondReaderOnTheSameFolderSaysSoAndTheCliIsUnaffected)
         second.readAllStandardError().contains("error: Nurivox is already running on the program folder " + folder.path().toUtf8()));
 
     QProcess cli;
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(NURIVOX_CLI), {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Surah = 2")});
     ASSERT_TRUE(cli.waitForFinished(60000));
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_EQ(cli.readAllStandardError(),
+        "error: another Nurivox is using the program folder " + folder.path().toUtf8() + "; try again when it has finished\n");
+    EXPECT_TRUE(cli.readAllStandardOutput().isEmpty()) << "no page was written";
+
+    // The moment's wait: the other program ends during it, and the window runs.
+    env.remove(QStringLiteral("NURIVOX_LOCK_WAIT"));
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(QStringLiteral(NURIVOX_READER), {QStringLiteral("--folder"), folder.path(), QStringLiteral("--steps")});
+    ASSERT_TRUE(third.waitForStarted());
+    EXPECT_FALSE(third.waitForFinished(1000));
+    running.unlock();
+    ASSERT_TRUE(third.waitForFinished(60000));
+    EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().constData();
+    EXPECT_TRUE(third.readAllStandardOutput().contains("page: Main.htm\n"));
 }
 
 TEST(Startup, ABadStartShowsItsMessageAndExitsNonZero)
