@@ -50,7 +50,7 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     m_direction->addItem(tr("Left to right"), QStringLiteral("ltr"));
     m_font->setPlaceholderText(tr("The reader's own for the direction"));
 
-    auto* choose = new QPushButton(tr("C&hoose..."), this);
+    auto* choose = m_choose = new QPushButton(tr("C&hoose..."), this);
     choose->setObjectName(QStringLiteral("BtnImportChoose"));
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -185,6 +185,7 @@ void ImportDialog::showRunning(bool running)
     for (QWidget* field : {static_cast<QWidget*>(m_file), static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_type),
              static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_direction), static_cast<QWidget*>(m_font)})
         field->setEnabled(!running);
+    m_choose->setEnabled(!running);
     m_import->setEnabled(!running);
     m_progress->setVisible(running);
     m_cancel->setVisible(running);

@@ -66,6 +66,7 @@ private:
     QProgressBar* m_progress;
     QPushButton* m_cancel;
     QPushButton* m_import = nullptr;
+    QPushButton* m_choose = nullptr;
     QString m_confirmation;
     ThreadTaskRunner* m_runner;
     std::shared_ptr<ImportRun> m_run;

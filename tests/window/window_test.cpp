@@ -1117,7 +1117,8 @@ protected:
         Run run;
         QProgressBar* bar = dialog->progress();
         run.returnedAtOnce = dialog->importing() && bar->value() < bar->maximum();
-        run.fieldsLocked = !dialog->file()->isEnabled() && !dialog->name()->isEnabled();
+        run.fieldsLocked = !dialog->file()->isEnabled() && !dialog->name()->isEnabled()
+            && !dialog->findChild<QPushButton*>(QStringLiteral("BtnImportChoose"))->isEnabled();
         run.cancelShown = dialog->cancelButton()->isVisible();
         waitUntil([&] { return bar->value() > 0 || !dialog->importing(); }, 60000);
         run.firstSeen = bar->value();
@@ -1137,6 +1138,8 @@ TEST_F(BigImport, CancelStopsItAndLeavesTheFolderAsItWas)
     QString said;
     bool stillOpen = false;
     bool fieldsBack = false;
+    Run again;
+    bool stayedUntilStopped = false;
     QObject::connect(window.get(), &MainWindow::importShown, [&](window::ImportDialog* dialog) {
         QTimer::singleShot(0, dialog, [&, dialog] {
             run = start(dialog, path, QStringLiteral("Too Big To Wait"));
@@ -1145,7 +1148,10 @@ TEST_F(BigImport, CancelStopsItAndLeavesTheFolderAsItWas)
             said = dialog->status()->text();
             stillOpen = dialog->isVisible();
             fieldsBack = dialog->file()->isEnabled() && !dialog->cancelButton()->isVisible();
-            dialog->reject();
+            // Esc while it runs cancels it first; the dialog goes once it stopped.
+            again = start(dialog, path, QStringLiteral("Too Big To Wait"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            stayedUntilStopped = dialog->isVisible() && dialog->importing();
         });
     });
     window->findChild<QAction*>(QStringLiteral("MnuImportText"))->trigger();
@@ -1157,6 +1163,8 @@ TEST_F(BigImport, CancelStopsItAndLeavesTheFolderAsItWas)
     EXPECT_EQ(said, QStringLiteral("Cancelled: nothing was imported."));
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(fieldsBack);
+    EXPECT_GT(again.firstSeen, 0) << "the second import never moved";
+    EXPECT_TRUE(stayedUntilStopped);
     EXPECT_EQ(reader.importedTexts().Names(), before);
     EXPECT_TRUE(ayahRefs(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE Master = 'Too Big To Wait'")).isEmpty());
     EXPECT_TRUE(ayahRefs(QStringLiteral("SELECT AyahRef FROM AP_Detail_TAB WHERE Data = 'At the very end'")).isEmpty());
