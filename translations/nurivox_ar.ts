@@ -511,6 +511,18 @@ Choose it for a row of the control page to read it beside the other texts.</sour
         <translation>أُضيف %1: لـ %2 آية نص فيه، و%3 بلا نص.
 اختره لصف من صفوف صفحة التحكم لتقرأه بجانب النصوص الأخرى.</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إلغاء (&amp;C)</translation>
+    </message>
+    <message>
+        <source>%p% of the file read</source>
+        <translation>قُرئ %p% من الملف</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was imported.</source>
+        <translation>أُلغي: لم يُستورد شيء.</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::MainWindow</name>

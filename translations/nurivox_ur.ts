@@ -511,6 +511,18 @@ Choose it for a row of the control page to read it beside the other texts.</sour
         <translation>%1 شامل ہو گیا: %2 آیات کا متن اس میں ہے، %3 کا نہیں۔
 اسے دوسرے متون کے ساتھ پڑھنے کے لیے کنٹرول صفحے کی کسی قطار کے لیے چنیں۔</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>منسوخ (&amp;C)</translation>
+    </message>
+    <message>
+        <source>%p% of the file read</source>
+        <translation>فائل کا %p% پڑھا گیا</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was imported.</source>
+        <translation>منسوخ کر دیا گیا: کچھ بھی درآمد نہیں ہوا۔</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::MainWindow</name>

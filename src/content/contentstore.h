@@ -93,6 +93,8 @@ public:
 
     // The texts a user brought (see ImportText in import/textimport.h).
     ImportReport AddImportedText(const TextImport& request);
+    // The content's database file, for work that opens a connection of its own away from the event loop.
+    QString DatabasePath() { return connection().path(); }
     QStringList NamesOfImportedTexts();
     void DropImportedText(const QString& name);
 

@@ -2,9 +2,11 @@
 
 #include "plaintext.h"
 
+#include "content/importedtexts.h"
 #include "import/textimport.h"
 #include "navigation/reader.h"
 #include "platform/error/edge.h"
+#include "ui/threadtaskrunner.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,14 +15,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace nurivox::window {
 
 ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     : QDialog(parent), m_reader(reader), m_file(new QLineEdit(this)), m_name(new QLineEdit(this)), m_type(new QComboBox(this)),
-      m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)), m_status(plainLabel(new QLabel(this)))
+      m_language(new QLineEdit(this)), m_direction(new QComboBox(this)), m_font(new QLineEdit(this)),
+      m_status(plainLabel(new QLabel(this))), m_progress(new QProgressBar(this)), m_cancel(new QPushButton(tr("&Cancel"), this)),
+      m_runner(new ThreadTaskRunner(QStringLiteral("import"), this))
 {
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(tr("Import a Translation or Commentary"));
@@ -42,7 +50,7 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     m_direction->addItem(tr("Left to right"), QStringLiteral("ltr"));
     m_font->setPlaceholderText(tr("The reader's own for the direction"));
 
-    auto* choose = new QPushButton(tr("C&hoose..."), this);
+    auto* choose = m_choose = new QPushButton(tr("C&hoose..."), this);
     choose->setObjectName(QStringLiteral("BtnImportChoose"));
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(
@@ -72,25 +80,42 @@ ImportDialog::ImportDialog(QWidget* parent, Reader& reader)
     form->addRow(tr("&Language:"), m_language);
     form->addRow(tr("&Direction:"), m_direction);
     form->addRow(tr("F&ont:"), m_font);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
-    import->setObjectName(QStringLiteral("BtnImport"));
-    import->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (importChosen())
-            accept();
+    m_progress->setObjectName(QStringLiteral("BarImport"));
+    m_progress->setFormat(tr("%p% of the file read"));
+    m_cancel->setObjectName(QStringLiteral("BtnImportCancel"));
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_run)
+            m_run->Cancel();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(m_progress);
+    progressRow->addWidget(m_cancel);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QStringLiteral("BtnImport"));
+    m_import->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { startImport(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &ImportDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addLayout(progressRow);
     layout->addWidget(m_status);
     layout->addStretch();
     layout->addWidget(buttons);
+    showRunning(false);
 }
 
-bool ImportDialog::importChosen()
+ImportDialog::~ImportDialog()
 {
-    bool done = false;
+    // The runner, a child, waits for its task when it goes: a cancelled one ends at the next line or row.
+    if (m_run)
+        m_run->Cancel();
+}
+
+bool ImportDialog::startImport()
+{
+    if (m_run)
+        return false;
     catchAtEdge(
         "import",
         [&] {
@@ -101,17 +126,71 @@ bool ImportDialog::importChosen()
             request.language = m_language->text().trimmed();
             request.direction = m_direction->currentData().toString();
             request.font = m_font->text().trimmed();
-            const ImportReport report = m_reader.importedTexts().Import(request);
-            m_status->setText(ImportReportText(report, request.name));
-            m_confirmation = tr("%1 came in: %2 ayahs have a text in it, %3 have none.\n"
-                                "Choose it for a row of the control page to read it beside the other texts.")
-                                 .arg(request.name)
-                                 .arg(report.ayahs)
-                                 .arg(report.missing);
-            done = true;
+            m_status->clear();
+            m_progress->setValue(0);
+            // The file's size is at most 64 MB: the bar counts in kilobytes.
+            const auto told = [this](const ImportProgress& now) {
+                m_progress->setMaximum(static_cast<int>(std::max<qint64>(now.size / 1024, 1)));
+                m_progress->setValue(static_cast<int>(now.read / 1024));
+            };
+            m_run = m_reader.importedTexts().Start(request, *m_runner, told, [this, request](const ImportOutcome& outcome) {
+                if (outcome.result == ImportOutcome::Result::Imported) {
+                    m_status->setText(ImportReportText(outcome.report, request.name));
+                    m_confirmation = tr("%1 came in: %2 ayahs have a text in it, %3 have none.\n"
+                                        "Choose it for a row of the control page to read it beside the other texts.")
+                                         .arg(request.name)
+                                         .arg(outcome.report.ayahs)
+                                         .arg(outcome.report.missing);
+                }
+                ended(outcome);
+            });
+            showRunning(true);
         },
         [this](const QString& message) { m_status->setText(message); });
-    return done;
+    return m_run != nullptr;
+}
+
+void ImportDialog::ended(const ImportOutcome& outcome)
+{
+    m_run.reset();
+    showRunning(false);
+    switch (outcome.result) {
+    case ImportOutcome::Result::Imported:
+        accept();
+        return;
+    case ImportOutcome::Result::Refused:
+        m_status->setText(outcome.message);
+        break;
+    case ImportOutcome::Result::Cancelled:
+        m_status->setText(tr("Cancelled: nothing was imported."));
+        break;
+    }
+    if (std::exchange(m_closeWhenEnded, false))
+        QDialog::reject();
+}
+
+void ImportDialog::reject()
+{
+    if (m_run) {
+        m_run->Cancel();
+        m_closeWhenEnded = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void ImportDialog::showRunning(bool running)
+{
+    // The fields stay as they were while the file is read: what is imported is what they said.
+    for (QWidget* field : {static_cast<QWidget*>(m_file), static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_type),
+             static_cast<QWidget*>(m_language), static_cast<QWidget*>(m_direction), static_cast<QWidget*>(m_font)})
+        field->setEnabled(!running);
+    m_choose->setEnabled(!running);
+    m_import->setEnabled(!running);
+    m_progress->setVisible(running);
+    m_cancel->setVisible(running);
+    if (running)
+        m_cancel->setFocus();
 }
 
 } // namespace nurivox::window

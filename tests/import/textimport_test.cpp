@@ -8,11 +8,15 @@
 #include "platform/db/recordset.h"
 #include "platform/error/error.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace nurivox;
 
@@ -90,9 +94,65 @@ TEST(ImportFile, EachFaultIsRefusedWithItsLine)
         {"1|1|\n", QStringLiteral("t.txt has no text for any ayah")},
         {"text,surah,ayah\nIn the name, of Allah,1,1\n",
             QStringLiteral("t.txt line 2: more fields than surah, ayah and text (quote a text that holds the separator)")},
+        // A BOM is taken only as the file's first bytes: anywhere else it is named, not quoted.
+        {"1|1|a\n\xEF\xBB\xBF"
+         "1|2|b\n",
+            QStringLiteral("t.txt line 2: a byte order mark (U+FEFF) in the middle of the file")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "1|1|a\n",
+            QStringLiteral("t.txt line 1: a byte order mark (U+FEFF) in the middle of the file")},
+        {"surah,ayah,text\n1,1,\"a\xEF\xBB\xBF\"\n", QStringLiteral("t.txt line 2: a byte order mark (U+FEFF) in the middle of the file")},
+        {"1\t1\ta\n\n\xEF\xBB\xBF# a comment\n", QStringLiteral("t.txt line 3: a byte order mark (U+FEFF) in the middle of the file")},
     };
     for (const auto& [bytes, message] : cases)
         EXPECT_EQ(refused(bytes), message) << bytes.toStdString();
+}
+
+// The file is read a piece at a time: what stands across the pieces' edges reads as in one piece.
+TEST(ImportFile, LinesAcrossThePiecesOfTheReadReadWhole)
+{
+    const qsizetype piece = qsizetype(256) * 1024;
+    const QByteArray longText(3 * piece, 'x');
+    // A comment that puts a CR LF's CR as the last byte of the first piece.
+    const QByteArray comment = "#" + QByteArray(piece - 2, 'c') + "\r\n";
+    ASSERT_EQ(comment.indexOf('\r'), piece - 1);
+    const QMap<int, QString> texts = ReadImportFile(comment + "1|1|" + longText + "\r\n1|2|b", QStringLiteral("t.txt"), Surahs);
+    EXPECT_EQ(texts.value(1), QString::fromLatin1(longText)) << "a line longer than a piece";
+    EXPECT_EQ(texts.value(2), QStringLiteral("b")) << "the last line without a line break";
+    EXPECT_EQ(refused(comment + "1|1|a\r\n1|9|b\r\n"), QStringLiteral("t.txt line 3: there is no ayah 1:9")) << "one CR LF, one line";
+    EXPECT_EQ(refused(comment + "1,1,\"a\r\nb\"\r\n1,9,c\r\n"), QStringLiteral("t.txt line 4: there is no ayah 1:9"))
+        << "a quoted text over a line break counts its line";
+    EXPECT_EQ(refused(QByteArray(piece + 5, '\n')), QStringLiteral("t.txt is empty"));
+    EXPECT_EQ(refused(QByteArray(piece + 5, '\n') + "\xC2\xA0\n"), QStringLiteral("t.txt has no line of text, only comments"))
+        << "a blank that is not ASCII is no empty file";
+}
+
+// How far the read has come is told as it goes, and a "no" stops it.
+TEST(ImportFile, TellsItsProgressAndStopsWhenToldTo)
+{
+    QByteArray bytes = "1|1|a\n";
+    bytes += QByteArray(qsizetype(2) * 1024 * 1024, '\n');
+    QBuffer file(&bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<ImportProgress> told;
+    ReadImportFile(file, QStringLiteral("t.txt"), Surahs, [&](const ImportProgress& now) {
+        told << now;
+        return true;
+    });
+    ASSERT_GE(told.size(), 2);
+    EXPECT_EQ(told.last().read, bytes.size());
+    EXPECT_EQ(told.first().size, bytes.size());
+    EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend(), [](const auto& a, const auto& b) { return a.read < b.read; }));
+
+    file.seek(0);
+    int asked = 0;
+    try {
+        ReadImportFile(file, QStringLiteral("t.txt"), Surahs, [&](const ImportProgress&) { return ++asked < 2; });
+        ADD_FAILURE() << "read to its end";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Interrupted);
+    }
+    EXPECT_EQ(asked, 2) << "stopped at the first no";
 }
 
 qint64 count(db::Connection& db, const QString& sql)
@@ -231,6 +291,43 @@ TEST_F(Import, ARefusedImportChangesNothing)
         }
         EXPECT_EQ(snapshot(), before) << c.message.toStdString();
     }
+}
+
+// A cancel while the file is read or while its rows are written leaves the folder as it was.
+TEST_F(Import, ACancelledImportChangesNothing)
+{
+    QByteArray bytes;
+    for (int ayah = 1; ayah <= 286; ++ayah)
+        bytes += "2|" + QByteArray::number(ayah) + "|the text of an ayah\n";
+    bytes += QByteArray(qsizetype(1024) * 1024, '\n');
+    const QString file = write(bytes);
+    db::Connection db(rows(), db::Connection::Mode::ReadWrite);
+    const auto snapshot = [&] {
+        return std::make_tuple(count(db, QStringLiteral("SELECT COUNT(*) FROM AP_Master_TAB")),
+            count(db, QStringLiteral("SELECT COUNT(*) FROM AP_Detail_TAB")),
+            count(db, QStringLiteral("SELECT COUNT(*) FROM AP_DetailSearch_FTS")));
+    };
+    const auto before = snapshot();
+    struct Case {
+        const char* when;
+        std::function<bool(const ImportProgress&)> check;
+    };
+    int asked = 0;
+    const QList<Case> cases {
+        {"while the file is read", [](const ImportProgress& now) { return now.read < now.size / 2; }},
+        {"while the rows are written", [&](const ImportProgress& now) { return now.read < now.size || ++asked < 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        try {
+            ImportText(db, request(file), c.check);
+            ADD_FAILURE() << "imported";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::Interrupted) << e.message().toStdString();
+        }
+        EXPECT_EQ(snapshot(), before);
+    }
+    EXPECT_EQ(asked, 2) << "asked between the rows";
 }
 
 TEST_F(Import, TheBuilderImportsAndRemovesAndSaysWhatIsWrong)

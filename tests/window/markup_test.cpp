@@ -143,7 +143,7 @@ TEST_F(OutsideText, FromAnImportedFileOrABookmarksFileIsShownAsWritten)
             dialog->name()->setText(QStringLiteral("Marked"));
             dialog->language()->setText(QStringLiteral("en"));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnImport")), Qt::LeftButton);
-            QTest::qWait(200);
+            waitUntil([&] { return !dialog->importing(); }, 20000);
             importFormat = dialog->status()->textFormat();
             importSaid = dialog->status()->text();
             dialog->reject();

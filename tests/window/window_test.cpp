@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -1044,10 +1045,12 @@ TEST_F(ReaderWindow, AnImportedTranslationIsListedAndShownBesideTheOthers)
             dialog->language()->setText(QStringLiteral("en"));
             QPushButton* import = dialog->findChild<QPushButton*>(QStringLiteral("BtnImport"));
             QTest::mouseClick(import, Qt::LeftButton);
+            waitUntil([&] { return !dialog->importing(); }, 20000);
             said << dialog->status()->text();
             EXPECT_TRUE(dialog->isVisible()) << "a refused file keeps the dialog open";
             dialog->file()->setText(good);
             QTest::mouseClick(import, Qt::LeftButton);
+            waitUntil([&] { return !dialog->importing(); }, 20000);
             said << dialog->status()->text();
             accepted = dialog->result() == QDialog::Accepted;
         });
@@ -1071,6 +1074,144 @@ TEST_F(ReaderWindow, AnImportedTranslationIsListedAndShownBesideTheOthers)
     EXPECT_TRUE(waitUntil(
         [&] { return js(view(View::Main), QStringLiteral("document.body.innerText.includes('In the name of God, most kind')")).toBool(); },
         10000));
+}
+
+} // namespace
+
+namespace {
+
+// A big file is read away from the event loop: the Import button's click returns at
+// once, the dialog shows how far the read has come, and Cancel stops it with the
+// folder as it was. Let run, the text comes in and is listed on the control page.
+class BigImport : public ReaderWindow {
+protected:
+    // 63 MB of blank lines (the most lines a file may have), then the texts.
+    QString bigFile(const QByteArray& texts)
+    {
+        const QString path = files.filePath(QStringLiteral("big.txt"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(QByteArray(qsizetype(63) * 1024 * 1024 - texts.size(), '\n'));
+        f.write(texts);
+        return path;
+    }
+
+    // What the dialog showed while an import ran, and how it ended.
+    struct Run {
+        bool returnedAtOnce = false; // the click came back while the file was still being read
+        bool fieldsLocked = false;
+        bool cancelShown = false;
+        int firstSeen = -1; // the bar's first value above nought
+        int maximum = 0;
+        int highest = 0;
+    };
+
+    // Fills the dialog and presses Import; then waits for the bar to move past nought.
+    static Run start(window::ImportDialog* dialog, const QString& path, const QString& name)
+    {
+        dialog->file()->setText(path);
+        dialog->name()->setText(name);
+        dialog->language()->setText(QStringLiteral("en"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnImport")), Qt::LeftButton);
+        Run run;
+        QProgressBar* bar = dialog->progress();
+        run.returnedAtOnce = dialog->importing() && bar->value() < bar->maximum();
+        run.fieldsLocked = !dialog->file()->isEnabled() && !dialog->name()->isEnabled()
+            && !dialog->findChild<QPushButton*>(QStringLiteral("BtnImportChoose"))->isEnabled();
+        run.cancelShown = dialog->cancelButton()->isVisible();
+        waitUntil([&] { return bar->value() > 0 || !dialog->importing(); }, 60000);
+        run.firstSeen = bar->value();
+        run.maximum = bar->maximum();
+        return run;
+    }
+
+    QTemporaryDir files;
+};
+
+TEST_F(BigImport, CancelStopsItAndLeavesTheFolderAsItWas)
+{
+    const QString path = bigFile("1|1|At the very end\n");
+    ASSERT_FALSE(path.isEmpty());
+    const QStringList before = reader.importedTexts().Names();
+    Run run;
+    QString said;
+    bool stillOpen = false;
+    bool fieldsBack = false;
+    Run again;
+    bool stayedUntilStopped = false;
+    QObject::connect(window.get(), &MainWindow::importShown, [&](window::ImportDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            run = start(dialog, path, QStringLiteral("Too Big To Wait"));
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            waitUntil([&] { return !dialog->importing(); }, 60000);
+            said = dialog->status()->text();
+            stillOpen = dialog->isVisible();
+            fieldsBack = dialog->file()->isEnabled() && !dialog->cancelButton()->isVisible();
+            // Esc while it runs cancels it first; the dialog goes once it stopped.
+            again = start(dialog, path, QStringLiteral("Too Big To Wait"));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            stayedUntilStopped = dialog->isVisible() && dialog->importing();
+        });
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuImportText"))->trigger();
+    EXPECT_TRUE(run.returnedAtOnce) << "the click waited for the import";
+    EXPECT_TRUE(run.fieldsLocked);
+    EXPECT_TRUE(run.cancelShown);
+    EXPECT_GT(run.firstSeen, 0) << "the bar never moved";
+    EXPECT_LT(run.firstSeen, run.maximum) << "the file was read to its end before Cancel";
+    EXPECT_EQ(said, QStringLiteral("Cancelled: nothing was imported."));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(fieldsBack);
+    EXPECT_GT(again.firstSeen, 0) << "the second import never moved";
+    EXPECT_TRUE(stayedUntilStopped);
+    EXPECT_EQ(reader.importedTexts().Names(), before);
+    EXPECT_TRUE(ayahRefs(QStringLiteral("SELECT MasterID FROM AP_Master_TAB WHERE Master = 'Too Big To Wait'")).isEmpty());
+    EXPECT_TRUE(ayahRefs(QStringLiteral("SELECT AyahRef FROM AP_Detail_TAB WHERE Data = 'At the very end'")).isEmpty());
+}
+
+TEST_F(BigImport, LetRunItComesInAndIsListed)
+{
+    const QString path = bigFile("1|1|At the very end\n1|2|And one more\n");
+    ASSERT_FALSE(path.isEmpty());
+    Run run;
+    bool accepted = false;
+    QObject::connect(window.get(), &MainWindow::importShown, [&](window::ImportDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            run = start(dialog, path, QStringLiteral("Long Awaited"));
+            QProgressBar* bar = dialog->progress();
+            waitUntil(
+                [&] {
+                    run.highest = std::max(run.highest, bar->value());
+                    return !dialog->importing();
+                },
+                120000);
+            accepted = dialog->result() == QDialog::Accepted;
+        });
+    });
+    window->findChild<QAction*>(QStringLiteral("MnuImportText"))->trigger();
+    EXPECT_TRUE(run.returnedAtOnce) << "the click waited for the import";
+    EXPECT_GT(run.firstSeen, 0) << "the bar never moved";
+    EXPECT_GT(run.highest, run.firstSeen) << "the bar moved once only";
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(reader.importedTexts().Names().contains(QStringLiteral("Long Awaited")));
+    QMessageBox* confirmation = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            confirmation = window->findChild<QMessageBox*>(QStringLiteral("MsgImported"));
+            return confirmation && confirmation->isVisible();
+        },
+        5000));
+    EXPECT_TRUE(confirmation->text().startsWith(QStringLiteral("Long Awaited came in: 2 ayahs have a text in it, 6234 have none.")));
+    confirmation->accept();
+    // The control page is shown again with the text in its lists, as after any import.
+    web::WebView* control = view(View::Control);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return js(control, QStringLiteral("[...document.querySelectorAll('select.Row2 option')].some(o => o.text == 'Long Awaited')"))
+                .toBool();
+        },
+        20000));
 }
 
 } // namespace
