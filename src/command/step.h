@@ -75,6 +75,7 @@ struct Step {
     QString range; // Download, DownloadScreenshot
     QString file; // the screenshots, ImportBookmarks
     QString notes; // ImportBookmarks: mine, theirs, join, or empty
+    bool many = false; // ImportBookmarks: ends in ":many", taking a file of many bookmarks
     double percent = 0; // Scroll
     int width = 0; // Resize
     int height = 0; // Resize
