@@ -372,9 +372,17 @@ TEST(UserStore, AFullDiskLeavesNoEmptyOrHalfWrittenStoreAndTheNextStartWorks)
     EXPECT_TRUE(places.contains(QStringLiteral("1:2"))) << places.join(u' ').toStdString();
 }
 
+// What the log says of User.db.
+QStringList saidOfTheStore;
+void keepWhatIsSaidOfTheStore(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("User.db")))
+        saidOfTheStore << message;
+}
+
 // A User.db left empty (as a failed making did) or damaged does not stop the
-// start: an empty one is made a store again, a damaged one is left as it is
-// and says why it cannot be used when something is to be kept.
+// start: an empty one is made a store again, a damaged one is left as it is,
+// said once in the log, and says why it cannot be used when something is to be kept.
 TEST(UserStore, AnEmptyOrDamagedStoreDoesNotStopTheStart)
 {
     for (const QByteArray& content : {QByteArray(), QByteArray(4096, 'x')}) {
@@ -383,7 +391,11 @@ TEST(UserStore, AnEmptyOrDamagedStoreDoesNotStopTheStart)
         folder.write(QStringLiteral("User.db"), content);
         RecordingUi ui;
         TestReader reader(folder.path(), ui);
-        ASSERT_NO_THROW(reader->LoadReader());
+        saidOfTheStore.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepWhatIsSaidOfTheStore);
+        EXPECT_NO_THROW(reader->LoadReader());
+        qInstallMessageHandler(before);
+        EXPECT_EQ(saidOfTheStore.size(), content.isEmpty() ? 0 : 1) << saidOfTheStore.join(u'\n').toStdString();
         EXPECT_FALSE(ui.pages.isEmpty()) << "the first page is shown";
         if (content.isEmpty()) {
             reader->bookmarks().Add(QStringLiteral("2"));
