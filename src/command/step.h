@@ -21,7 +21,7 @@ enum class StepKind {
     Bookmark, // "bookmark:AYAHREF"
     Unbookmark, // "unbookmark:AYAHREF"
     Bookmarks, // "bookmarks"
-    ImportBookmarks, // "import-bookmarks:FILE[:mine|theirs|join]"
+    ImportBookmarks, // "import-bookmarks:FILE[:mine|theirs|join][:many]"
     Copy, // "copy:AYAHREF[,AYAHREF]..."
     Zoom, // "zoom:in|out|reset"
     Theme, // "theme:dark|light|system"
