@@ -39,7 +39,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-fuzz --parallel "$jobs"
 
 summary=()
-for target in command criteria like keylist content navigation http catalogue import; do
+for target in command criteria like keylist content navigation http catalogue import bookmarks; do
   work=$(mktemp -d)
   log=build-fuzz/fuzz_$target.log
   echo "sanitize: fuzzing $target for ${fuzz_seconds}s" >&2

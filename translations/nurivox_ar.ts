@@ -263,6 +263,10 @@
         <source>Keep &amp;Both, Joined</source>
         <translation>أبقِ الاثنتين مضمومتين (&amp;B)</translation>
     </message>
+    <message>
+        <source>The file holds %1 bookmarks, more than anyone keeps by hand. Add them all?</source>
+        <translation>في الملف %1 علامة، أكثر مما يحفظه أحد بيده. أتضيفها كلها؟</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::DownloadDialog</name>

@@ -263,6 +263,10 @@
         <source>Keep &amp;Both, Joined</source>
         <translation>دونوں جوڑ کر رکھیں (&amp;B)</translation>
     </message>
+    <message>
+        <source>The file holds %1 bookmarks, more than anyone keeps by hand. Add them all?</source>
+        <translation>فائل میں %1 بک مارکس ہیں، اس سے زیادہ جتنے کوئی ہاتھ سے رکھتا ہے۔ کیا سب شامل کیے جائیں؟</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::DownloadDialog</name>

@@ -36,9 +36,10 @@ const StepForm Forms[] = {
     {StepKind::Bookmark, "bookmark:", false, "bookmark:AYAHREF", "a bookmark on the ayah (unbookmark:AYAHREF takes it off)"},
     {StepKind::Unbookmark, "unbookmark:", false, nullptr, nullptr},
     {StepKind::Bookmarks, "bookmarks", false, "bookmarks", "prints every bookmark"},
-    {StepKind::ImportBookmarks, "import-bookmarks:", false, "import-bookmarks:FILE[:mine|theirs|join]",
+    {StepKind::ImportBookmarks, "import-bookmarks:", false, "import-bookmarks:FILE[:mine|theirs|join][:many]",
         "the bookmarks of FILE added; a note of yours the file differs on\n"
-        "is kept, or replaced by theirs, or joined with it"},
+        "is kept, or replaced by theirs, or joined with it; :many takes a file\n"
+        "of more than 10000 bookmarks"},
     {StepKind::Copy, "copy:", false, "copy:AYAHREF[,...]", "the ayah (or ayahs) copied with its reference"},
     {StepKind::Zoom, "zoom:", false, "zoom:in|out|reset", "the result page's zoom"},
     {StepKind::Theme, "theme:", false, "theme:dark|light|system", "the colours of the window and its pages"},
@@ -113,11 +114,13 @@ void decodeArgument(Step& step)
         step.ayahRefs = argument.split(u',');
         break;
     case StepKind::ImportBookmarks: {
-        // The word after the last colon, when it is one of the three; the rest is the file.
-        static const QRegularExpression choice(QRegularExpression::anchoredPattern(QStringLiteral("(.*):(mine|theirs|join)")));
+        // The words after the last colons, when they are the notes' and "many"; the rest is the file.
+        static const QRegularExpression choice(QRegularExpression::anchoredPattern(QStringLiteral("(.*?)(?::(mine|theirs|join))?(:many)?")),
+            QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch m = choice.match(argument);
-        step.file = m.hasMatch() ? m.captured(1) : argument;
-        step.notes = m.hasMatch() ? m.captured(2) : QString();
+        step.file = m.captured(1);
+        step.notes = m.captured(2);
+        step.many = m.capturedLength(3) > 0;
         break;
     }
     case StepKind::Download:

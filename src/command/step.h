@@ -21,7 +21,7 @@ enum class StepKind {
     Bookmark, // "bookmark:AYAHREF"
     Unbookmark, // "unbookmark:AYAHREF"
     Bookmarks, // "bookmarks"
-    ImportBookmarks, // "import-bookmarks:FILE[:mine|theirs|join]"
+    ImportBookmarks, // "import-bookmarks:FILE[:mine|theirs|join][:many]"
     Copy, // "copy:AYAHREF[,AYAHREF]..."
     Zoom, // "zoom:in|out|reset"
     Theme, // "theme:dark|light|system"
@@ -75,6 +75,7 @@ struct Step {
     QString range; // Download, DownloadScreenshot
     QString file; // the screenshots, ImportBookmarks
     QString notes; // ImportBookmarks: mine, theirs, join, or empty
+    bool many = false; // ImportBookmarks: ends in ":many", taking a file of many bookmarks
     double percent = 0; // Scroll
     int width = 0; // Resize
     int height = 0; // Resize

@@ -56,8 +56,16 @@ void Reader::LoadReader()
     // What the user keeps comes back only where they kept something: a fresh
     // folder starts as it always did, and gets no store of its own. A store
     // that cannot be read keeps nothing from coming back, and nothing else
-    // from working.
-    const bool kept = m_kept.InFolder();
+    // from working, and is said once.
+    bool kept = m_kept.InFolder();
+    if (kept) {
+        try {
+            m_kept.Store();
+        } catch (const Error& e) {
+            qCWarning(lcNavigation) << "what the user kept cannot be read:" << e.message();
+            kept = false;
+        }
+    }
     if (kept) {
         try {
             m_voices.RestoreDownloaded();

@@ -17,7 +17,7 @@ bool PerformReaderStep(Reader& reader, const Step& step)
         reader.bookmarks().ShowList();
         break;
     case StepKind::ImportBookmarks:
-        reader.bookmarks().ImportFile(step.file, step.notes);
+        reader.bookmarks().ImportFile(step.file, step.notes, step.many);
         break;
     case StepKind::Copy:
         reader.ayahCopy().ToClipboard(step.ayahRefs);

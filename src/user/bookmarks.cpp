@@ -79,12 +79,13 @@ QByteArray Bookmarks::Export()
     return m_kept.Store().ExportBookmarks();
 }
 
-UserStore::BookmarkImport Bookmarks::Import(const QByteArray& json, const UserStore::NoteDecision& decide)
+UserStore::BookmarkImport Bookmarks::Import(
+    const QByteArray& json, const UserStore::NoteDecision& decide, const UserStore::ManyDecision& takeMany)
 {
-    return m_kept.Store().ImportBookmarks(json, decide);
+    return m_kept.Store().ImportBookmarks(json, decide, takeMany);
 }
 
-void Bookmarks::ImportFile(const QString& path, const QString& notes)
+void Bookmarks::ImportFile(const QString& path, const QString& notes, bool many)
 {
     UserStore::NoteChoice choice = UserStore::NoteChoice::KeepMine;
     if (notes == QLatin1String("theirs"))
@@ -98,7 +99,14 @@ void Bookmarks::ImportFile(const QString& path, const QString& notes)
         throw Error(Error::Kind::File, QStringLiteral("the file %1 cannot be read: %2").arg(path, file.errorString()));
     if (file.size() > MaxFileSize)
         throw Error(Error::Kind::BadValue, QStringLiteral("the file %1 is too large to be a file of bookmarks").arg(path));
-    const UserStore::BookmarkImport report = Import(file.readAll(), [choice](int) { return choice; });
+    const UserStore::BookmarkImport report = Import(
+        file.readAll(), [choice](int) { return choice; }, [many](int) { return many; });
+    if (report.declined)
+        throw Error(Error::Kind::BadValue,
+            QStringLiteral("the file %1 holds %2 bookmarks, more than %3: add :many to import them all")
+                .arg(path)
+                .arg(report.read)
+                .arg(UserStore::ManyBookmarks));
     m_ui->ShowTranslatedMessage(
         DescribeImport(report, path), TranslatedText::translate("Bookmarks", ".:: Nurivox ::. Bookmarks"), MessageStyle::Information);
 }

@@ -48,12 +48,15 @@ public:
     // The bookmarks as JSON, and those of such a file added; decide says what
     // becomes of a note of ours the file has another note for (see UserStore).
     QByteArray Export();
-    UserStore::BookmarkImport Import(const QByteArray& json, const UserStore::NoteDecision& decide);
+    UserStore::BookmarkImport Import(
+        const QByteArray& json, const UserStore::NoteDecision& decide, const UserStore::ManyDecision& takeMany);
     // The bookmarks of the file at path added, a differing note of ours going
     // as notes says ("mine", the default, "theirs" or "join"), and what was
     // done said on the screen. Error(File) for a file that cannot be read,
-    // Error(BadValue) for one too large, not a bookmarks file, or another word.
-    void ImportFile(const QString& path, const QString& notes);
+    // Error(BadValue) for one too large, not a bookmarks file, another word,
+    // or more than UserStore::ManyBookmarks bookmarks unless many is set: a
+    // script has no one to ask, so it says so beforehand.
+    void ImportFile(const QString& path, const QString& notes, bool many = false);
     // What an import of the file did, in one line of words.
     static TranslatedText DescribeImport(const UserStore::BookmarkImport& report, const QString& file);
     // No bookmarks file is this large: a larger one is refused unread.

@@ -5,12 +5,17 @@
 #include "platform/error/log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace nurivox {
 
@@ -27,10 +32,33 @@ const char* const Schema = "CREATE TABLE IF NOT EXISTS Store (Mark TEXT NOT NULL
                            "CREATE TABLE IF NOT EXISTS Bookmark (SurahNo INTEGER NOT NULL, AyahNo INTEGER NOT NULL, "
                            "Note TEXT NOT NULL DEFAULT '', PRIMARY KEY (SurahNo, AyahNo));";
 
+// The ayahs of each surah, as every content of the Quran has them: the store
+// names ayahs by surah and ayah with or without a DIC.DAT to ask.
+constexpr std::array<int, 114> AyahCounts {7, 286, 200, 176, 120, 165, 206, 75, 129, 109, 123, 111, 43, 52, 99, 128, 111, 110, 98, 135, 112,
+    78, 118, 64, 77, 227, 93, 88, 69, 60, 34, 30, 73, 54, 45, 83, 182, 88, 75, 85, 54, 53, 89, 59, 37, 35, 38, 29, 18, 45, 60, 49, 62, 55,
+    78, 96, 29, 22, 24, 13, 14, 11, 11, 18, 12, 12, 30, 52, 52, 44, 28, 28, 20, 56, 40, 31, 50, 40, 46, 42, 29, 19, 36, 25, 22, 17, 19, 26,
+    30, 20, 15, 21, 11, 8, 8, 19, 5, 8, 8, 11, 11, 8, 3, 9, 5, 4, 7, 3, 6, 3, 5, 4, 5, 6};
+
 bool validAyah(int surah, int ayah)
 {
-    // 114 surahs, none longer than 286 ayahs.
-    return surah >= 1 && surah <= 114 && ayah >= 1 && ayah <= 286;
+    return UserStore::NamesAnAyah(surah, ayah);
+}
+
+// The surah and ayah of a row's two columns, when they are whole numbers
+// naming an ayah; a store another program wrote may hold anything there.
+std::optional<std::pair<int, int>> ayahOfRow(const db::Value& surah, const db::Value& ayah)
+{
+    if (!surah.isNumber() || !ayah.isNumber())
+        return std::nullopt;
+    // Compared as doubles before they are made ints: casting a number beyond int would be undefined.
+    const double s = surah.toDouble();
+    if (!(s >= 1 && s <= double(AyahCounts.size())) || s != std::floor(s))
+        return std::nullopt;
+    const int surahNo = static_cast<int>(s);
+    const double a = ayah.toDouble();
+    if (!(a >= 1 && a <= UserStore::AyahsOfSurah(surahNo)) || a != std::floor(a))
+        return std::nullopt;
+    return std::pair {surahNo, static_cast<int>(a)};
 }
 
 } // namespace
@@ -40,6 +68,9 @@ UserStore::UserStore(const QString& folder) : m_path(QDir(folder).filePath(QStri
     const QFileInfo info(m_path);
     if (info.exists() && !info.isFile())
         throw Error(Error::Kind::File, QStringLiteral("the user store %1 is not a regular file").arg(QDir::toNativeSeparators(m_path)));
+    // An empty file is what opening makes before its first write: a store made
+    // now, or one an earlier making left when the disk was full.
+    const bool making = !info.exists() || info.size() == 0;
     try {
         m_connection = std::make_unique<db::Connection>(m_path, db::Connection::Mode::ReadWriteCreate);
         m_connection->Execute(QStringLiteral("BEGIN IMMEDIATE;") + QLatin1String(Schema));
@@ -55,6 +86,8 @@ UserStore::UserStore(const QString& folder) : m_path(QDir(folder).filePath(QStri
         }
         m_connection->Execute(QStringLiteral("COMMIT;"));
     } catch (const Error& e) {
+        if (making)
+            forgetUnmade();
         if (e.kind() == Error::Kind::Damaged && e.message().endsWith(QLatin1String("of this reader")))
             throw;
         throw Error(
@@ -63,6 +96,22 @@ UserStore::UserStore(const QString& folder) : m_path(QDir(folder).filePath(QStri
 }
 
 UserStore::~UserStore() = default;
+
+void UserStore::forgetUnmade()
+{
+    // A store that could not be made (a full disk) leaves no empty User.db
+    // behind: the folder stays a fresh one, and the next making starts over.
+    m_connection.reset();
+    if (QFileInfo(m_path).size() == 0 && !QFileInfo::exists(m_path + QLatin1String("-journal")))
+        QFile::remove(m_path);
+    else
+        qCWarning(lcUser).noquote() << "the user store" << QDir::toNativeSeparators(m_path) << "could not be made and is left as it is";
+}
+
+int UserStore::AyahsOfSurah(int surah)
+{
+    return surah >= 1 && surah <= int(AyahCounts.size()) ? AyahCounts[std::size_t(surah - 1)] : 0;
+}
 
 bool UserStore::ExistsIn(const QString& folder)
 {
@@ -109,14 +158,14 @@ std::optional<UserStore::Position> UserStore::LastPosition()
     db::Statement read(m_connection->handle(), QStringLiteral("SELECT Command, SurahNo, AyahNo FROM Position WHERE Id = 1"));
     if (!read.step())
         return std::nullopt;
-    Position position {read.column(0, false).toString(), static_cast<int>(read.column(1, false).toDouble()),
-        static_cast<int>(read.column(2, false).toDouble())};
-    if (!validAyah(position.surah, position.ayah)) {
+    const std::optional<std::pair<int, int>> at = ayahOfRow(read.column(1, false), read.column(2, false));
+    if (!at) {
         // A position no ayah has is no place to open at.
-        qCInfo(lcUser, "the kept position %d:%d names no ayah; it is not used", position.surah, position.ayah);
+        qCInfo(lcUser).noquote() << "the kept position" << read.column(1, false).toString() + u':' + read.column(2, false).toString()
+                                 << "names no ayah; it is not used";
         return std::nullopt;
     }
-    return position;
+    return Position {read.column(0, false).toString(), at->first, at->second};
 }
 
 void UserStore::SavePosition(const Position& position)
@@ -135,9 +184,20 @@ QList<UserStore::Bookmark> UserStore::Bookmarks()
 {
     QList<Bookmark> bookmarks;
     db::Statement read(m_connection->handle(), QStringLiteral("SELECT SurahNo, AyahNo, Note FROM Bookmark ORDER BY SurahNo, AyahNo"));
-    while (read.step())
-        bookmarks.append({static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble()),
-            read.column(2, false).toString()});
+    int leftOut = 0;
+    QString first;
+    while (read.step()) {
+        // Listed, a row that names no ayah would lead nowhere, and could be neither shown nor taken off.
+        const std::optional<std::pair<int, int>> at = ayahOfRow(read.column(0, false), read.column(1, false));
+        if (at)
+            bookmarks.append({at->first, at->second, read.column(2, false).toString()});
+        else if (leftOut++ == 0)
+            first = read.column(0, false).toString() + u':' + read.column(1, false).toString();
+    }
+    // Said once a run: the list is read again at every page.
+    if (leftOut > 0 && !std::exchange(m_badBookmarksSaid, true))
+        qCWarning(lcUser).noquote() << leftOut << "bookmark(s) of" << QDir::toNativeSeparators(m_path) << "name no ayah, the first" << first
+                                    << "; they are left out";
     return bookmarks;
 }
 
@@ -209,9 +269,11 @@ QString joined(const QString& mine, const QString& theirs)
 
 } // namespace
 
-UserStore::BookmarkImport UserStore::ImportBookmarks(const QByteArray& json, const NoteDecision& decide)
+UserStore::BookmarkImport UserStore::ImportBookmarks(const QByteArray& json, const NoteDecision& decide, const ManyDecision& takeMany)
 {
     const QList<Bookmark> read = readBookmarks(json);
+    if (read.size() > ManyBookmarks && !takeMany(static_cast<int>(read.size())))
+        return BookmarkImport {.read = static_cast<int>(read.size()), .declined = true};
     QHash<std::pair<int, int>, QString> ours;
     for (const Bookmark& b : Bookmarks())
         ours.insert({b.surah, b.ayah}, b.note);

@@ -56,7 +56,14 @@ public:
     std::optional<Position> LastPosition();
     void SavePosition(const Position& position);
 
+    // The number of ayahs of surah in the Quran; 0 for a number no surah has.
+    static int AyahsOfSurah(int surah);
+    // surah:ayah is an ayah of the Quran.
+    static bool NamesAnAyah(int surah, int ayah) { return ayah >= 1 && ayah <= AyahsOfSurah(surah); }
+
     // Bookmarks in Quran order; adding one that is there replaces its note.
+    // A row that names no ayah (the file was written by something else) is
+    // left out, and said in the log.
     QList<Bookmark> Bookmarks();
     void AddBookmark(const Bookmark& bookmark);
     // False when there was none on that ayah.
@@ -74,20 +81,33 @@ public:
         int notesFilled = 0; // there with a blank note, which took the file's
         int differing = 0; // there with a note of their own the file's differs from
         NoteChoice choice = NoteChoice::KeepMine; // what became of those
+        bool declined = false; // a file of many bookmarks the reader did not take: nothing was added
     };
+    // A file of more bookmarks than this is more likely a mistake than a
+    // list someone kept: its import asks first.
+    static constexpr int ManyBookmarks = 10000;
+    // Asked, before anything is written, when the file holds more than
+    // ManyBookmarks: whether to add them all.
+    using ManyDecision = std::function<bool(int read)>;
     // Asked once, before anything is written, when differing notes of ours
     // are there: what becomes of them.
     using NoteDecision = std::function<NoteChoice(int differing)>;
     // Adds the bookmarks of such a document. A note the reader wrote is never
     // lost unasked: a blank note in the file keeps ours, and one that differs
     // from ours goes as decide says. A document that is not one, or holds an
-    // entry that names no ayah, adds nothing and throws Error(BadValue) saying
-    // what is wrong.
-    BookmarkImport ImportBookmarks(const QByteArray& json, const NoteDecision& decide);
+    // entry that names no ayah of the Quran, adds nothing and throws
+    // Error(BadValue) saying what is wrong (the entry by its number in the
+    // file, from 1). A document of many bookmarks adds them only when
+    // takeMany says so; else nothing, and the report says it was declined.
+    BookmarkImport ImportBookmarks(const QByteArray& json, const NoteDecision& decide, const ManyDecision& takeMany);
 
 private:
+    // The file of a store whose making failed taken away, when nothing was written to it.
+    void forgetUnmade();
+
     QString m_path;
     std::unique_ptr<db::Connection> m_connection;
+    bool m_badBookmarksSaid = false;
 };
 
 } // namespace nurivox

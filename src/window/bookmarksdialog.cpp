@@ -201,8 +201,11 @@ bool BookmarksDialog::importFrom(const QString& path)
                 throw Error(Error::Kind::File, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
             if (file.size() > Bookmarks::MaxFileSize)
                 throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
-            const UserStore::BookmarkImport report
-                = m_reader.bookmarks().Import(file.readAll(), [this](int differing) { return askAboutNotes(differing); });
+            const UserStore::BookmarkImport report = m_reader.bookmarks().Import(
+                file.readAll(), [this](int differing) { return askAboutNotes(differing); },
+                [this](int read) { return askAboutMany(read); });
+            if (report.declined)
+                return; // the reader said no: nothing was added, and there is nothing to say
             refresh();
             tell(QMessageBox::Information, Bookmarks::DescribeImport(report, path).translated());
             done = true;
@@ -233,6 +236,20 @@ UserStore::NoteChoice BookmarksDialog::askAboutNotes(int differing)
     if (box.clickedButton() == both)
         return UserStore::NoteChoice::Join;
     return UserStore::NoteChoice::KeepMine;
+}
+
+bool BookmarksDialog::askAboutMany(int read)
+{
+    QMessageBox box(QMessageBox::Question, tr("Bookmarks"),
+        tr("The file holds %1 bookmarks, more than anyone keeps by hand. Add them all?").arg(read), QMessageBox::Yes | QMessageBox::No,
+        this);
+    plainBox(&box);
+    box.setObjectName(QStringLiteral("MsgManyBookmarks"));
+    // Esc or closing the question adds nothing.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    emit manyQuestionShown(&box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void BookmarksDialog::showFailure(const QString& what)

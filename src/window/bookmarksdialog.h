@@ -38,9 +38,12 @@ public:
 signals:
     // The question what becomes of notes the imported file differs on, about to be asked.
     void notesQuestionShown(QMessageBox* question);
+    // The question whether to add a file's many bookmarks, about to be asked.
+    void manyQuestionShown(QMessageBox* question);
 
 private:
     UserStore::NoteChoice askAboutNotes(int differing);
+    bool askAboutMany(int read);
     void noteEdited(int row, int column);
     void showFailure(const QString& what);
     void tell(QMessageBox::Icon icon, const QString& what);

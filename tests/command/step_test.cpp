@@ -69,13 +69,19 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
 
 TEST(StepValues, AreDecodedFromTheArgumentAsEachFrontEndReadThem)
 {
-    // import-bookmarks: the file, and the word for the notes when one of the three ends it.
-    for (const auto& [text, file, notes] : {std::tuple {"import-bookmarks:/p/b.json:theirs", "/p/b.json", "theirs"},
-             std::tuple {"import-bookmarks:/p/b.json", "/p/b.json", ""}, std::tuple {"import-bookmarks:/p/a:b.json", "/p/a:b.json", ""},
-             std::tuple {"import-bookmarks:/p/b.json:mine", "/p/b.json", "mine"}}) {
+    // import-bookmarks: the file, the word for the notes when one of the three ends it, and "many" when it ends in that.
+    for (const auto& [text, file, notes, many] : {std::tuple {"import-bookmarks:/p/b.json:theirs", "/p/b.json", "theirs", false},
+             std::tuple {"import-bookmarks:/p/b.json", "/p/b.json", "", false},
+             std::tuple {"import-bookmarks:/p/a:b.json", "/p/a:b.json", "", false},
+             std::tuple {"import-bookmarks:/p/b.json:mine", "/p/b.json", "mine", false},
+             std::tuple {"import-bookmarks:/p/b.json:many", "/p/b.json", "", true},
+             std::tuple {"import-bookmarks:/p/b.json:join:many", "/p/b.json", "join", true},
+             std::tuple {"import-bookmarks:/p/b.json:many:join", "/p/b.json:many", "join", false},
+             std::tuple {"import-bookmarks:/p/a\nb.json:many", "/p/a\nb.json", "", true}}) {
         const Step imported = DecodeStep(QLatin1String(text), Cli);
         EXPECT_EQ(imported.file, QLatin1String(file)) << text;
         EXPECT_EQ(imported.notes, QLatin1String(notes)) << text;
+        EXPECT_EQ(imported.many, many) << text;
     }
 
     const Step voice = DecodeStep(QStringLiteral("voice-menu:-1"), Cli);
@@ -188,8 +194,9 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "  back, forward        back and forward through the pages shown\n"
         "  bookmark:AYAHREF     a bookmark on the ayah (unbookmark:AYAHREF takes it off)\n"
         "  bookmarks            prints every bookmark\n"
-        "  import-bookmarks:FILE[:mine|theirs|join]  the bookmarks of FILE added; a note of yours the file differs on\n"
-        "                       is kept, or replaced by theirs, or joined with it\n"
+        "  import-bookmarks:FILE[:mine|theirs|join][:many]  the bookmarks of FILE added; a note of yours the file differs on\n"
+        "                       is kept, or replaced by theirs, or joined with it; :many takes a file\n"
+        "                       of more than 10000 bookmarks\n"
         "  copy:AYAHREF[,...]   the ayah (or ayahs) copied with its reference\n"
         "  zoom:in|out|reset    the result page's zoom\n"
         "  theme:dark|light|system  the colours of the window and its pages\n"

@@ -5,6 +5,7 @@
 #include "programcopy.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "user/userstore.h"
 
 #include <QFile>
@@ -134,6 +135,32 @@ TEST(MushafPlaces, AFolderMadeBeforeThemSaysSoAndShowsNoEmptyPage)
                     .startsWith("error: \"p 3\" is no place in the Quran: this program folder's content knows "
                                 "no mushaf pages"))
         << out.constData();
+}
+
+// The store checks ayahs without a content to ask: its surahs and their
+// ayahs are those of the demo's content, and nothing past them.
+TEST(UserStoreAyahs, AreTheContentsSurahsAndTheirAyahs)
+{
+    nurivox::db::Connection content(QStringLiteral(NURIVOX_DEMO_DIR "/DIC.DAT"));
+    nurivox::db::Statement surahs(content.handle(),
+        QStringLiteral(
+            "SELECT s.SurahNo, s.TotalAyahs, (SELECT COUNT(*) FROM MD_Ayah_TAB a WHERE a.SurahNo = s.SurahNo) FROM MD_Surah_TAB s "
+            "ORDER BY s.SurahNo"));
+    int count = 0;
+    while (surahs.step()) {
+        const int surah = static_cast<int>(surahs.column(0, false).toDouble());
+        const int ayahs = static_cast<int>(surahs.column(1, false).toDouble());
+        SCOPED_TRACE(surah);
+        EXPECT_EQ(static_cast<int>(surahs.column(2, false).toDouble()), ayahs) << "the content's own count";
+        EXPECT_EQ(UserStore::AyahsOfSurah(surah), ayahs);
+        EXPECT_TRUE(UserStore::NamesAnAyah(surah, ayahs));
+        EXPECT_FALSE(UserStore::NamesAnAyah(surah, ayahs + 1));
+        EXPECT_FALSE(UserStore::NamesAnAyah(surah, 0));
+        ++count;
+    }
+    EXPECT_EQ(count, 114);
+    EXPECT_EQ(UserStore::AyahsOfSurah(0), 0);
+    EXPECT_EQ(UserStore::AyahsOfSurah(115), 0);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // What the user keeps between runs: kept across runs and content rebuilds,
 // never half taken from a bad file, and never mistaken for another file.
 #include "clirun.h"
+#include "filesizelimit.h"
 #include "recordingui.h"
 #include "testfolder.h"
 #include "testreader.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "platform/error/error.h"
 #include "user/userstore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,13 @@ using nurivox::Error;
 using nurivox::UserStore;
 
 namespace {
+
+// A file of few bookmarks is never asked about.
+bool neverMany(int read)
+{
+    ADD_FAILURE() << read << " bookmarks are not many";
+    return false;
+}
 
 QStringList listed(UserStore& store)
 {
@@ -83,7 +93,7 @@ TEST(UserStore, ExportedBookmarksImportIntoAnotherStoreAndABadFileAddsNothing)
         ADD_FAILURE() << "no note of ours differs";
         return UserStore::NoteChoice::KeepMine;
     };
-    const UserStore::BookmarkImport done = to.ImportBookmarks(from.ExportBookmarks(), neverAsked);
+    const UserStore::BookmarkImport done = to.ImportBookmarks(from.ExportBookmarks(), neverAsked, neverMany);
     EXPECT_EQ(done.read, 2);
     EXPECT_EQ(done.added, 2);
     EXPECT_EQ(
@@ -103,7 +113,7 @@ TEST(UserStore, ExportedBookmarksImportIntoAnotherStoreAndABadFileAddsNothing)
     for (const char* document : bad) {
         SCOPED_TRACE(document);
         try {
-            to.ImportBookmarks(QByteArray(document), neverAsked);
+            to.ImportBookmarks(QByteArray(document), neverAsked, neverMany);
             ADD_FAILURE() << "taken";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::BadValue);
@@ -145,13 +155,16 @@ TEST(UserStore, AnImportAsksBeforeChangingANoteOfOursAndCountsWhatItDid)
         store.AddBookmark({1, 4, QString()});
         store.AddBookmark({1, 6, QStringLiteral("six")});
         QList<int> asked;
-        const UserStore::BookmarkImport done = store.ImportBookmarks(file, [&](int differing) {
-            asked << differing;
-            // Nothing is written before the answer.
-            EXPECT_EQ(store.Bookmarks().size(), 5);
-            EXPECT_EQ(store.Bookmarks().first().note, QStringLiteral("mine"));
-            return c.choice;
-        });
+        const UserStore::BookmarkImport done = store.ImportBookmarks(
+            file,
+            [&](int differing) {
+                asked << differing;
+                // Nothing is written before the answer.
+                EXPECT_EQ(store.Bookmarks().size(), 5);
+                EXPECT_EQ(store.Bookmarks().first().note, QStringLiteral("mine"));
+                return c.choice;
+            },
+            neverMany);
         EXPECT_EQ(asked, QList<int> {2}) << "asked once, for both notes";
         EXPECT_EQ(done.read, 6);
         EXPECT_EQ(done.added, 1);
@@ -166,16 +179,236 @@ TEST(UserStore, AnImportAsksBeforeChangingANoteOfOursAndCountsWhatItDid)
 
         // The same file again: whatever was chosen, nothing of the file's is missing any more, unless it was refused.
         asked.clear();
-        store.ImportBookmarks(file, [&](int differing) {
-            asked << differing;
-            return UserStore::NoteChoice::KeepMine;
-        });
+        store.ImportBookmarks(
+            file,
+            [&](int differing) {
+                asked << differing;
+                return UserStore::NoteChoice::KeepMine;
+            },
+            neverMany);
         // An empty list is tested as such: Qt compares two empty lists' null data with memcmp, which the
         // undefined-behaviour sanitizer refuses.
         if (c.choice == UserStore::NoteChoice::KeepMine)
             EXPECT_EQ(asked, QList<int> {2});
         else
             EXPECT_TRUE(asked.isEmpty()) << asked.size() << " questions";
+    }
+}
+
+// An entry naming an ayah the Quran does not have refuses the whole file,
+// named by its place in the file; the last ayah of a surah is taken.
+TEST(UserStore, AnImportRefusesAnEntryNamingNoAyahByItsNumberAndAddsNothing)
+{
+    QTemporaryDir dir;
+    UserStore store(dir.path());
+    store.AddBookmark({18, 10, QStringLiteral("kept")});
+    const auto never = [](int) -> UserStore::NoteChoice {
+        ADD_FAILURE() << "no note is asked about";
+        return UserStore::NoteChoice::KeepMine;
+    };
+    struct Case {
+        const char* document;
+        int bad; // the entry refused, from 1
+    };
+    for (const Case& c : {Case {R"([{"surah": 1, "ayah": 7}, {"surah": 1, "ayah": 8}])", 2}, // Al-Fatiha has 7
+             Case {R"([{"surah": 2, "ayah": 286}, {"surah": 9, "ayah": 129}, {"surah": 9, "ayah": 130}])", 3},
+             Case {R"([{"surah": 112, "ayah": 5}])", 1}, Case {R"([{"surah": 114, "ayah": 6}, {"surah": 114, "ayah": 7}])", 2},
+             Case {R"([{"surah": 2, "ayah": 287}])", 1}, Case {R"([{"surah": 0, "ayah": 0}])", 1},
+             Case {R"([{"surah": 999, "ayah": 999}])", 1}, Case {R"([{"surah": 108, "ayah": 4}, {"surah": 3, "ayah": 1}])", 1},
+             Case {R"([{"surah": 1, "ayah": 1}, {"surah": 1e300, "ayah": 1}])", 2}}) {
+        SCOPED_TRACE(c.document);
+        try {
+            store.ImportBookmarks(QByteArray(R"({"bookmarks": )") + c.document + "}", never, neverMany);
+            ADD_FAILURE() << "taken";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadValue);
+            EXPECT_EQ(e.message(), QStringLiteral("bookmark %1 of the file names no ayah").arg(c.bad));
+        }
+        EXPECT_EQ(listed(store), QStringList {QStringLiteral("18:10 kept")}) << "nothing was added";
+    }
+    const UserStore::BookmarkImport done = store.ImportBookmarks(
+        R"({"bookmarks": [{"surah": 1, "ayah": 7}, {"surah": 2, "ayah": 286}, {"surah": 26, "ayah": 227}, {"surah": 114, "ayah": 6}]})",
+        never, neverMany);
+    EXPECT_EQ(done.added, 4);
+    EXPECT_EQ(listed(store),
+        (QStringList {QStringLiteral("1:7 "), QStringLiteral("2:286 "), QStringLiteral("18:10 kept"), QStringLiteral("26:227 "),
+            QStringLiteral("114:6 ")}));
+    EXPECT_THROW(store.AddBookmark({1, 8, QString()}), Error);
+}
+
+// Rows another program wrote into User.db that name no ayah are never
+// listed, by the store or by the bookmarks step, and break nothing else.
+TEST(UserStore, RowsNamingNoAyahAreLeftOutOfTheList)
+{
+    TestFolder folder;
+    UserStore(folder.path()).AddBookmark({2, 2, QStringLiteral("kept")});
+    {
+        nurivox::db::Connection raw(folder.file(QStringLiteral("User.db")), nurivox::db::Connection::Mode::ReadWriteCreate);
+        raw.Execute(QStringLiteral("INSERT INTO Bookmark (SurahNo, AyahNo, Note) VALUES (999, 999, 'a'), (0, 0, 'b'), (1, 8, 'c'), "
+                                   "(2, 2.5, 'd'), ('two', 1, 'e'), (1e300, 1, 'f'), (-5, 3, 'g'), (3, 'x', 'h'), (114, 7, 'i');"
+                                   "INSERT INTO Position (Id, Command, SurahNo, AyahNo) VALUES (1, '__Surah = 1', 1e300, 1);"));
+    }
+    UserStore store(folder.path());
+    EXPECT_EQ(listed(store), QStringList {QStringLiteral("2:2 kept")});
+    EXPECT_EQ(store.LastPosition(), std::nullopt);
+    QList<QByteArray> said;
+    for (const QByteArray& line : runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("bookmarks"),
+                                             QStringLiteral("bookmark:3"), QStringLiteral("bookmarks")})
+                                      .split('\n'))
+        if (line.startsWith("bookmark: ") || line.startsWith("error: "))
+            said << line;
+    EXPECT_EQ(said, (QList<QByteArray> {"bookmark: 2:2 | kept", "bookmark: 1:3 | ", "bookmark: 2:2 | kept"}));
+}
+
+// A document of the bookmarks of many ayahs (an ayah named twice counts twice).
+QByteArray manyBookmarks(int count)
+{
+    QByteArray json = R"({"bookmarks": [)";
+    for (int i = 0; i < count; ++i)
+        json += (i > 0 ? "," : "") + QStringLiteral(R"({"surah": 2, "ayah": %1})").arg(1 + i % 286).toUtf8();
+    return json + "]}";
+}
+
+// More than ManyBookmarks bookmarks in one file are added only when the
+// reader says so, asked before anything is written.
+TEST(UserStore, AnImportOfManyBookmarksAsksFirstAndNoAddsNothing)
+{
+    const auto never = [](int) -> UserStore::NoteChoice {
+        ADD_FAILURE() << "no note is asked about";
+        return UserStore::NoteChoice::KeepMine;
+    };
+    QTemporaryDir dir;
+    UserStore store(dir.path());
+    store.AddBookmark({1, 1, QStringLiteral("kept")});
+    QList<int> asked;
+    const UserStore::BookmarkImport declined = store.ImportBookmarks(manyBookmarks(10001), never, [&](int read) {
+        asked << read;
+        EXPECT_EQ(store.Bookmarks().size(), 1) << "nothing is written before the answer";
+        return false;
+    });
+    EXPECT_EQ(asked, QList<int> {10001});
+    EXPECT_TRUE(declined.declined);
+    EXPECT_EQ(declined.added, 0);
+    EXPECT_EQ(listed(store), QStringList {QStringLiteral("1:1 kept")});
+
+    const UserStore::BookmarkImport taken = store.ImportBookmarks(manyBookmarks(10001), never, [](int) { return true; });
+    EXPECT_FALSE(taken.declined);
+    EXPECT_EQ(taken.added, 286);
+    EXPECT_EQ(store.Bookmarks().size(), 287);
+    EXPECT_EQ(store.ImportBookmarks(manyBookmarks(10000), never, neverMany).unchanged, 10000) << "ten thousand are not many";
+    // A bad entry is refused before anyone is asked.
+    EXPECT_THROW(store.ImportBookmarks(manyBookmarks(10001).replace(R"("ayah": 1})", R"("ayah": 0})"), never, neverMany), Error);
+}
+
+// nurivox-cli has no one to ask: a file of many bookmarks is refused unless the step says :many.
+TEST(UserStore, TheImportStepTakesManyBookmarksOnlyWhenToldTo)
+{
+    TestFolder folder;
+    QTemporaryDir files;
+    const QString many = files.filePath(QStringLiteral("many.json"));
+    QFile file(many);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(manyBookmarks(10001));
+    file.close();
+    QList<QByteArray> said;
+    for (const QByteArray& line :
+        runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("import-bookmarks:") + many, QStringLiteral("bookmarks"),
+                   QStringLiteral("import-bookmarks:") + many + QStringLiteral(":theirs:many")})
+            .split('\n'))
+        if (line.startsWith("message: ") || line.startsWith("error: ") || line.startsWith("bookmark: "))
+            said << line;
+    EXPECT_EQ(said,
+        (QList<QByteArray> {"error: the file " + many.toUtf8() + " holds 10001 bookmarks, more than 10000: add :many to import them all",
+            "message: 64 | .:: Nurivox ::. Bookmarks | 10001 bookmark(s) read from " + many.toUtf8()
+                + ": 286 new, 9715 already there. -> ok"}));
+}
+
+// A full disk keeps nothing new and loses nothing: User.db is either not
+// there or a whole store with what it held, and the next start works.
+TEST(UserStore, AFullDiskLeavesNoEmptyOrHalfWrittenStoreAndTheNextStartWorks)
+{
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("User.db"));
+    {
+        RecordingUi ui;
+        TestReader reader(folder.path(), ui);
+        reader->LoadReader();
+        const FileSizeLimit full(0);
+        EXPECT_THROW(reader->bookmarks().Add(QStringLiteral("2")), Error);
+        EXPECT_THROW(reader->preferences().Zoom(QStringLiteral("in")), Error);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path)) << "a store that could not be made leaves no file; it has " << QFileInfo(path).size() << " bytes";
+    {
+        RecordingUi ui;
+        TestReader reader(folder.path(), ui);
+        ASSERT_NO_THROW(reader->LoadReader());
+        reader->bookmarks().Add(QStringLiteral("2"));
+        reader->preferences().Zoom(QStringLiteral("in"));
+        // The store cannot grow: what is written fits in its pages or is not kept.
+        const FileSizeLimit full(QFileInfo(path).size());
+        for (int i = 1; i <= 5; ++i) {
+            try {
+                reader->bookmarks().Add(QString::number(i), QString(5000, u'n'));
+                reader->preferences().Zoom(QStringLiteral("in"));
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+            }
+        }
+    }
+    {
+        nurivox::db::Connection check(path);
+        nurivox::db::Statement integrity(check.handle(), QStringLiteral("PRAGMA integrity_check"));
+        ASSERT_TRUE(integrity.step());
+        EXPECT_EQ(integrity.column(0, false).toString(), QStringLiteral("ok"));
+    }
+    RecordingUi ui;
+    TestReader reader(folder.path(), ui);
+    ASSERT_NO_THROW(reader->LoadReader());
+    ASSERT_EQ(ui.zooms.size(), 1);
+    EXPECT_GE(ui.zooms.first(), 1.1) << "the zoom kept before the disk filled";
+    QStringList places;
+    for (const auto& [surah, ayah] : reader->bookmarks().Places())
+        places << QStringLiteral("%1:%2").arg(surah).arg(ayah);
+    EXPECT_TRUE(places.contains(QStringLiteral("1:2"))) << places.join(u' ').toStdString();
+}
+
+// What the log says of User.db.
+QStringList saidOfTheStore;
+void keepWhatIsSaidOfTheStore(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("User.db")))
+        saidOfTheStore << message;
+}
+
+// A User.db left empty (as a failed making did) or damaged does not stop the
+// start: an empty one is made a store again, a damaged one is left as it is,
+// said once in the log, and says why it cannot be used when something is to be kept.
+TEST(UserStore, AnEmptyOrDamagedStoreDoesNotStopTheStart)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray(4096, 'x')}) {
+        SCOPED_TRACE(content.size());
+        TestFolder folder;
+        folder.write(QStringLiteral("User.db"), content);
+        RecordingUi ui;
+        TestReader reader(folder.path(), ui);
+        saidOfTheStore.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepWhatIsSaidOfTheStore);
+        EXPECT_NO_THROW(reader->LoadReader());
+        qInstallMessageHandler(before);
+        EXPECT_EQ(saidOfTheStore.size(), content.isEmpty() ? 0 : 1) << saidOfTheStore.join(u'\n').toStdString();
+        EXPECT_FALSE(ui.pages.isEmpty()) << "the first page is shown";
+        if (content.isEmpty()) {
+            reader->bookmarks().Add(QStringLiteral("2"));
+            EXPECT_EQ(reader->bookmarks().Places(), (QList<std::pair<int, int>> {{1, 2}}));
+        } else {
+            try {
+                reader->bookmarks().Add(QStringLiteral("2"));
+                ADD_FAILURE() << "kept in a damaged store";
+            } catch (const Error& e) {
+                EXPECT_TRUE(e.message().contains(folder.file(QStringLiteral("User.db")))) << e.message().toStdString();
+            }
+            EXPECT_EQ(folder.read(QStringLiteral("User.db")), content) << "left as it is";
+        }
     }
 }
 

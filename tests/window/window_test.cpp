@@ -1537,6 +1537,61 @@ TEST_F(ReaderWindow, ImportingBookmarksAsksBeforeChangingANoteAndSaysWhatItDid)
     EXPECT_EQ(kept, (QStringList {QStringLiteral("2:255 mine / theirs"), QStringLiteral("18:10 the cave"), QStringLiteral("36:58 ")}));
 }
 
+// A file of more than ten thousand bookmarks is asked about first: No adds nothing and says nothing more, Yes adds them.
+TEST_F(ReaderWindow, ImportingManyBookmarksAsksFirstAndNoAddsNothing)
+{
+    UserStore(folder.path()).AddBookmark({2, 255, QStringLiteral("mine")});
+    QTemporaryDir files;
+    const QString many = files.filePath(QStringLiteral("many.json"));
+    QFile f(many);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"bookmarks": [)");
+    for (int i = 0; i < 10001; ++i)
+        f.write((i > 0 ? "," : "") + QStringLiteral(R"({"surah": 3, "ayah": %1})").arg(1 + i % 200).toUtf8());
+    f.write("]}");
+    f.close();
+    const auto kept = [&] { return UserStore(folder.path()).Bookmarks().size(); };
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        QString asked;
+        Qt::TextFormat format = Qt::AutoText;
+        QString told;
+        bool imported = false;
+        const QMetaObject::Connection shown = QObject::connect(
+            window.get(), &MainWindow::bookmarksShown, [&](window::BookmarksDialog* list) {
+                QObject::connect(list, &window::BookmarksDialog::manyQuestionShown, [&, yes](QMessageBox* question) {
+                    asked = question->text();
+                    format = question->textFormat();
+                    QTimer::singleShot(0, question,
+                        [question, yes] { QTest::mouseClick(question->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton); });
+                });
+                QTimer::singleShot(0, list, [&, list] {
+                    imported = list->importFrom(many);
+                    // A report, if one comes, comes at once.
+                    QTest::qWait(200);
+                    if (auto* report = list->findChild<QMessageBox*>(QStringLiteral("MsgBookmarks"))) {
+                        told = report->text();
+                        report->accept();
+                    }
+                    list->accept();
+                });
+            });
+        window->findChild<QAction*>(QStringLiteral("MnuBookmarks"))->trigger();
+        QObject::disconnect(shown);
+        EXPECT_EQ(asked, QStringLiteral("The file holds 10001 bookmarks, more than anyone keeps by hand. Add them all?"));
+        EXPECT_EQ(format, Qt::PlainText);
+        if (yes) {
+            EXPECT_TRUE(imported);
+            EXPECT_EQ(told, QStringLiteral("10001 bookmark(s) read from %1: 200 new, 9801 already there.").arg(many));
+            EXPECT_EQ(kept(), 201);
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+            EXPECT_EQ(kept(), 1) << "No adds nothing";
+        }
+    }
+}
+
 // Downloaded reciters are offered for removal by the names the user knows, in a dialog wide enough for its title.
 TEST_F(ReaderWindow, TheRemoveDialogNamesTheRecitersAndIsWideEnoughForItsTitle)
 {
