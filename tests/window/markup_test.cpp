@@ -56,16 +56,7 @@ protected:
             d->close();
         window->setReciterCatalogue(catalogue);
         window->showDownloads();
-        window::DownloadDialog* shown = nullptr;
-        waitUntil(
-            [&] {
-                for (window::DownloadDialog* d : window->findChildren<window::DownloadDialog*>())
-                    if (d->isVisible())
-                        shown = d;
-                return shown != nullptr;
-            },
-            5000);
-        return shown;
+        return waitShown<window::DownloadDialog>();
     }
 };
 

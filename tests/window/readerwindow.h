@@ -130,6 +130,23 @@ protected:
         return refs;
     }
 
+    // A widget of the window's of type T (named name, when given) once it is
+    // shown, waiting up to ms for it; null when none is shown by then.
+    template <typename T>
+    T* waitShown(const QString& name = {}, int ms = 5000)
+    {
+        T* shown = nullptr;
+        waitUntil(
+            [&] {
+                for (T* c : window->findChildren<T*>(name))
+                    if (c->isVisible())
+                        shown = c;
+                return shown != nullptr;
+            },
+            ms);
+        return shown;
+    }
+
     // The centre of the first element the script names, in the view's widget coordinates.
     // elementScript gives an element or a range.
     QPoint centreOf(web::WebView* v, const QString& elementScript)

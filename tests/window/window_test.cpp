@@ -972,16 +972,7 @@ TEST_F(ReaderWindow, ADialogOpenedAgainFollowsTheDownloadUnderWayWhoseReciterSta
 
     const auto openDialog = [&] {
         window->showDownloads();
-        window::DownloadDialog* shown = nullptr;
-        waitUntil(
-            [&] {
-                for (window::DownloadDialog* d : window->findChildren<window::DownloadDialog*>())
-                    if (d->isVisible())
-                        shown = d;
-                return shown != nullptr;
-            },
-            5000);
-        return shown;
+        return waitShown<window::DownloadDialog>();
     };
     window::DownloadDialog* first = openDialog();
     ASSERT_NE(first, nullptr);
@@ -1195,13 +1186,8 @@ TEST_F(BigImport, LetRunItComesInAndIsListed)
     EXPECT_GT(run.highest, run.firstSeen) << "the bar moved once only";
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(reader.importedTexts().Names().contains(QStringLiteral("Long Awaited")));
-    QMessageBox* confirmation = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            confirmation = window->findChild<QMessageBox*>(QStringLiteral("MsgImported"));
-            return confirmation && confirmation->isVisible();
-        },
-        5000));
+    QMessageBox* confirmation = waitShown<QMessageBox>(QStringLiteral("MsgImported"));
+    ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->text().startsWith(QStringLiteral("Long Awaited came in: 2 ayahs have a text in it, 6234 have none.")));
     confirmation->accept();
     // The control page is shown again with the text in its lists, as after any import.
@@ -1658,15 +1644,8 @@ TEST_F(ReaderWindow, TheDownloadDialogNamesTheReciterAndSaysWhyFilesFailed)
     file.close();
     window->setReciterCatalogue(catalogue);
     window->showDownloads();
-    window::DownloadDialog* dialog = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (window::DownloadDialog* d : window->findChildren<window::DownloadDialog*>())
-                if (d->isVisible())
-                    dialog = d;
-            return dialog != nullptr;
-        },
-        5000));
+    window::DownloadDialog* dialog = waitShown<window::DownloadDialog>();
+    ASSERT_NE(dialog, nullptr);
     dialog->range()->setText(QStringLiteral("112"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BtnDownload")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return window->runningDownload() == nullptr; }, 20000));

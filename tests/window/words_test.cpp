@@ -203,13 +203,8 @@ TEST_F(ReaderWindow, ImportDialogSaysWhatItTakesAndTheWindowConfirmsTheImport)
     EXPECT_TRUE(format.contains(QStringLiteral("surah|ayah|text"))) << format.toStdString();
     EXPECT_TRUE(format.contains(QStringLiteral("\n1|1|"))) << "an example line";
     EXPECT_TRUE(fileLabelHasItsField) << "a label without its field shows the & itself";
-    QMessageBox* confirmation = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            confirmation = window->findChild<QMessageBox*>(QStringLiteral("MsgImported"));
-            return confirmation && confirmation->isVisible();
-        },
-        5000));
+    QMessageBox* confirmation = waitShown<QMessageBox>(QStringLiteral("MsgImported"));
+    ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->text().startsWith(QStringLiteral("My Own came in: 2 ayahs have a text in it, 6234 have none.")))
         << confirmation->text().toStdString();
     confirmation->accept();
