@@ -193,31 +193,31 @@ int Disagreements(const Outcomes& ours, const Outcomes& theirs, const std::vecto
     return count;
 }
 
-// The histories and the reference's outcomes, made once for the suite.
-class SchedulerAgainstTsFsrs_5_2_3 : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        histories = RandomHistories(5000, 20261214);
-        reference = RunReference(histories);
-    }
-    static inline std::vector<History> histories;
-    static inline Reference reference;
-};
-
-TEST_F(SchedulerAgainstTsFsrs_5_2_3, NamesThePinnedVersionAndItsDefaultWeights)
+// The histories and the reference's outcomes, made once for the tests that
+// compare (inside the first one, so that a missing node fails it).
+const std::vector<History>& Histories()
 {
-    EXPECT_TRUE(reference.banner.contains(QStringLiteral("v" NURIVOX_TSFSRS_VERSION " "))) << reference.banner.toStdString();
-    EXPECT_TRUE(reference.banner.contains(QStringLiteral("FSRS-6"))) << reference.banner.toStdString();
-    const std::vector<double> ours(Scheduler::DefaultWeights.begin(), Scheduler::DefaultWeights.end());
-    EXPECT_EQ(ours, reference.defaultWeights);
+    static const std::vector<History> histories = RandomHistories(5000, 20261214);
+    return histories;
 }
 
-// Stability and difficulty within a millionth, due days exactly, on every
-// review of every history.
-TEST_F(SchedulerAgainstTsFsrs_5_2_3, AgreesOnEveryReviewOfRandomHistories)
+const Reference& TheReference()
 {
+    static const Reference reference = RunReference(Histories());
+    return reference;
+}
+
+// Stability and difficulty within a millionth, due days, reps and lapses
+// exactly, on every review of every history; one node process for all.
+TEST(SchedulerAgainstTsFsrs_5_2_3, AgreesOnEveryReviewOfRandomHistories)
+{
+    const std::vector<History>& histories = Histories();
+    const Reference& reference = TheReference();
     ASSERT_EQ(reference.outcomes.size(), histories.size());
+    // The reference is the pinned version, with the default weights ours are.
+    EXPECT_TRUE(reference.banner.contains(QStringLiteral("v" NURIVOX_TSFSRS_VERSION " "))) << reference.banner.toStdString();
+    EXPECT_TRUE(reference.banner.contains(QStringLiteral("FSRS-6"))) << reference.banner.toStdString();
+    EXPECT_EQ(std::vector<double>(Scheduler::DefaultWeights.begin(), Scheduler::DefaultWeights.end()), reference.defaultWeights);
     const Outcomes ours = RunOurs(histories, Scheduler::DefaultWeights);
     QStringList first;
     const int differing = Disagreements(ours, reference.outcomes, histories, first);
@@ -242,8 +242,10 @@ TEST_F(SchedulerAgainstTsFsrs_5_2_3, AgreesOnEveryReviewOfRandomHistories)
 
 // The comparison finds a fault: one weight off by a ten-thousandth of its
 // value (here the growth of stability on recall) already moves due days.
-TEST_F(SchedulerAgainstTsFsrs_5_2_3, FindsAWeightOffByATenThousandth)
+TEST(SchedulerAgainstTsFsrs_5_2_3, FindsAWeightOffByATenThousandth)
 {
+    const std::vector<History>& histories = Histories();
+    const Reference& reference = TheReference();
     ASSERT_EQ(reference.outcomes.size(), histories.size());
     Scheduler::Weights off = Scheduler::DefaultWeights;
     off[8] *= 1.0001;
