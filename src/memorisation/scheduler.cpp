@@ -37,7 +37,7 @@ double Round8(double x)
 int CheckedGrade(int grade)
 {
     if (grade < int(Grade::Again) || grade > int(Grade::Easy)) {
-        throw Error(Kind::BadValue, QStringLiteral("The grade %1 is not one of 1 (Again), 2 (Hard), 3 (Good) and 4 (Easy).").arg(grade));
+        throw Error(Kind::BadValue, QStringLiteral("the grade %1 is not one of 1 (Again), 2 (Hard), 3 (Good) and 4 (Easy)").arg(grade));
     }
     return grade;
 }
@@ -46,18 +46,18 @@ int CheckedGrade(int grade)
 int ElapsedDays(const Card& card, QDate today)
 {
     if (!today.isValid()) {
-        throw Error(Kind::BadValue, QStringLiteral("The day of a review is not a date."));
+        throw Error(Kind::BadValue, QStringLiteral("the day of a review is not a date"));
     }
     if (card.state == Card::State::New) {
         return 0;
     }
     if (!card.lastReview.isValid()) {
-        throw Error(Kind::BadValue, QStringLiteral("A card in review has no day of its last review."));
+        throw Error(Kind::BadValue, QStringLiteral("a card in review has no day of its last review"));
     }
     const qint64 days = card.lastReview.daysTo(today);
     if (days < 0) {
         throw Error(Kind::BadValue,
-            QStringLiteral("The review day %1 lies before the card's last review on %2.")
+            QStringLiteral("the review day %1 lies before the card's last review on %2")
                 .arg(today.toString(Qt::ISODate), card.lastReview.toString(Qt::ISODate)));
     }
     return int(std::min<qint64>(days, 1'000'000));
@@ -71,7 +71,7 @@ void CheckMemory(const Card& card)
     const bool difficult = std::isfinite(card.difficulty) && card.difficulty >= 1 && card.difficulty <= 10;
     if (!stable || !difficult) {
         throw Error(Kind::BadValue,
-            QStringLiteral("A card in review with stability %1 and difficulty %2 cannot be scheduled.")
+            QStringLiteral("a card in review with stability %1 and difficulty %2 cannot be scheduled")
                 .arg(card.stability)
                 .arg(card.difficulty));
     }
@@ -82,7 +82,7 @@ void CheckMemory(const Card& card)
 Scheduler::Scheduler(double desiredRetention, const Weights& weights) : m_w(weights), m_retention(desiredRetention)
 {
     if (!(desiredRetention > 0 && desiredRetention <= 1)) {
-        throw Error(Kind::BadValue, QStringLiteral("The desired retention %1 is not above 0 and at most 1.").arg(desiredRetention));
+        throw Error(Kind::BadValue, QStringLiteral("the desired retention %1 is not above 0 and at most 1").arg(desiredRetention));
     }
     // Recall after t days is (1 + factor * t / S) ^ decay; the factor makes it
     // 0.9 when t equals S, which is what a stability means.
