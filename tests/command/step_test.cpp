@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"bookmarks-screenshot:b.png", Window, StepKind::BookmarksScreenshot, "b.png"},
         KindCase {"shortcuts-screenshot:k.png", Window, StepKind::ShortcutsScreenshot, "k.png"},
         KindCase {"download-screenshot:d.png:1-3", Window, StepKind::DownloadScreenshot, "d.png:1-3"},
-        KindCase {"memorise:1:2-1:5/1/1/hide", Window, StepKind::Memorise, "1:2-1:5/1/1/hide"},
+        KindCase {"memorise-range:1:2-1:5/1/1/hide", Window, StepKind::MemoriseRange, "1:2-1:5/1/1/hide"},
         KindCase {"reveal-next", Window, StepKind::RevealNext, ""},
         KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
         KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
@@ -118,11 +118,11 @@ TEST(StepValues, AMemoriseStepTakesOneAyahOnceUnlessToldOtherwise)
         bool hide;
     };
     const Case cases[] = {
-        {"memorise:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
-        {"memorise:1:2-1:5", "1:2", "1:5", 1, 1, false},
-        {"memorise:2:255", "2:255", "2:255", 1, 1, false},
-        {"memorise:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
-        {"memorise:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
+        {"memorise-range:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
+        {"memorise-range:1:2-1:5", "1:2", "1:5", 1, 1, false},
+        {"memorise-range:2:255", "2:255", "2:255", 1, 1, false},
+        {"memorise-range:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
+        {"memorise-range:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
     };
     for (const Case& c : cases) {
         const MemoriseStep m = DecodeStep(QString::fromUtf8(c.text), Window).memorise;
