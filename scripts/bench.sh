@@ -190,6 +190,8 @@ done
 echo
 build/bench/nurivox_memorisation_bench
 echo
+build/bench/nurivox_review_bench
+echo
 bench/download_bench.sh
 echo
 bench/import_bench.sh
