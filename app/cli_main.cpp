@@ -143,6 +143,7 @@ int main(int argc, char* argv[])
     nurivox::InlineTaskRunner runner;
     try {
         reader.Start(options.folder);
+        reader.memorisation().SetToday(options.today);
         reader.Attach(ui, runner, runner);
         reader.LoadReader();
     } catch (...) {

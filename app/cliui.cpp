@@ -69,6 +69,11 @@ void CliUi::ShowBookmarks(const QStringList& bookmarks)
         PrintEvent(QStringLiteral("bookmark"), bookmark);
 }
 
+void CliUi::ShowMemorisation(const QString& label, const QString& text)
+{
+    PrintEvent(label, text);
+}
+
 void CliUi::ShowPosition(int surah, int ayah)
 {
     PrintEvent(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));

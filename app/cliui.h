@@ -26,6 +26,7 @@ public:
     void SetSearchBoxText(const QString& text) override;
     void SetClipboardText(const QString& text) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
+    void ShowMemorisation(const QString& label, const QString& text) override;
     void ShowPosition(int surah, int ayah) override;
     void ShowTop(int surah, int ayah) override;
     void ReportFailure(const QString& message) override;

@@ -150,6 +150,7 @@ int main(int argc, char* argv[])
     // A person's reading is kept from their first page on; a scripted run keeps
     // it only in a folder that already has a user store.
     reader.SetMayMakeUserStore(!options.steps);
+    reader.memorisation().SetToday(options.today);
     try {
         reader.Start(options.folder);
     } catch (...) {

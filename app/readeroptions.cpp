@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,8 @@ QString stepForms()
                           "where the reader was left, that place):\n")
         + nurivox::StepHelp()
         + QStringLiteral("Every event is printed as one line: label:, message:, page:, play:, menu:, chooser:,\n"
-                         "search-box:, clipboard:, bookmark:, position:, download: and error:.\n");
+                         "search-box:, clipboard:, bookmark:, position:, download:, memorise:, scheduled:, due:,\n"
+                         "order: and error:.\n");
 }
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
@@ -73,6 +75,10 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     parser.addOption(answer);
     parser.addOption(choose);
     parser.addOption(reciters);
+    const QCommandLineOption today(QStringLiteral("today"),
+        QStringLiteral("The day the run takes as today, for what is due and graded (default: the real date)."),
+        QStringLiteral("YYYY-MM-DD"));
+    parser.addOption(today);
     parser.addPositionalArgument(QStringLiteral("STEP"), QStringLiteral("A step, see below."), QStringLiteral("[STEP]..."));
 
     if (!parser.parse(args)) {
@@ -106,6 +112,14 @@ ReaderOptions ParseReaderOptions(const QStringList& args, bool window)
     options.choices = parser.values(choose);
     options.reciters = parser.value(reciters);
     options.stepList = parser.positionalArguments();
+    if (parser.isSet(today)) {
+        // Exactly the ISO form: a date read loosely could be another day than the one meant.
+        static const QRegularExpression iso(QRegularExpression::anchoredPattern(QStringLiteral("\\d{4}-\\d{2}-\\d{2}")));
+        const QString day = parser.value(today);
+        options.today = iso.match(day).hasMatch() ? QDate::fromString(day, Qt::ISODate) : QDate();
+        if (!options.today.isValid())
+            usageError(parser, QStringLiteral("--today takes a date YYYY-MM-DD, not %1").arg(day));
+    }
     if (window && !options.steps && !options.stepList.isEmpty())
         usageError(parser, QStringLiteral("steps need --steps: %1").arg(options.stepList.first()));
     return options;

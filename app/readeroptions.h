@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct ReaderOptions {
     QStringList choices;
     QStringList stepList;
     QString reciters; // the reciter catalogue; empty: the program folder's Reciters.json
+    QDate today; // --today: the day the run takes as today (the memorisation's clock); none: the real date
 };
 
 // Parses args; --help and --version print and exit 0, a usage error prints

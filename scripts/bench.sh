@@ -11,7 +11,8 @@
 #     size of the page it writes;
 #   - the window, for surah 2 and the whole-Quran pages of الله and "the":
 #     command to first paint, to every ayah reachable, and the longest stall
-#     of the event loop, against a bare web view loading the same page file.
+#     of the event loop, against a bare web view loading the same page file;
+#   - the review scheduler over two years of daily reviews of 6,236 cards.
 # Medians of NURIVOX_BENCH_RUNS runs (7 unless set). Building the baseline
 # tree the first time takes a few minutes.
 set -euo pipefail
@@ -186,6 +187,10 @@ for command in surah_2 search_allah search_the; do
   row "$command: command to every ayah reachable" "$(figure "${command}_window_reachable")" "$(figure "${command}_bare_reachable")" "$reach_goal"
   row "$command: longest stall of the event loop" "$(figure "${command}_window_stall")" "$(figure "${command}_bare_stall")" "window <= 50 ms"
 done
+echo
+build/bench/nurivox_memorisation_bench
+echo
+build/bench/nurivox_review_bench
 echo
 bench/download_bench.sh
 echo

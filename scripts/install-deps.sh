@@ -29,8 +29,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# Node.js may come from another source than Debian's (with npm bundled); only
-# install Debian's packages when the commands are missing, so they never clash.
+# Node.js (the demo content's packages, and the review scheduler's test, which
+# runs the pinned reference implementation under node) may come from another
+# source than Debian's (with npm bundled); only install Debian's packages when
+# the commands are missing, so they never clash.
 command -v node >/dev/null 2>&1 || missing+=(nodejs)
 command -v npm >/dev/null 2>&1 || missing+=(npm)
 

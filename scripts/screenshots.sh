@@ -69,7 +69,7 @@ printf '{"reciters": [{"id": "sample", "name": "Sample reciter", "nameArabic": "
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --reciters "$kept/pictures.json" --steps \
   "download-screenshot:$out/17-download.png:1-3" \
-  "__Surah = 1" "memorise:1:2-1:5/1/1/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
+  "__Surah = 1" "memorise-range:1:2-1:5/1/1/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
 exec 5>&-
 # The window in Arabic and in Urdu, right to left, with an imported translation beside the others.
 printf 'surah,ayah,text\n2,1,"Alif, Lam, Mim: a translation of your own"\n2,2,This is the Book; in it is guidance\n' >"$kept/own.csv"

@@ -50,6 +50,16 @@ const StepForm Forms[] = {
         "a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
         "page:1-3 or all) and made a voice"},
     {StepKind::Where, "where", false, "where", "prints the ayah at the top: top: <surah>:<ayah>"},
+    {StepKind::Memorise, "memorise:", false, "memorise:RANGE",
+        "the ayahs of RANGE (2:1-5, 2:255, s:67 a surah, p:50 a mushaf page)\n"
+        "added to those memorised: memorise: <n> ayahs added"},
+    {StepKind::Grade, "grade:", false, "grade:SURAH:AYAH:G",
+        "the ayah's card graded today, G 1 again, 2 hard, 3 good, 4 easy:\n"
+        "scheduled: <surah>:<ayah> <next day> | stability=.. difficulty=.."},
+    {StepKind::Due, "due", false, "due", "prints what is due today: due: <surah>:<ayah>-<ayah> | review|new|overdue"},
+    {StepKind::ReciteOrder, "recite-order:", false, "recite-order:METHOD:RANGE:N",
+        "prints the order RANGE is recited in, METHOD repeat, linking,\n"
+        "cumulative or stepping, each piece N times: order: <surah>:<ayah> ..."},
     {StepKind::TogglePane, "toggle-pane", true, nullptr, nullptr},
     {StepKind::Scroll, "scroll:", true, nullptr, nullptr},
     {StepKind::Resize, "resize:", true, nullptr, nullptr},
@@ -59,7 +69,7 @@ const StepForm Forms[] = {
     {StepKind::BookmarksScreenshot, "bookmarks-screenshot:", true, nullptr, nullptr},
     {StepKind::ShortcutsScreenshot, "shortcuts-screenshot:", true, nullptr, nullptr},
     {StepKind::DownloadScreenshot, "download-screenshot:", true, nullptr, nullptr},
-    {StepKind::Memorise, "memorise:", true, nullptr, nullptr},
+    {StepKind::MemoriseRange, "memorise-range:", true, nullptr, nullptr},
     {StepKind::RevealNext, "reveal-next", true, nullptr, nullptr},
     {StepKind::Find, "find:", true, nullptr, nullptr},
 };
@@ -152,7 +162,7 @@ void decodeArgument(Step& step)
         step.height = m.captured(2).toInt();
         break;
     }
-    case StepKind::Memorise:
+    case StepKind::MemoriseRange:
         step.memorise = memoriseOf(argument);
         break;
     default:

@@ -29,6 +29,10 @@ enum class StepKind {
     RemoveReciter, // "remove-reciter:RECITER"
     Download, // "download:RECITER:RANGE"
     Where, // "where"
+    Memorise, // "memorise:RANGE"
+    Grade, // "grade:SURAH:AYAH:G"
+    Due, // "due"
+    ReciteOrder, // "recite-order:METHOD:RANGE:N"
     // The window's own steps, for pictures of it; nurivox-cli knows none of them.
     TogglePane, // "toggle-pane"
     Scroll, // "scroll:PERCENT"
@@ -39,7 +43,7 @@ enum class StepKind {
     BookmarksScreenshot, // "bookmarks-screenshot:FILE"
     ShortcutsScreenshot, // "shortcuts-screenshot:FILE"
     DownloadScreenshot, // "download-screenshot:FILE:RANGE"
-    Memorise, // "memorise:FROM-TO[/EACH[/ROUNDS]][/hide]"
+    MemoriseRange, // "memorise-range:FROM-TO[/EACH[/ROUNDS]][/hide]"
     RevealNext, // "reveal-next"
     Find, // "find:TEXT"
 };
@@ -49,7 +53,7 @@ enum class StepKind {
 // address).
 enum class StepFrontEnd { Cli, Window };
 
-// A memorise: step, as Memorise a Range... asks for it.
+// A memorise-range: step, as Memorise a Range... asks for it.
 struct MemoriseStep {
     QString from; // a place as the Go-to box reads it
     QString to; // the same as from when the step names one ayah
@@ -79,7 +83,7 @@ struct Step {
     double percent = 0; // Scroll
     int width = 0; // Resize
     int height = 0; // Resize
-    MemoriseStep memorise; // Memorise
+    MemoriseStep memorise; // MemoriseRange
 };
 
 // The step text as front end reads it. Error(BadCommand) for a step that is

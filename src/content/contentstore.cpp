@@ -117,6 +117,18 @@ std::optional<std::pair<int, int>> ContentStore::FirstAyahOfPage(int page)
     return std::pair {wholeField(first, 0), wholeField(first, 1)};
 }
 
+QList<std::pair<int, int>> ContentStore::AyahsOfPage(int page)
+{
+    QList<std::pair<int, int>> ayahs;
+    db::Recordset rows;
+    rows.Open(QStringLiteral("SELECT a.SurahNo, a.AyahNo FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON a.AyahRef = p.AyahRef WHERE "
+                             "p.PageNo = ? ORDER BY a.SurahNo, a.AyahNo"),
+        connection(), {Value::integer(page)});
+    for (; !rows.Eof(); rows.MoveNext())
+        ayahs.append({wholeField(rows, 0), wholeField(rows, 1)});
+    return ayahs;
+}
+
 std::optional<ContentStore::AyahWhereabouts> ContentStore::WhereaboutsOf(qint64 ayahRef)
 {
     // A folder made before the mushaf's pages were known has no table of them to join.

@@ -46,6 +46,8 @@ public:
     bool KnowsMushafPlaces();
     // The surah and ayah the mushaf's page begins with; none for a page it does not have.
     std::optional<std::pair<int, int>> FirstAyahOfPage(int page);
+    // The surah and ayah of every ayah of the mushaf's page, in Quran order; none for a page it does not have.
+    QList<std::pair<int, int>> AyahsOfPage(int page);
 
     // Where an ayah stands: its surah and ayah, its para and, where the
     // content knows the mushaf's pages, its page (0 where it does not).

@@ -49,6 +49,7 @@ void Reader::attachServices(Ui* ui)
     m_importedTexts.Attach(ui);
     m_ayahCopy.Attach(ui);
     m_resume.Attach(ui);
+    m_memorisation.Attach(ui);
 }
 
 void Reader::LoadReader()

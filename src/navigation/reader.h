@@ -5,6 +5,7 @@
 #include "content/contentstore.h"
 #include "content/importedtexts.h"
 #include "control/controlgroups.h"
+#include "memorisation/memorisation.h"
 #include "navigation/history.h"
 #include "navigation/resume.h"
 #include "render/pagemaker.h"
@@ -36,8 +37,8 @@ class BusyPointer;
 // back, Go-to, back and forward over the History, what a written page does);
 // everything else is a service of its own, one per concern, that it owns and
 // hands out: the content's statements (ContentStore), the preferences, the
-// bookmarks, the voices, the imported texts, the copy of ayahs and where the
-// reader is resumed. It owns the parts of the reader's state, each with one
+// bookmarks, the voices, the imported texts, the copy of ayahs, where the
+// reader is resumed and what the learner memorises. It owns the parts of the reader's state, each with one
 // owner (the options, the master catalogue with its one writer, the control
 // page's groups, the recitation state; the page on show belongs to the page
 // maker). Everything here is called on the thread of the event loop; pages
@@ -147,6 +148,7 @@ public:
     ImportedTexts& importedTexts() { return m_importedTexts; }
     AyahCopy& ayahCopy() { return m_ayahCopy; }
     Resume& resume() { return m_resume; }
+    memorisation::Memorisation& memorisation() { return m_memorisation; }
     const History& history() const { return m_history; }
 
 private:
@@ -193,6 +195,7 @@ private:
     ImportedTexts m_importedTexts {m_content};
     AyahCopy m_ayahCopy {m_content};
     Resume m_resume {m_kept, m_content, m_preferences, m_catalogue, m_groups};
+    memorisation::Memorisation m_memorisation {m_kept, m_content};
     History m_history;
     qint16 m_placeAyah = 0;
 

@@ -46,6 +46,18 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     case StepKind::Where:
         reader.ShowWhere();
         break;
+    case StepKind::Memorise:
+        reader.memorisation().AddStep(step.argument);
+        break;
+    case StepKind::Grade:
+        reader.memorisation().GradeStep(step.argument);
+        break;
+    case StepKind::Due:
+        reader.memorisation().ShowDue();
+        break;
+    case StepKind::ReciteOrder:
+        reader.memorisation().ShowOrder(step.argument);
+        break;
     default:
         return false;
     }

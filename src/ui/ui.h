@@ -105,6 +105,13 @@ public:
         Q_UNUSED(surah);
         Q_UNUSED(ayah);
     }
+    // A line of the memorisation's steps: its label ("memorise", "scheduled",
+    // "due", "order") and its text.
+    virtual void ShowMemorisation(const QString& label, const QString& text)
+    {
+        Q_UNUSED(label);
+        Q_UNUSED(text);
+    }
     // A download's progress or end: "<reciter> 3/7", "<reciter> finished 7 files, 0 missing".
     virtual void ShowDownload(const QString& text) { Q_UNUSED(text); }
     // The page just shown is to open with this ayah at its top (a Go-to).

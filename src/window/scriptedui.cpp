@@ -211,6 +211,11 @@ void ScriptedUi::ShowBookmarks(const QStringList& bookmarks)
         print(QStringLiteral("bookmark"), bookmark);
 }
 
+void ScriptedUi::ShowMemorisation(const QString& label, const QString& text)
+{
+    print(label, text);
+}
+
 void ScriptedUi::ShowPosition(int surah, int ayah)
 {
     print(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));

@@ -55,6 +55,7 @@ public:
     void SetClipboardText(const QString& text) override;
     void SetClipboardRichText(const QString& text, const QString& html) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
+    void ShowMemorisation(const QString& label, const QString& text) override;
     void ShowPosition(int surah, int ayah) override;
     void ShowTop(int surah, int ayah) override;
     void ShowDownload(const QString& text) override;

@@ -240,7 +240,7 @@ void StepRunner::performWindowStep(const Step& step)
         // The window keeps to its least size when asked for less.
         m_window.resize(step.width, step.height);
         break;
-    case StepKind::Memorise: {
+    case StepKind::MemoriseRange: {
         // The range recited as Memorise a Range... recites it.
         const MemoriseStep& m = step.memorise;
         m_window.memorise(m.from, m.to, m.eachTimes, m.rangeTimes, m.hideAhead);

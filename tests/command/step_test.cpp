@@ -59,8 +59,12 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"bookmarks-screenshot:b.png", Window, StepKind::BookmarksScreenshot, "b.png"},
         KindCase {"shortcuts-screenshot:k.png", Window, StepKind::ShortcutsScreenshot, "k.png"},
         KindCase {"download-screenshot:d.png:1-3", Window, StepKind::DownloadScreenshot, "d.png:1-3"},
-        KindCase {"memorise:1:2-1:5/1/1/hide", Window, StepKind::Memorise, "1:2-1:5/1/1/hide"},
+        KindCase {"memorise-range:1:2-1:5/1/1/hide", Window, StepKind::MemoriseRange, "1:2-1:5/1/1/hide"},
         KindCase {"reveal-next", Window, StepKind::RevealNext, ""},
+        // The memorisation's steps are both front ends'; memorise: is no start of the window's memorise-range:.
+        KindCase {"memorise:2:1-5", Cli, StepKind::Memorise, "2:1-5"}, KindCase {"memorise:s:67", Window, StepKind::Memorise, "s:67"},
+        KindCase {"grade:2:5:3", Cli, StepKind::Grade, "2:5:3"}, KindCase {"due", Window, StepKind::Due, ""},
+        KindCase {"recite-order:linking:2:1-5:3", Cli, StepKind::ReciteOrder, "linking:2:1-5:3"},
         KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
         KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
         // The window's own steps are none in nurivox-cli: one holding "__" is an address there.
@@ -118,11 +122,11 @@ TEST(StepValues, AMemoriseStepTakesOneAyahOnceUnlessToldOtherwise)
         bool hide;
     };
     const Case cases[] = {
-        {"memorise:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
-        {"memorise:1:2-1:5", "1:2", "1:5", 1, 1, false},
-        {"memorise:2:255", "2:255", "2:255", 1, 1, false},
-        {"memorise:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
-        {"memorise:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
+        {"memorise-range:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
+        {"memorise-range:1:2-1:5", "1:2", "1:5", 1, 1, false},
+        {"memorise-range:2:255", "2:255", "2:255", 1, 1, false},
+        {"memorise-range:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
+        {"memorise-range:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
     };
     for (const Case& c : cases) {
         const MemoriseStep m = DecodeStep(QString::fromUtf8(c.text), Window).memorise;
@@ -204,7 +208,14 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "  remove-reciter:RECITER  a downloaded reciter taken away, its voice and files (asks first)\n"
         "  download:RECITER:RANGE  a reciter of the catalogue downloaded (RANGE: 1, 1-3, para:30,\n"
         "                       page:1-3 or all) and made a voice\n"
-        "  where                prints the ayah at the top: top: <surah>:<ayah>\n");
+        "  where                prints the ayah at the top: top: <surah>:<ayah>\n"
+        "  memorise:RANGE       the ayahs of RANGE (2:1-5, 2:255, s:67 a surah, p:50 a mushaf page)\n"
+        "                       added to those memorised: memorise: <n> ayahs added\n"
+        "  grade:SURAH:AYAH:G   the ayah's card graded today, G 1 again, 2 hard, 3 good, 4 easy:\n"
+        "                       scheduled: <surah>:<ayah> <next day> | stability=.. difficulty=..\n"
+        "  due                  prints what is due today: due: <surah>:<ayah>-<ayah> | review|new|overdue\n"
+        "  recite-order:METHOD:RANGE:N  prints the order RANGE is recited in, METHOD repeat, linking,\n"
+        "                       cumulative or stepping, each piece N times: order: <surah>:<ayah> ...\n");
 }
 
 } // namespace

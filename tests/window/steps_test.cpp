@@ -138,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("bookmarks"), QStringLiteral("bookmark:2150"), QStringLiteral("bookmark:262"), QStringLiteral("bookmark:99999"),
                 QStringLiteral("unbookmark:1"), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2150"),
                 QStringLiteral("bookmarks")}},
+        // What is memorised, on a day the run is told is today: ayahs added, graded, listed as due, and a recitation order.
+        StepList {"Memorisation",
+            {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("memorise:1:1-5"), QStringLiteral("memorise:p:2"),
+                QStringLiteral("grade:1:3:4"), QStringLiteral("grade:1:9:3"), QStringLiteral("due"),
+                QStringLiteral("recite-order:linking:1:1-3:1"), QStringLiteral("memorise:s:115")}},
         // An ayah copied with its reference, before and after a row changes its texts.
         StepList {"CopyWithReference",
             {QStringLiteral("copy:262"), QStringLiteral("copy:0"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("copy:1")}},

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "content/contentstore.h"
+#include "memorisation/passages.h"
+#include "memorisation/reviewstore.h"
+#include "memorisation/scheduler.h"
+#include "ui/ui.h"
+#include "user/keptstore.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace nurivox::memorisation {
+
+// What a learner memorises: a card per ayah in the user store's review
+// tables, scheduled by the Scheduler, and the lists and orders made of them.
+// It knows nothing of the reader or the window: both front ends call it.
+class Memorisation {
+public:
+    Memorisation(KeptStore& kept, ContentStore& content) : m_kept(kept), m_content(content) { }
+    ~Memorisation();
+    Memorisation(const Memorisation&) = delete;
+    Memorisation& operator=(const Memorisation&) = delete;
+    // The screen the steps' lines are shown on; none once the reader lets go of it.
+    void Attach(Ui* ui) { m_ui = ui; }
+
+    // The day the run takes as today (a test's clock); the real date when none is set.
+    void SetToday(QDate today) { m_today = today; }
+    QDate Today() const;
+
+    // The ayahs of range (see AyahsOfRange; a page as the content knows it)
+    // added as new cards; an ayah being memorised keeps its card. Returns how
+    // many were added.
+    int Add(const QString& range);
+    // The ayahs of range the learner already holds: each one new or not yet
+    // memorised is taken as graded Good today, so that it is first reviewed
+    // after the days a first Good gives; a card in review keeps its plan.
+    // Returns how many were marked.
+    int MarkKnown(const QString& range);
+    // The grade (1 Again .. 4 Easy) given today to the card of surah:ayah,
+    // written with its log entry in one transaction. Error(BadValue) for an
+    // ayah not being memorised or another grade, nothing written.
+    Card Grade(int surah, int ayah, int grade);
+    // What is due today (see DuePassages); none in a fresh folder, which gets
+    // no store for being asked.
+    QList<Passage> Due();
+    // The recitation order of range by the method named by its word.
+    QList<Ayah> Order(const QString& method, const QString& range, int times);
+
+    // The steps' lines, on the screen: "memorise: 5 ayahs added",
+    // "scheduled: 2:5 2026-12-17 | stability=... difficulty=...", a "due:"
+    // line per passage, "order: 2:1 2:1 ...". The arguments as the steps hold
+    // them: RANGE; SURAH:AYAH:G; METHOD:RANGE:N.
+    void AddStep(const QString& range);
+    void GradeStep(const QString& argument);
+    void ShowDue();
+    void ShowOrder(const QString& argument);
+
+    // The review tables, opened (and made) on first use.
+    ReviewStore& Reviews();
+
+private:
+    QList<Ayah> ayahsOf(const QString& range);
+
+    KeptStore& m_kept;
+    ContentStore& m_content;
+    Ui* m_ui = nullptr;
+    QDate m_today;
+    Scheduler m_scheduler;
+    std::unique_ptr<ReviewStore> m_reviews;
+};
+
+} // namespace nurivox::memorisation

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "memorisation/scheduler.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace nurivox::db {
+class Connection;
+}
+
+namespace nurivox::memorisation {
+
+// An ayah by surah and ayah number, which a rebuilt content keeps.
+struct Ayah {
+    int surah = 0;
+    int ayah = 0;
+    friend bool operator==(const Ayah&, const Ayah&) = default;
+    friend auto operator<=>(const Ayah&, const Ayah&) = default;
+};
+
+// A card with the ayah it is for.
+struct AyahCard {
+    Ayah ayah;
+    Card card;
+};
+
+// The review tables of the user store (User.db): a card per ayah being
+// memorised and the log of every grade given. They are the memorisation's
+// own, made on its first use beside the store's other tables: a store made
+// before them, or one whose review tables are damaged, still serves the
+// preferences and bookmarks, and an older reader that does not know them
+// leaves them as they are.
+class ReviewStore {
+public:
+    // Opens the review tables of the user store at path (a store of ours,
+    // already opened by the user store), made when not there yet.
+    // Error(Damaged) naming the file when a table of that name is not ours
+    // (other columns); nothing is written then.
+    explicit ReviewStore(const QString& path);
+    ~ReviewStore();
+    ReviewStore(const ReviewStore&) = delete;
+    ReviewStore& operator=(const ReviewStore&) = delete;
+
+    // Every card, in Quran order. Error(Damaged) for a row that is no card
+    // (its ayah, state or days cannot be read).
+    QList<AyahCard> Cards();
+    // The card of the ayah; none when it is not being memorised.
+    std::optional<Card> CardOf(Ayah ayah);
+    // New cards for the ayahs that have none, in one transaction; the cards
+    // there are left as they are. Returns how many were added.
+    int AddNew(const QList<Ayah>& ayahs);
+    // The cards after grades, each with its grade in the log under the day of
+    // its last review, all in one transaction: a kill at any moment leaves
+    // every card as it was before or as it is after.
+    void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades);
+    // The grades given, as many as the log holds.
+    int LoggedGrades();
+
+private:
+    void checkTables();
+
+    QString m_path;
+    std::unique_ptr<db::Connection> m_connection;
+};
+
+} // namespace nurivox::memorisation
