@@ -1012,6 +1012,10 @@ The second number counts the ayahs on the page.</source>
         <source>Surah %1 (%2) · Para %3</source>
         <translation>سورة %1 (%2) · الجزء %3</translation>
     </message>
+    <message>
+        <source>&amp;Memorise</source>
+        <translation>الحفظ (&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

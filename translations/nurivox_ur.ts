@@ -1012,6 +1012,10 @@ The second number counts the ayahs on the page.</source>
         <source>Surah %1 (%2) · Para %3</source>
         <translation>سورہ %1 (%2) · پارہ %3</translation>
     </message>
+    <message>
+        <source>&amp;Memorise</source>
+        <translation>حفظ (&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

@@ -217,6 +217,7 @@ private:
     void createMenus();
     void addStartOptions(QMenu& menu);
     void addSpeeds(QMenu& menu);
+    void addMemoriseMenu(QMenu& menu);
     void addThemes(QMenu& menu);
     void addLanguages(QMenu& menu);
     void addVoiceFolders(QMenu& menu);
