@@ -129,6 +129,17 @@ QList<std::pair<int, int>> ContentStore::AyahsOfPage(int page)
     return ayahs;
 }
 
+QList<std::pair<int, int>> ContentStore::AyahsOfPara(int para)
+{
+    QList<std::pair<int, int>> ayahs;
+    db::Recordset rows;
+    rows.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE ParahNo = ? ORDER BY SurahNo, AyahNo"), connection(),
+        {Value::integer(para)});
+    for (; !rows.Eof(); rows.MoveNext())
+        ayahs.append({wholeField(rows, 0), wholeField(rows, 1)});
+    return ayahs;
+}
+
 std::optional<ContentStore::AyahWhereabouts> ContentStore::WhereaboutsOf(qint64 ayahRef)
 {
     // A folder made before the mushaf's pages were known has no table of them to join.

@@ -48,6 +48,8 @@ public:
     std::optional<std::pair<int, int>> FirstAyahOfPage(int page);
     // The surah and ayah of every ayah of the mushaf's page, in Quran order; none for a page it does not have.
     QList<std::pair<int, int>> AyahsOfPage(int page);
+    // The ayahs of the para (1..30) as (surah, ayah), in Quran order; none for another number.
+    QList<std::pair<int, int>> AyahsOfPara(int para);
 
     // Where an ayah stands: its surah and ayah, its para and, where the
     // content knows the mushaf's pages, its page (0 where it does not).

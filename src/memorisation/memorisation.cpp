@@ -34,14 +34,18 @@ ReviewStore& Memorisation::Reviews()
 
 QList<Ayah> Memorisation::ayahsOf(const QString& range)
 {
-    return AyahsOfRange(range, [this](int page) {
-        if (!m_content.KnowsMushafPlaces())
-            throw Error(Kind::BadValue, QStringLiteral("this program folder's content does not know the mushaf's pages"));
+    const auto asAyahs = [](const QList<std::pair<int, int>>& places) {
         QList<Ayah> ayahs;
-        for (const auto& [surah, ayah] : m_content.AyahsOfPage(page))
+        for (const auto& [surah, ayah] : places)
             ayahs.append({surah, ayah});
         return ayahs;
-    });
+    };
+    const auto page = [this, &asAyahs](int number) {
+        if (!m_content.KnowsMushafPlaces())
+            throw Error(Kind::BadValue, QStringLiteral("this program folder's content does not know the mushaf's pages"));
+        return asAyahs(m_content.AyahsOfPage(number));
+    };
+    return AyahsOfRange(range, page, [this, &asAyahs](int number) { return asAyahs(m_content.AyahsOfPara(number)); });
 }
 
 int Memorisation::Add(const QString& range)

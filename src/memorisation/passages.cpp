@@ -39,9 +39,9 @@ QList<Ayah> ayahsFrom(Ayah first, Ayah last)
 
 } // namespace
 
-QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs)
+QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs, const PageAyahs& paraAyahs)
 {
-    static const QRegularExpression named(QRegularExpression::anchoredPattern(QStringLiteral("([sp]):(\\d{1,4})")));
+    static const QRegularExpression named(QRegularExpression::anchoredPattern(QStringLiteral("(s|p|para):(\\d{1,4})")));
     static const QRegularExpression span(
         QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,3}):(\\d{1,3})(?:-(?:(\\d{1,3}):)?(\\d{1,3}))?")));
     const QString text = range.trimmed();
@@ -51,14 +51,15 @@ QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs)
             const Ayah first = ayahOf(range, number, 1);
             return ayahsFrom(first, {number, UserStore::AyahsOfSurah(number)});
         }
-        QList<Ayah> ayahs = pageAyahs(number);
+        const bool para = m.captured(1) == QLatin1String("para");
+        QList<Ayah> ayahs = para ? (paraAyahs ? paraAyahs(number) : QList<Ayah> {}) : pageAyahs(number);
         if (ayahs.isEmpty())
-            throw namesNoAyah(range, QStringLiteral("the mushaf has no page %1").arg(number));
+            throw namesNoAyah(range, para ? QStringLiteral("the Quran has no para %1").arg(number) : QStringLiteral("the mushaf has no page %1").arg(number));
         return ayahs;
     }
     const QRegularExpressionMatch m = span.match(text);
     if (!m.hasMatch())
-        throw namesNoAyah(range, QStringLiteral("write 2:1-5, 2:255, s:67 or p:50"));
+        throw namesNoAyah(range, QStringLiteral("write 2:1-5, 2:255, s:67, p:50 or para:30"));
     const Ayah first = ayahOf(range, m.captured(1).toInt(), m.captured(2).toInt());
     const int lastSurah = m.capturedLength(3) > 0 ? m.captured(3).toInt() : first.surah;
     const Ayah last = m.capturedLength(4) > 0 ? ayahOf(range, lastSurah, m.captured(4).toInt()) : first;

@@ -12,12 +12,13 @@
 namespace nurivox::memorisation {
 
 // The ayahs of a range as a learner names it: "2:1-5" (ayahs of one surah),
-// "2:255" (one ayah), "2:284-3:5" (across surahs), "s:67" (a surah) or
+// "2:255" (one ayah), "2:284-3:5" (across surahs), "s:67" (a surah),
 // "p:50" (a mushaf page, as pageAyahs gives it: none for a page the content
-// does not have). In Quran order. Error(BadValue) saying so for a range that
-// names no ayah.
+// does not have) or "para:30" (a para, as paraAyahs gives it; refused when
+// there is none to ask). In Quran order. Error(BadValue) saying so for a
+// range that names no ayah.
 using PageAyahs = std::function<QList<Ayah>(int page)>;
-QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs);
+QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs, const PageAyahs& paraAyahs = {});
 
 // What a passage of today's list is: due today, due before today, or new.
 enum class DueKind { Review, Overdue, New };

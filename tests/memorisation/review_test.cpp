@@ -135,14 +135,16 @@ TEST(Review, TodaysListIsPassagesOfConsecutiveAyahsOfOneKind)
 TEST(Review, RangesNameTheirAyahsOrSayWhyNot)
 {
     const PageAyahs pages = [](int page) { return page == 2 ? QList<Ayah> {{2, 1}, {2, 2}} : QList<Ayah> {}; };
+    const PageAyahs paras = [](int para) { return para == 30 ? QList<Ayah> {{78, 1}, {114, 6}} : QList<Ayah> {}; };
     const std::pair<const char*, const char*> named[]
         = {{"2:1-5", "2:1 2:2 2:3 2:4 2:5"}, {"2:255", "2:255"}, {"s:1", "1:1 1:2 1:3 1:4 1:5 1:6 1:7"}, {"1:7-2:2", "1:7 2:1 2:2"},
-            {"p:2", "2:1 2:2"}, {"s:114", "114:1 114:2 114:3 114:4 114:5 114:6"}};
+            {"p:2", "2:1 2:2"}, {"s:114", "114:1 114:2 114:3 114:4 114:5 114:6"}, {"para:30", "78:1 114:6"}};
     for (const auto& [range, ayahs] : named)
-        EXPECT_EQ(text(AyahsOfRange(QLatin1String(range), pages)), QLatin1String(ayahs)) << range;
-    for (const char* bad : {"2:0", "2:287", "115:1", "s:0", "s:115", "p:3", "2:5-1", "2:1-", "x", "", "2", "2:1-3:201"}) {
+        EXPECT_EQ(text(AyahsOfRange(QLatin1String(range), pages, paras)), QLatin1String(ayahs)) << range;
+    for (const char* bad :
+        {"2:0", "2:287", "115:1", "s:0", "s:115", "p:3", "2:5-1", "2:1-", "x", "", "2", "2:1-3:201", "para:0", "para:31", "para:", "pa:30"}) {
         try {
-            AyahsOfRange(QLatin1String(bad), pages);
+            AyahsOfRange(QLatin1String(bad), pages, paras);
             ADD_FAILURE() << bad << " was taken";
         } catch (const Error& e) {
             EXPECT_EQ(e.kind(), Error::Kind::BadValue) << bad;

@@ -61,6 +61,19 @@ TEST(MemorisationSteps, AddGradeAndListOverDays)
         "due: 2:1-5 | new\n");
 }
 
+TEST(MemorisationSteps, AParaIsItsAyahsFromTheContent)
+{
+    ProgramCopy folder;
+    // Para 30 runs from 78:1 to the end: its ayahs are there once added, the ayah before it is not.
+    EXPECT_EQ(run(folder, "2026-12-14",
+                  {QStringLiteral("memorise:para:30"), QStringLiteral("memorise:78:1"), QStringLiteral("memorise:114:6"),
+                      QStringLiteral("memorise:77:50")}),
+        "memorise: 564 ayahs added\n"
+        "memorise: 0 ayahs added\n"
+        "memorise: 0 ayahs added\n"
+        "memorise: 1 ayahs added\n");
+}
+
 TEST(MemorisationSteps, RecitationOrders)
 {
     ProgramCopy folder;
@@ -79,12 +92,13 @@ TEST(MemorisationSteps, BadInputIsOneErrorEachAndWritesNothing)
     ProgramCopy folder;
     EXPECT_EQ(run(folder, "2026-12-14",
                   {QStringLiteral("memorise:2:0-3"), QStringLiteral("memorise:s:115"), QStringLiteral("memorise:p:605"),
-                      QStringLiteral("grade:1:1:3"), QStringLiteral("due"), QStringLiteral("memorise:1:1"), QStringLiteral("grade:1:1:5"),
+                      QStringLiteral("memorise:para:31"), QStringLiteral("grade:1:1:3"), QStringLiteral("due"), QStringLiteral("memorise:1:1"), QStringLiteral("grade:1:1:5"),
                       QStringLiteral("grade:1:1"), QStringLiteral("recite-order:shuffle:1:1-3:1"),
                       QStringLiteral("recite-order:repeat:1:1-3:0"), QStringLiteral("recite-order:repeat:1:1-3"), QStringLiteral("due")}),
         "error: the range 2:0-3 names no ayah: surah 2 has 286 ayahs\n"
         "error: the range s:115 names no ayah: there is no surah 115\n"
         "error: the range p:605 names no ayah: the mushaf has no page 605\n"
+        "error: the range para:31 names no ayah: the Quran has no para 31\n"
         "error: 1:1 is not being memorised\n"
         "memorise: 1 ayahs added\n"
         "error: the grade 5 is not 1 (again), 2 (hard), 3 (good) or 4 (easy)\n"
