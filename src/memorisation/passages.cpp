@@ -54,7 +54,8 @@ QList<Ayah> AyahsOfRange(const QString& range, const PageAyahs& pageAyahs, const
         const bool para = m.captured(1) == QLatin1String("para");
         QList<Ayah> ayahs = para ? (paraAyahs ? paraAyahs(number) : QList<Ayah> {}) : pageAyahs(number);
         if (ayahs.isEmpty())
-            throw namesNoAyah(range, para ? QStringLiteral("the Quran has no para %1").arg(number) : QStringLiteral("the mushaf has no page %1").arg(number));
+            throw namesNoAyah(range,
+                para ? QStringLiteral("the Quran has no para %1").arg(number) : QStringLiteral("the mushaf has no page %1").arg(number));
         return ayahs;
     }
     const QRegularExpressionMatch m = span.match(text);

@@ -141,8 +141,8 @@ TEST(Review, RangesNameTheirAyahsOrSayWhyNot)
             {"p:2", "2:1 2:2"}, {"s:114", "114:1 114:2 114:3 114:4 114:5 114:6"}, {"para:30", "78:1 114:6"}};
     for (const auto& [range, ayahs] : named)
         EXPECT_EQ(text(AyahsOfRange(QLatin1String(range), pages, paras)), QLatin1String(ayahs)) << range;
-    for (const char* bad :
-        {"2:0", "2:287", "115:1", "s:0", "s:115", "p:3", "2:5-1", "2:1-", "x", "", "2", "2:1-3:201", "para:0", "para:31", "para:", "pa:30"}) {
+    for (const char* bad : {"2:0", "2:287", "115:1", "s:0", "s:115", "p:3", "2:5-1", "2:1-", "x", "", "2", "2:1-3:201", "para:0", "para:31",
+             "para:", "pa:30"}) {
         try {
             AyahsOfRange(QLatin1String(bad), pages, paras);
             ADD_FAILURE() << bad << " was taken";

@@ -90,11 +90,12 @@ TEST(MemorisationSteps, RecitationOrders)
 TEST(MemorisationSteps, BadInputIsOneErrorEachAndWritesNothing)
 {
     ProgramCopy folder;
-    EXPECT_EQ(run(folder, "2026-12-14",
-                  {QStringLiteral("memorise:2:0-3"), QStringLiteral("memorise:s:115"), QStringLiteral("memorise:p:605"),
-                      QStringLiteral("memorise:para:31"), QStringLiteral("grade:1:1:3"), QStringLiteral("due"), QStringLiteral("memorise:1:1"), QStringLiteral("grade:1:1:5"),
-                      QStringLiteral("grade:1:1"), QStringLiteral("recite-order:shuffle:1:1-3:1"),
-                      QStringLiteral("recite-order:repeat:1:1-3:0"), QStringLiteral("recite-order:repeat:1:1-3"), QStringLiteral("due")}),
+    EXPECT_EQ(
+        run(folder, "2026-12-14",
+            {QStringLiteral("memorise:2:0-3"), QStringLiteral("memorise:s:115"), QStringLiteral("memorise:p:605"),
+                QStringLiteral("memorise:para:31"), QStringLiteral("grade:1:1:3"), QStringLiteral("due"), QStringLiteral("memorise:1:1"),
+                QStringLiteral("grade:1:1:5"), QStringLiteral("grade:1:1"), QStringLiteral("recite-order:shuffle:1:1-3:1"),
+                QStringLiteral("recite-order:repeat:1:1-3:0"), QStringLiteral("recite-order:repeat:1:1-3"), QStringLiteral("due")}),
         "error: the range 2:0-3 names no ayah: surah 2 has 286 ayahs\n"
         "error: the range s:115 names no ayah: there is no surah 115\n"
         "error: the range p:605 names no ayah: the mushaf has no page 605\n"
