@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>Memorisation</name>
+    <message>
+        <source>%1 review card(s) read: %2 new, %3 reviewed later than yours taken, %4 of yours kept.</source>
+        <translation>قُرئت %1 بطاقة مراجعة: %2 جديدة، و%3 أُخذت لأنها روجعت بعد بطاقاتك، و%4 من بطاقاتك أُبقيت.</translation>
+    </message>
+</context>
+<context>
     <name>PageMaker</name>
     <message>
         <source>Application is processing the request, do you want to cancel?</source>

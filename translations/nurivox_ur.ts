@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>Memorisation</name>
+    <message>
+        <source>%1 review card(s) read: %2 new, %3 reviewed later than yours taken, %4 of yours kept.</source>
+        <translation>%1 دہرائی کارڈ پڑھے گئے: %2 نئے، %3 آپ کے کارڈوں کے بعد دہرائے جانے کی وجہ سے لیے گئے، آپ کے %4 رکھے گئے۔</translation>
+    </message>
+</context>
+<context>
     <name>PageMaker</name>
     <message>
         <source>Application is processing the request, do you want to cancel?</source>

@@ -87,9 +87,23 @@ Card Memorisation::Grade(int surah, int ayah, int grade)
 
 QList<Passage> Memorisation::Due()
 {
+    return DuePassages(Cards(), Today());
+}
+
+QList<AyahCard> Memorisation::Cards()
+{
     if (!m_kept.IsOpen() && !m_kept.InFolder())
         return {};
-    return DuePassages(Reviews().Cards(), Today());
+    return Reviews().Cards();
+}
+
+CardMerge Memorisation::Take(const QList<AyahCard>& cards)
+{
+    ReviewStore& reviews = Reviews();
+    CardMerge merge = MergeCards(reviews.Cards(), cards);
+    if (!merge.taken.isEmpty())
+        reviews.WriteCards(merge.taken);
+    return merge;
 }
 
 QList<Ayah> Memorisation::Order(const QString& method, const QString& range, int times)

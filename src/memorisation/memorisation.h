@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/contentstore.h"
+#include "memorisation/cardtransfer.h"
 #include "memorisation/passages.h"
 #include "memorisation/reviewstore.h"
 #include "memorisation/scheduler.h"
@@ -47,6 +48,12 @@ public:
     // What is due today (see DuePassages); none in a fresh folder, which gets
     // no store for being asked.
     QList<Passage> Due();
+    // Every card, in Quran order; none in a fresh folder.
+    QList<AyahCard> Cards();
+    // The cards of a file beside ours, as MergeCards says, written in one transaction.
+    CardMerge Take(const QList<AyahCard>& cards);
+    // The cards travel with the bookmarks through this.
+    KeptWithBookmarks& Transfer() { return m_transfer; }
     // The recitation order of range by the method named by its word.
     QList<Ayah> Order(const QString& method, const QString& range, int times);
 
@@ -71,6 +78,7 @@ private:
     QDate m_today;
     Scheduler m_scheduler;
     std::unique_ptr<ReviewStore> m_reviews;
+    CardTransfer m_transfer {*this};
 };
 
 } // namespace nurivox::memorisation

@@ -148,23 +148,43 @@ int ReviewStore::AddNew(const QList<Ayah>& ayahs)
     return added;
 }
 
+namespace {
+
+const char* const WriteCard = "INSERT OR REPLACE INTO ReviewCard (SurahNo, AyahNo, State, Stability, Difficulty, LastReview, Due, Reps, "
+                              "Lapses) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The card written (or written over) by write, a statement of WriteCard.
+void writeCard(db::Statement& write, const AyahCard& c)
+{
+    write.reset();
+    const QList<Value> values {Value::integer(c.ayah.surah), Value::integer(c.ayah.ayah),
+        Value::integer(c.card.state == Card::State::New ? 0 : 1), Value::real(c.card.stability), Value::real(c.card.difficulty),
+        Value::text(dayText(c.card.lastReview)), Value::text(dayText(c.card.due)), Value::integer(c.card.reps),
+        Value::integer(c.card.lapses)};
+    for (int v = 0; v < values.size(); ++v)
+        write.bind(v + 1, values[v]);
+    write.step();
+}
+
+} // namespace
+
+void ReviewStore::WriteCards(const QList<AyahCard>& cards)
+{
+    db::Transaction writing(*m_connection);
+    db::Statement write(m_connection->handle(), QLatin1String(WriteCard));
+    for (const AyahCard& c : cards)
+        writeCard(write, c);
+    writing.Commit();
+}
+
 void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades)
 {
     db::Transaction grading(*m_connection);
-    db::Statement write(m_connection->handle(),
-        QStringLiteral("INSERT OR REPLACE INTO ReviewCard (SurahNo, AyahNo, State, Stability, Difficulty, LastReview, Due, Reps, Lapses) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::Statement write(m_connection->handle(), QLatin1String(WriteCard));
     db::Statement log(m_connection->handle(), QStringLiteral("INSERT INTO ReviewLog (SurahNo, AyahNo, Day, Grade) VALUES (?, ?, ?, ?)"));
     for (qsizetype i = 0; i < graded.size(); ++i) {
         const AyahCard& g = graded[i];
-        write.reset();
-        const QList<Value> values {Value::integer(g.ayah.surah), Value::integer(g.ayah.ayah),
-            Value::integer(g.card.state == Card::State::New ? 0 : 1), Value::real(g.card.stability), Value::real(g.card.difficulty),
-            Value::text(dayText(g.card.lastReview)), Value::text(dayText(g.card.due)), Value::integer(g.card.reps),
-            Value::integer(g.card.lapses)};
-        for (int v = 0; v < values.size(); ++v)
-            write.bind(v + 1, values[v]);
-        write.step();
+        writeCard(write, g);
         log.reset();
         log.bind(1, Value::integer(g.ayah.surah));
         log.bind(2, Value::integer(g.ayah.ayah));

@@ -58,6 +58,9 @@ public:
     // its last review, all in one transaction: a kill at any moment leaves
     // every card as it was before or as it is after.
     void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades);
+    // The cards written as they are (over those of their ayahs), in one
+    // transaction, with nothing in the log: cards brought from elsewhere.
+    void WriteCards(const QList<AyahCard>& cards);
     // The grades given, as many as the log holds.
     int LoggedGrades();
 

@@ -23,6 +23,7 @@ Reader::Reader()
 {
     m_voices.SetOnChanged([this] { showVoicesAgain(); });
     m_importedTexts.SetOnChanged([this] { showVoicesAgain(); });
+    m_bookmarks.KeepAlongside(m_memorisation.Transfer());
 }
 
 Reader::~Reader() = default;

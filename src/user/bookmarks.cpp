@@ -3,6 +3,8 @@
 #include "platform/error/error.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace nurivox {
 
@@ -76,13 +78,35 @@ void Bookmarks::Remove(int surah, int ayah)
 
 QByteArray Bookmarks::Export()
 {
-    return m_kept.Store().ExportBookmarks();
+    const QByteArray bookmarks = m_kept.Store().ExportBookmarks();
+    QJsonObject document = QJsonDocument::fromJson(bookmarks).object();
+    bool more = false;
+    for (KeptWithBookmarks* kept : std::as_const(m_alongside)) {
+        if (const QJsonValue value = kept->Export(); !value.isUndefined()) {
+            document.insert(kept->Key(), value);
+            more = true;
+        }
+    }
+    // A reader who keeps nothing else exports the file as it always was.
+    return more ? QJsonDocument(document).toJson(QJsonDocument::Indented) : bookmarks;
 }
 
-UserStore::BookmarkImport Bookmarks::Import(
+Bookmarks::ImportReport Bookmarks::Import(
     const QByteArray& json, const UserStore::NoteDecision& decide, const UserStore::ManyDecision& takeMany)
 {
-    return m_kept.Store().ImportBookmarks(json, decide, takeMany);
+    QList<KeptWithBookmarks::Taking> takings;
+    // A file that is no JSON object is refused by the bookmarks' own reading, with its reason.
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    for (KeptWithBookmarks* kept : std::as_const(m_alongside)) {
+        if (const QJsonValue value = document.object().value(kept->Key()); document.isObject() && !value.isUndefined())
+            takings.append(kept->Read(value));
+    }
+    ImportReport report {m_kept.Store().ImportBookmarks(json, decide, takeMany), {}};
+    if (report.declined)
+        return report;
+    for (const KeptWithBookmarks::Taking& take : std::as_const(takings))
+        report.alongside.append(take());
+    return report;
 }
 
 void Bookmarks::ImportFile(const QString& path, const QString& notes, bool many)
@@ -99,7 +123,7 @@ void Bookmarks::ImportFile(const QString& path, const QString& notes, bool many)
         throw Error(Error::Kind::File, QStringLiteral("the file %1 cannot be read: %2").arg(path, file.errorString()));
     if (file.size() > MaxFileSize)
         throw Error(Error::Kind::BadValue, QStringLiteral("the file %1 is too large to be a file of bookmarks").arg(path));
-    const UserStore::BookmarkImport report = Import(
+    const ImportReport report = Import(
         file.readAll(), [choice](int) { return choice; }, [many](int) { return many; });
     if (report.declined)
         throw Error(Error::Kind::BadValue,
@@ -111,7 +135,7 @@ void Bookmarks::ImportFile(const QString& path, const QString& notes, bool many)
         DescribeImport(report, path), TranslatedText::translate("Bookmarks", ".:: Nurivox ::. Bookmarks"), MessageStyle::Information);
 }
 
-TranslatedText Bookmarks::DescribeImport(const UserStore::BookmarkImport& report, const QString& file)
+TranslatedText Bookmarks::DescribeImport(const ImportReport& report, const QString& file)
 {
     TranslatedText said = TranslatedText::translate("Bookmarks", "%1 bookmark(s) read from %2: %3 new, %4 already there.")
                               .arg(report.read)
@@ -121,14 +145,17 @@ TranslatedText Bookmarks::DescribeImport(const UserStore::BookmarkImport& report
     if (report.notesFilled > 0)
         said = said + QStringLiteral(" ")
             + TranslatedText::translate("Bookmarks", "%1 blank note(s) took the file's note.").arg(report.notesFilled);
-    if (report.differing == 0)
-        return said;
-    TranslatedText what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours kept as they were.");
-    if (report.choice == UserStore::NoteChoice::TakeTheirs)
-        what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours replaced by the file's.");
-    else if (report.choice == UserStore::NoteChoice::Join)
-        what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours joined with the file's.");
-    return said + QStringLiteral(" ") + what.arg(report.differing);
+    if (report.differing > 0) {
+        TranslatedText what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours kept as they were.");
+        if (report.choice == UserStore::NoteChoice::TakeTheirs)
+            what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours replaced by the file's.");
+        else if (report.choice == UserStore::NoteChoice::Join)
+            what = TranslatedText::translate("Bookmarks", "%1 note(s) of yours joined with the file's.");
+        said = said + QStringLiteral(" ") + what.arg(report.differing);
+    }
+    for (const TranslatedText& more : report.alongside)
+        said = said + QStringLiteral(" ") + more;
+    return said;
 }
 
 } // namespace nurivox

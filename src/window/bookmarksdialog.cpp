@@ -201,7 +201,7 @@ bool BookmarksDialog::importFrom(const QString& path)
                 throw Error(Error::Kind::File, QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
             if (file.size() > Bookmarks::MaxFileSize)
                 throw Error(Error::Kind::BadValue, QStringLiteral("The file %1 is too large to be a file of bookmarks.").arg(path));
-            const UserStore::BookmarkImport report = m_reader.bookmarks().Import(
+            const Bookmarks::ImportReport report = m_reader.bookmarks().Import(
                 file.readAll(), [this](int differing) { return askAboutNotes(differing); },
                 [this](int read) { return askAboutMany(read); });
             if (report.declined)

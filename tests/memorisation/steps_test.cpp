@@ -5,6 +5,7 @@
 
 #include "user/userstore.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ QByteArray memorisationLines(const QByteArray& out)
 {
     QByteArray kept;
     for (const QByteArray& line : out.split('\n'))
-        for (const char* label : {"memorise: ", "scheduled: ", "due: ", "order: ", "error: "})
+        for (const char* label : {"memorise: ", "scheduled: ", "due: ", "order: ", "error: ", "message: "})
             if (line.startsWith(label))
                 kept += line + '\n';
     return kept;
@@ -72,6 +73,30 @@ TEST(MemorisationSteps, AParaIsItsAyahsFromTheContent)
         "memorise: 0 ayahs added\n"
         "memorise: 0 ayahs added\n"
         "memorise: 1 ayahs added\n");
+}
+
+TEST(MemorisationSteps, CardsComeWithTheBookmarksFileOrNothingDoes)
+{
+    ProgramCopy folder;
+    const QString file = folder.path() + QStringLiteral("/kept.json");
+    const auto write = [&file](const QByteArray& cards) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"bookmarks": [{"surah": 1, "ayah": 1, "note": ""}], "reviewCards": [)" + cards + "]}");
+    };
+    write(R"({"surah": 1, "ayah": 2, "state": "new"}, {"surah": 1, "ayah": 1, "state": "review", "stability": 8.2956,
+            "difficulty": 1, "lastReview": "2026-12-12", "due": "2026-12-20", "reps": 1, "lapses": 0})");
+    const QString import = QStringLiteral("import-bookmarks:") + file;
+    EXPECT_EQ(run(folder, "2026-12-20", {QStringLiteral("due"), import, QStringLiteral("due"), QStringLiteral("grade:1:1:3")}),
+        "message: 64 | .:: Nurivox ::. Bookmarks | 1 bookmark(s) read from " + file.toStdString()
+            + ": 1 new, 0 already there. 2 review card(s) read: 2 new, 0 reviewed later than yours taken, 0 of yours kept. -> ok\n"
+              "due: 1:1-1 | review\n"
+              "due: 1:2-2 | new\n"
+              "scheduled: 1:1 2027-01-28 | stability=38.905150 difficulty=1.000000\n");
+    write(R"({"surah": 1, "ayah": 3, "state": "new"}, {"surah": 1, "ayah": 9, "state": "new"})");
+    EXPECT_EQ(run(folder, "2026-12-20", {import, QStringLiteral("due")}),
+        "error: review card 2 of the file is not a card of an ayah\n"
+        "due: 1:2-2 | new\n");
 }
 
 TEST(MemorisationSteps, RecitationOrders)
