@@ -264,7 +264,11 @@ void StepRunner::performWindowStep(const Step& step)
     case StepKind::MemoriseRange: {
         // The range recited as Memorise a Range... recites it.
         const MemoriseStep& m = step.memorise;
-        m_window.memorise(m.from, m.to, memorisation::Method::Repeat, m.eachTimes, m.rangeTimes, m.hideAhead);
+        const std::optional<memorisation::Method> method = memorisation::MethodOf(m.method);
+        if (!method)
+            throw Error(
+                Error::Kind::BadValue, QStringLiteral("the method %1 is not repeat, linking, cumulative or stepping").arg(m.method));
+        m_window.memorise(m.from, m.to, *method, m.eachTimes, m.rangeTimes, m.hideAhead);
         settle();
         break;
     }
