@@ -231,7 +231,7 @@ TEST(RecitedOrders, TheWindowHearsTheOrderItPrints)
         }
     }
     EXPECT_EQ(printed.join(u' '), QStringLiteral("1:1 1:2 1:1 1:2 1:3 1:2 1:3 112:1 112:2 112:2 112:3 112:3 112:3"));
-    EXPECT_EQ(heard, printed) << window.out.constData();
+    EXPECT_EQ(heard.join(u' ').toStdString(), printed.join(u' ').toStdString()) << window.out.constData();
 }
 
 // A folder another program writes: the window and nurivox-cli each wait a
