@@ -11,7 +11,8 @@
 # bookmarked ayah's mark, the line under a scrolled search saying where the top
 # of the view is, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
-# the tests' loopback server), the Arabic of a range hidden while memorising, and
+# the tests' loopback server), the Arabic of a range hidden while it is memorised
+# by linking (the transport bar telling which ayah of the order is heard), and
 # the window in Arabic (an imported translation beside the others, the About
 # box) and in Urdu (Help's shortcuts, surah 2).
 # Usage: scripts/screenshots.sh [OUTDIR]
@@ -69,7 +70,7 @@ printf '{"reciters": [{"id": "sample", "name": "Sample reciter", "nameArabic": "
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --reciters "$kept/pictures.json" --steps \
   "download-screenshot:$out/17-download.png:1-3" \
-  "__Surah = 1" "memorise-range:1:2-1:5/1/1/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
+  "__Surah = 1" "memorise-range:1:2-1:5/1/1/linking/hide" "reveal-next" "screenshot:$out/18-hidden-ahead.png" >/dev/null
 exec 5>&-
 # The window in Arabic and in Urdu, right to left, with an imported translation beside the others.
 printf 'surah,ayah,text\n2,1,"Alif, Lam, Mim: a translation of your own"\n2,2,This is the Book; in it is guidance\n' >"$kept/own.csv"

@@ -750,10 +750,6 @@ Choose it for a row of the control page to read it beside the other texts.</sour
         <translation>إلى الآية (&amp;T):</translation>
     </message>
     <message>
-        <source>&amp;Each ayah, times:</source>
-        <translation>مرات كل آية (&amp;E):</translation>
-    </message>
-    <message>
         <source>The &amp;range, times:</source>
         <translation>مرات المقطع (&amp;R):</translation>
     </message>
@@ -1023,6 +1019,34 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Memorise</source>
         <translation>الحفظ (&amp;M)</translation>
     </message>
+    <message>
+        <source>each ayah in turn</source>
+        <translation>كل آية بدورها</translation>
+    </message>
+    <message>
+        <source>1, 2, 1-2, 3, 2-3 ...</source>
+        <translation>1، 2، 1-2، 3، 2-3 ...</translation>
+    </message>
+    <message>
+        <source>1, 2, 1-2, 3, 1-3 ...</source>
+        <translation>1، 2، 1-2، 3، 1-3 ...</translation>
+    </message>
+    <message>
+        <source>the nth ayah n times</source>
+        <translation>الآية رقم n تُكرَّر n مرة</translation>
+    </message>
+    <message>
+        <source>The order the ayahs are recited in; each piece of it is recited the times below</source>
+        <translation>ترتيب تلاوة الآيات؛ يُتلى كل جزء منه عدد المرات أدناه</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>الطريقة (&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Each ayah or piece, times:</source>
+        <translation>مرات كل آية أو جزء (&amp;E):</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -1211,6 +1235,38 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Speed:</source>
         <translation>السرعة:</translation>
+    </message>
+    <message>
+        <source>Memorise...</source>
+        <translation>حفظ...</translation>
+    </message>
+    <message>
+        <source>Recite a range to learn it: each ayah repeated, linking, cumulative or stepping</source>
+        <translation>تلاوة مقطع لحفظه: تكرار كل آية، أو الربط، أو التراكم، أو التدرج</translation>
+    </message>
+    <message>
+        <source>The ayah being recited to memorise, and how far the recitation is</source>
+        <translation>الآية التي تُتلى للحفظ، وإلى أين وصلت التلاوة</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>التكرار</translation>
+    </message>
+    <message>
+        <source>Linking</source>
+        <translation>الربط</translation>
+    </message>
+    <message>
+        <source>Cumulative</source>
+        <translation>التراكم</translation>
+    </message>
+    <message>
+        <source>Stepping</source>
+        <translation>التدرج</translation>
+    </message>
+    <message>
+        <source>%1: %2:%3 (%4 of %5)</source>
+        <translation>%1: %2:%3 (%4 من %5)</translation>
     </message>
 </context>
 </TS>

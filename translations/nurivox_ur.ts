@@ -750,10 +750,6 @@ Choose it for a row of the control page to read it beside the other texts.</sour
         <translation>آیت تک (&amp;T):</translation>
     </message>
     <message>
-        <source>&amp;Each ayah, times:</source>
-        <translation>ہر آیت، کتنی بار (&amp;E):</translation>
-    </message>
-    <message>
         <source>The &amp;range, times:</source>
         <translation>پورا حصہ، کتنی بار (&amp;R):</translation>
     </message>
@@ -1023,6 +1019,34 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Memorise</source>
         <translation>حفظ (&amp;M)</translation>
     </message>
+    <message>
+        <source>each ayah in turn</source>
+        <translation>ہر آیت باری باری</translation>
+    </message>
+    <message>
+        <source>1, 2, 1-2, 3, 2-3 ...</source>
+        <translation>1، 2، 1-2، 3، 2-3 ...</translation>
+    </message>
+    <message>
+        <source>1, 2, 1-2, 3, 1-3 ...</source>
+        <translation>1، 2، 1-2، 3، 1-3 ...</translation>
+    </message>
+    <message>
+        <source>the nth ayah n times</source>
+        <translation>n ویں آیت n بار</translation>
+    </message>
+    <message>
+        <source>The order the ayahs are recited in; each piece of it is recited the times below</source>
+        <translation>آیات کس ترتیب سے پڑھی جائیں؛ اس کا ہر حصہ نیچے دی گئی تعداد میں پڑھا جاتا ہے</translation>
+    </message>
+    <message>
+        <source>&amp;Method:</source>
+        <translation>طریقہ (&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Each ayah or piece, times:</source>
+        <translation>ہر آیت یا حصہ، کتنی بار (&amp;E):</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -1211,6 +1235,38 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Speed:</source>
         <translation>رفتار:</translation>
+    </message>
+    <message>
+        <source>Memorise...</source>
+        <translation>حفظ کریں...</translation>
+    </message>
+    <message>
+        <source>Recite a range to learn it: each ayah repeated, linking, cumulative or stepping</source>
+        <translation>حفظ کے لیے آیات کا حصہ پڑھیں: ہر آیت دہرا کر، جوڑ کر، جمع کر کے یا درجہ بدرجہ</translation>
+    </message>
+    <message>
+        <source>The ayah being recited to memorise, and how far the recitation is</source>
+        <translation>حفظ کے لیے پڑھی جانے والی آیت، اور تلاوت کہاں تک پہنچی</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>دہرانا</translation>
+    </message>
+    <message>
+        <source>Linking</source>
+        <translation>جوڑنا</translation>
+    </message>
+    <message>
+        <source>Cumulative</source>
+        <translation>جمع کرنا</translation>
+    </message>
+    <message>
+        <source>Stepping</source>
+        <translation>درجہ بدرجہ</translation>
+    </message>
+    <message>
+        <source>%1: %2:%3 (%4 of %5)</source>
+        <translation>%1: %2:%3 (%5 میں سے %4)</translation>
     </message>
 </context>
 </TS>

@@ -91,8 +91,8 @@ const StepForm* formOf(const QString& text, StepFrontEnd frontEnd)
 
 MemoriseStep memoriseOf(const QString& argument)
 {
-    // FROM-TO[/EACH[/ROUNDS]][/hide]; a count that is no number is 0, which
-    // the memorising refuses.
+    // FROM-TO[/EACH[/ROUNDS[/METHOD]]][/hide]; a count that is no number is 0,
+    // which the memorising refuses, as it refuses a method it does not know.
     const QStringList parts = argument.split(u'/');
     MemoriseStep m;
     m.from = parts.value(0).section(u'-', 0, 0);
@@ -101,6 +101,8 @@ MemoriseStep memoriseOf(const QString& argument)
         m.to = m.from;
     m.eachTimes = parts.value(1, QStringLiteral("1")).toInt();
     m.rangeTimes = parts.value(2, QStringLiteral("1")).toInt();
+    if (parts.size() > 3 && parts[3] != QLatin1String("hide"))
+        m.method = parts[3];
     m.hideAhead = parts.contains(QStringLiteral("hide"));
     return m;
 }

@@ -43,7 +43,7 @@ enum class StepKind {
     BookmarksScreenshot, // "bookmarks-screenshot:FILE"
     ShortcutsScreenshot, // "shortcuts-screenshot:FILE"
     DownloadScreenshot, // "download-screenshot:FILE:RANGE"
-    MemoriseRange, // "memorise-range:FROM-TO[/EACH[/ROUNDS]][/hide]"
+    MemoriseRange, // "memorise-range:FROM-TO[/EACH[/ROUNDS[/METHOD]]][/hide]"
     RevealNext, // "reveal-next"
     Find, // "find:TEXT"
 };
@@ -59,6 +59,7 @@ struct MemoriseStep {
     QString to; // the same as from when the step names one ayah
     int eachTimes = 1;
     int rangeTimes = 1;
+    QString method = QStringLiteral("repeat"); // its word, as recite-order: names it
     bool hideAhead = false;
 };
 

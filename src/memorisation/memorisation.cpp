@@ -145,7 +145,7 @@ void Memorisation::ShowDue()
             QStringLiteral("due"), QStringLiteral("%1:%2-%3 | %4").arg(p.surah).arg(p.firstAyah).arg(p.lastAyah).arg(DueKindWord(p.kind)));
 }
 
-void Memorisation::ShowOrder(const QString& argument)
+QList<Ayah> Memorisation::OrderOfStep(const QString& argument)
 {
     // METHOD:RANGE:N, the range holding colons of its own.
     const QString method = argument.section(u':', 0, 0);
@@ -154,8 +154,13 @@ void Memorisation::ShowOrder(const QString& argument)
     const int times = argument.section(u':', -1).toInt(&whole);
     if (argument.count(u':') < 2 || !whole)
         throw Error(Kind::BadValue, QStringLiteral("recite-order:%1 is not recite-order:METHOD:RANGE:N").arg(argument));
+    return Order(method, range, times);
+}
+
+void Memorisation::ShowOrder(const QString& argument)
+{
     QStringList order;
-    for (const Ayah& a : Order(method, range, times))
+    for (const Ayah& a : OrderOfStep(argument))
         order << place(a);
     m_ui->ShowMemorisation(QStringLiteral("order"), order.join(u' '));
 }

@@ -56,6 +56,9 @@ public:
     KeptWithBookmarks& Transfer() { return m_transfer; }
     // The recitation order of range by the method named by its word.
     QList<Ayah> Order(const QString& method, const QString& range, int times);
+    // The order a recite-order: step names, METHOD:RANGE:N (as Order takes
+    // them); Error(BadValue) for another form.
+    QList<Ayah> OrderOfStep(const QString& argument);
 
     // The steps' lines, on the screen: "memorise: 5 ayahs added",
     // "scheduled: 2:5 2026-12-17 | stability=... difficulty=...", a "due:"

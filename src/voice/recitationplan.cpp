@@ -90,20 +90,4 @@ DownloadedVoiceLayout::File DownloadedVoiceLayout::of(int surah, int ayah)
     return {surah3 + QStringLiteral(".mp3"), m_offsets.value(ayah)};
 }
 
-std::optional<RangeStep> NextInRange(const MemorisationRange& range, const QList<qint16>& ayahs, qint16 current, int timesPlayed, int round)
-{
-    const qsizetype first = ayahs.indexOf(range.from);
-    const qsizetype last = ayahs.indexOf(range.to);
-    const qsizetype at = ayahs.indexOf(current);
-    if (first < 0 || last < first || at < first || at > last)
-        return std::nullopt;
-    if (timesPlayed < range.eachTimes)
-        return RangeStep {current, round};
-    if (at < last)
-        return RangeStep {ayahs[at + 1], round};
-    if (round + 1 < range.rangeTimes)
-        return RangeStep {range.from, round + 1};
-    return std::nullopt;
-}
-
 } // namespace nurivox

@@ -48,23 +48,4 @@ private:
     QHash<int, QString> m_offsets; // of m_surahRead
 };
 
-// Memorising: the ayahs from one ayah to another of the page on show, each
-// recited eachTimes times, and the whole range rangeTimes times.
-struct MemorisationRange {
-    qint16 from = 0;
-    qint16 to = 0;
-    int eachTimes = 1;
-    int rangeTimes = 1;
-};
-struct RangeStep {
-    qint16 ayah = 0;
-    int round = 0; // 0 for the first time through the range
-};
-// What follows the ayah current, recited timesPlayed times so far in round:
-// the same ayah until it has had its times, then the next ayah of the page up
-// to the range's last, then the range's first again for the next round;
-// nullopt when the last round is done (or current is not in the range).
-std::optional<RangeStep> NextInRange(
-    const MemorisationRange& range, const QList<qint16>& ayahs, qint16 current, int timesPlayed, int round);
-
 } // namespace nurivox

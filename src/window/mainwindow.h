@@ -148,12 +148,16 @@ public:
     // The reciters downloaded into the program folder: (id, the name the user knows it by).
     QList<std::pair<QString, QString>> downloadedReciters();
     // Memorising: the range from one ayah to another of a surah (as the Go-to
-    // box reads them), each ayah and the whole recited as often as asked; the
-    // surah is opened first when the page on show does not hold the range.
-    // hideAhead hides the Arabic from the range's first ayah on until each is
-    // revealed. Error(BadValue) for a range that is none.
-    void memorise(const QString& from, const QString& to, int eachTimes, int rangeTimes, bool hideAhead);
+    // box reads them) recited as method orders it, each piece times times,
+    // the whole order rounds times (Repeat: each ayah times times). hideAhead
+    // hides the Arabic from the range's first ayah on until each is revealed.
+    // Error(BadValue) for a range that is none.
+    void memorise(const QString& from, const QString& to, memorisation::Method method, int times, int rounds, bool hideAhead);
     void askMemorise();
+    // The order a recite-order: step names (METHOD:RANGE:N), recited.
+    void reciteOrderOf(const QString& argument);
+    // An order waits for its surah's page before it recites.
+    bool isOrderWaiting() const { return !m_orderWaiting.isNull(); }
     // The Arabic of the ayahs from the one read (focused, else at the top) on, hidden or shown again.
     void setHideAhead(bool on);
     // Tells the result page on show which of its ayahs are bookmarked (a mark on each).
@@ -218,6 +222,9 @@ private:
     void addStartOptions(QMenu& menu);
     void addSpeeds(QMenu& menu);
     void addMemoriseMenu(QMenu& menu);
+    // The order recited, rounds times: the surah is opened first when the page
+    // on show does not hold it; hideAhead as memorise has it.
+    void reciteOrder(memorisation::Method method, const QList<memorisation::Ayah>& order, int rounds, bool hideAhead);
     void addThemes(QMenu& menu);
     void addLanguages(QMenu& menu);
     void addVoiceFolders(QMenu& menu);
@@ -261,6 +268,7 @@ private:
     media::MediaPlayer* m_player = nullptr;
     TransportBar* m_transportBar = nullptr;
     Recitation* m_recitation = nullptr;
+    QPointer<QObject> m_orderWaiting;
     QMenu* m_voiceMenu = nullptr;
     std::array<QAction*, VoiceMenu::Size> m_voiceActions {};
     // The start-up options' menu items, by the user store's option names.

@@ -16,6 +16,8 @@ Recitation::Recitation(Reader& reader, media::MediaPlayer& player, const Transpo
 {
     m_pause->setSingleShot(true);
     connect(&m_player, &media::MediaPlayer::started, this, &Recitation::onStarted);
+    // A file the player cannot play ends an order: its end would never come.
+    connect(&m_player, &media::MediaPlayer::failed, this, &Recitation::endOrder);
     connect(m_player.engine(), &QMediaPlayer::positionChanged, this, &Recitation::onPosition);
     connect(m_player.engine(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
@@ -30,7 +32,7 @@ Recitation::Recitation(Reader& reader, media::MediaPlayer& player, const Transpo
             if (m_player.engine()->playbackState() == QMediaPlayer::StoppedState && !m_pause->isActive() && !m_ended
                 && m_player.engine()->mediaStatus() != QMediaPlayer::EndOfMedia && !m_player.isStarting()) {
                 m_onAir = 0;
-                m_range.reset();
+                endOrder();
                 emit highlight(0);
             }
         });
@@ -44,24 +46,48 @@ bool Recitation::isPausing() const
 
 bool Recitation::stop()
 {
-    const bool waiting = m_pause->isActive();
+    // An order whose ayah was never heard (its file missing, and said so) is
+    // stopped too: it waits for an end that does not come.
+    const bool waiting = m_pause->isActive() || isRecitingOrder();
     m_pause->stop();
     if (!waiting && m_player.engine()->playbackState() == QMediaPlayer::StoppedState)
         return false;
     m_player.stop();
     m_onAir = 0;
-    m_range.reset();
+    endOrder();
     emit highlight(0);
     return true;
 }
 
-void Recitation::reciteRange(const MemorisationRange& range)
+void Recitation::reciteOrder(memorisation::Method method, const QList<qint16>& order, int rounds)
 {
-    m_range = range;
-    m_round = 0;
+    if (order.isEmpty() || rounds < 1)
+        return;
+    m_method = method;
+    m_order = order;
+    m_rounds = rounds;
+    m_at = 0;
     m_pause->stop();
     m_timesPlayed = 0;
-    playAyah(range.from);
+    playAyah(order.first());
+}
+
+void Recitation::endOrder()
+{
+    if (m_order.isEmpty())
+        return;
+    m_order.clear();
+    emit progress(QString());
+}
+
+std::optional<qint16> Recitation::nextInOrder()
+{
+    if (m_at + 1 >= m_order.size() * m_rounds) {
+        endOrder();
+        return std::nullopt;
+    }
+    ++m_at;
+    return m_order[m_at % m_order.size()];
 }
 
 void Recitation::onStarted()
@@ -71,7 +97,7 @@ void Recitation::onStarted()
     if (ayah != m_following || ayah != m_onAir)
         m_timesPlayed = 0;
     if (ayah != m_following)
-        m_range.reset(); // the user recites another ayah: the range gives way
+        endOrder(); // the user recites another ayah: the order gives way
     m_following = 0;
     m_onAir = ayah;
     ++m_timesPlayed;
@@ -86,7 +112,7 @@ void Recitation::onPosition(qint64 ms)
     // A copy at another tempo plays the file's seconds faster or slower.
     if (m_onAir == 0 || m_ended || !m_span || m_span->end < 0 || ms * m_player.timeScale() < m_span->end * 1000)
         return;
-    if (!m_range && !m_options.continuous() && m_options.repeatCount() == 1)
+    if (!isRecitingOrder() && !m_options.continuous() && m_options.repeatCount() == 1)
         return; // the file simply plays on
     ayahEnded();
 }
@@ -98,16 +124,8 @@ void Recitation::ayahEnded()
     m_ended = true;
     const int repeat = m_options.repeatCount();
     std::optional<qint16> next;
-    if (m_range) {
-        const std::optional<RangeStep> step = NextInRange(*m_range, m_reader.AyahsOnPage(), m_onAir, m_timesPlayed, m_round);
-        if (step) {
-            if (step->round != m_round)
-                m_timesPlayed = 0; // the range again from its first ayah
-            m_round = step->round;
-            next = step->ayah;
-        } else {
-            m_range.reset(); // the range is done
-        }
+    if (isRecitingOrder()) {
+        next = nextInOrder();
     } else if (repeat == 0 || m_timesPlayed < repeat) {
         next = m_onAir;
     } else if (m_options.continuous()) {
@@ -148,7 +166,15 @@ void Recitation::playAyah(qint16 ayahRef)
         m_timesPlayed = 0;
     m_onAir = ayahRef; // counted on when it starts
     catchAtEdge(
-        "recitation", [&] { m_reader.PlayAyah(ayahRef); }, [](const QString&) {});
+        "recitation",
+        [&] {
+            if (isRecitingOrder()) {
+                const auto [surah, ayah] = m_reader.content().PlaceOf(QString::number(ayahRef));
+                emit progress(TransportBar::progressText(m_method, surah, ayah, m_at + 1, m_order.size() * m_rounds));
+            }
+            m_reader.PlayAyah(ayahRef);
+        },
+        [](const QString&) {});
 }
 
 } // namespace nurivox::window

@@ -17,9 +17,10 @@ class TransportBar;
 
 // Recites on after an ayah when the transport bar asks for it: the same ayah
 // again for its repeat count, then the next ayah of the page on show, with an
-// optional pause as long as the ayah between them. Highlights the ayah being
-// recited in the result view. Off by default: then a right-click plays one
-// ayah and the file simply plays on.
+// optional pause as long as the ayah between them; or, memorising, the ayahs
+// of an order a method made (memorisation::ReciteOrder), one after another.
+// Highlights the ayah being recited in the result view. Off by default: then
+// a right-click plays one ayah and the file simply plays on.
 class Recitation : public QObject {
     Q_OBJECT
 public:
@@ -29,19 +30,21 @@ public:
     qint16 ayahOnAir() const { return m_onAir; }
     int timesPlayed() const { return m_timesPlayed; }
     bool isPausing() const;
-    // Memorising: the range recited from its first ayah (which must be on the
-    // page on show), each ayah and the whole as often as it says; the
-    // transport bar's own repeat and continue wait until the range is done.
-    void reciteRange(const MemorisationRange& range);
-    bool isRecitingRange() const { return m_range.has_value(); }
+    // Memorising: the ayahs in the order given (all on the page on show), the
+    // whole order rounds times, with the transport bar's pause after each
+    // ayah; its own repeat and continue wait until the order is done. method
+    // is the way the order was made, named where the progress is told.
+    void reciteOrder(memorisation::Method method, const QList<qint16>& order, int rounds);
+    bool isRecitingOrder() const { return !m_order.isEmpty(); }
     // Ends the recitation: the player stops, and neither a pause between ayahs
-    // nor a range goes on. False when nothing was playing, paused or waiting.
+    // nor an order goes on. False when nothing was playing, paused or waiting.
     bool stop();
-    int round() const { return m_round; }
 
 signals:
     // The ayah to highlight in the result view (0: none).
     void highlight(qint16 ayahRef);
+    // Where an order is: "Linking: 1:3 (7 of 15)"; "" once no order recites.
+    void progress(const QString& text);
 
 private:
     void onStarted();
@@ -50,6 +53,10 @@ private:
     void playAyah(qint16 ayahRef);
     // Plays the ayah once ms have gone by, from the event loop.
     void playAfter(int ms, qint16 ayahRef);
+    // The ayah of the order after the one on air, or nullopt (and the order
+    // ends) after its last.
+    std::optional<qint16> nextInOrder();
+    void endOrder();
 
     Reader& m_reader;
     media::MediaPlayer& m_player;
@@ -60,8 +67,10 @@ private:
     int m_timesPlayed = 0;
     std::optional<AyahSpan> m_span;
     bool m_ended = false;
-    std::optional<MemorisationRange> m_range;
-    int m_round = 0;
+    memorisation::Method m_method = memorisation::Method::Repeat;
+    QList<qint16> m_order; // one round of it
+    int m_rounds = 0;
+    qsizetype m_at = 0; // of all the rounds: round * size + index
 };
 
 } // namespace nurivox::window

@@ -5,6 +5,7 @@
 #include "findbar.h"
 #include "folderchooser.h"
 #include "mainwindow.h"
+#include "recitation.h"
 #include "shortcutsdialog.h"
 
 #include "command/step.h"
@@ -183,6 +184,12 @@ void StepRunner::perform(const QString& text)
         waitForHandling(before);
         navigateWhenReady(m_window.view(SourceViewOf(step)), step.argument, StepTimeoutMs / PollMs);
         break;
+    case StepKind::ReciteOrder:
+        // The order printed as nurivox-cli prints it, then heard: the window recites it to its end.
+        PerformReaderStep(m_window.reader(), step);
+        m_window.reciteOrderOf(step.argument);
+        untilRecited();
+        break;
     default:
         // The reader's steps that make no page (bookmarks, copy, zoom) are done at once.
         if (PerformReaderStep(m_window.reader(), step))
@@ -225,6 +232,20 @@ void StepRunner::where(int before)
     });
 }
 
+// Waits while an order recites (or waits for its page), up to a step's time.
+void StepRunner::untilRecited()
+{
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [this, &loop] {
+        if (!m_window.isOrderWaiting() && !m_window.recitation()->isRecitingOrder())
+            loop.quit();
+    });
+    check.start(PollMs);
+    QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The window's own steps, for screenshots.
 void StepRunner::performWindowStep(const Step& step)
 {
@@ -243,7 +264,11 @@ void StepRunner::performWindowStep(const Step& step)
     case StepKind::MemoriseRange: {
         // The range recited as Memorise a Range... recites it.
         const MemoriseStep& m = step.memorise;
-        m_window.memorise(m.from, m.to, m.eachTimes, m.rangeTimes, m.hideAhead);
+        const std::optional<memorisation::Method> method = memorisation::MethodOf(m.method);
+        if (!method)
+            throw Error(
+                Error::Kind::BadValue, QStringLiteral("the method %1 is not repeat, linking, cumulative or stepping").arg(m.method));
+        m_window.memorise(m.from, m.to, *method, m.eachTimes, m.rangeTimes, m.hideAhead);
         settle();
         break;
     }

@@ -39,6 +39,8 @@ private:
     void perform(const QString& text);
     void doubleClick(const QString& text, int handledBefore);
     void where(int handledBefore);
+    // Waits while an order recites (or waits for its page), up to a step's time.
+    void untilRecited();
     void performWindowStep(const Step& step);
     void takePicture(const Step& step);
     void downloadPicture(const QString& file, const QString& range);

@@ -60,7 +60,8 @@ TransportBar::TransportBar(media::MediaPlayer& player, QWidget* parent) : QWidge
     // Every control is reached with Tab and shows that it has the focus; a
     // click leaves the focus where it was. The bar hands its own focus to the
     // play button, so that focus on the bar is never focus nobody sees.
-    for (QWidget* w : std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_speed, m_pause})
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {m_play, m_stop, m_seek, m_mute, m_volume, m_continue, m_repeat, m_speed, m_pause, m_memorise})
         w->setFocusPolicy(Qt::TabFocus);
     setFocusProxy(m_play);
     layOut();
@@ -130,6 +131,42 @@ void TransportBar::createRecitingOptions()
     m_pause->setAccessibleDescription(m_pause->toolTip());
     m_pause->addItem(tr("No pause"), false);
     m_pause->addItem(tr("Pause to repeat"), true);
+    m_memorise = new QToolButton(this);
+    m_memorise->setObjectName(QStringLiteral("Memorise"));
+    m_memorise->setText(tr("Memorise..."));
+    m_memorise->setToolTip(tr("Recite a range to learn it: each ayah repeated, linking, cumulative or stepping"));
+    m_memorise->setAccessibleDescription(m_memorise->toolTip());
+    m_memorise->setAutoRaise(true);
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("Progress"));
+    m_progress->setToolTip(tr("The ayah being recited to memorise, and how far the recitation is"));
+    m_progress->hide();
+}
+
+QString TransportBar::methodCaption(memorisation::Method method)
+{
+    switch (method) {
+    case memorisation::Method::Repeat:
+        return tr("Repeat");
+    case memorisation::Method::Linking:
+        return tr("Linking");
+    case memorisation::Method::Cumulative:
+        return tr("Cumulative");
+    case memorisation::Method::Stepping:
+        break;
+    }
+    return tr("Stepping");
+}
+
+QString TransportBar::progressText(memorisation::Method method, int surah, int ayah, qsizetype at, qsizetype count)
+{
+    return tr("%1: %2:%3 (%4 of %5)").arg(methodCaption(method)).arg(surah).arg(ayah).arg(at).arg(count);
+}
+
+void TransportBar::showProgress(const QString& text)
+{
+    m_progress->setText(text);
+    m_progress->setVisible(!text.isEmpty());
 }
 
 void TransportBar::layOut()
@@ -151,6 +188,8 @@ void TransportBar::layOut()
     layout->addWidget(m_speedLabel);
     layout->addWidget(m_speed);
     layout->addWidget(m_pause);
+    layout->addWidget(m_memorise);
+    layout->addWidget(m_progress);
 }
 
 void TransportBar::connectControls()
@@ -158,6 +197,7 @@ void TransportBar::connectControls()
     QMediaPlayer* engine = m_player.engine();
     connect(m_play, &QToolButton::clicked, this, &TransportBar::togglePlay);
     connect(m_stop, &QToolButton::clicked, this, &TransportBar::stopClicked);
+    connect(m_memorise, &QToolButton::clicked, this, &TransportBar::memoriseClicked);
     connect(m_speed, &QComboBox::activated, this, [this](int index) { emit speedChosen(m_speed->itemData(index).toDouble()); });
     connect(m_seek, &QSlider::sliderPressed, this, [this] { m_dragging = true; });
     connect(m_seek, &QSlider::sliderReleased, this, [this] {
@@ -187,7 +227,12 @@ void TransportBar::connectControls()
 int TransportBar::leastWidth() const
 {
     const int notice = m_noSound->isVisibleTo(this) ? 0 : m_noSound->sizeHint().width() + layout()->spacing();
-    return minimumSizeHint().width() + notice;
+    // Room for the progress of a long order before it shows: the window does not widen while it recites.
+    const int progress = m_progress->isVisibleTo(this)
+        ? 0
+        : m_progress->fontMetrics().horizontalAdvance(progressText(memorisation::Method::Cumulative, 114, 286, 9999, 9999))
+            + layout()->spacing();
+    return minimumSizeHint().width() + notice + progress;
 }
 
 void TransportBar::showSoundNotice()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memorisation/passages.h"
+
 #include <QIcon>
 #include <QStyle>
 #include <QWidget>
@@ -20,8 +22,10 @@ namespace nurivox::window {
 
 // The player's controls: play/pause, stop, a seek slider with elapsed and
 // total time, volume with mute; and the reciting options: continue with the
-// next ayah, repeat each ayah, the speed, pause between ayahs. Space toggles
-// play/pause while the bar has the focus.
+// next ayah, repeat each ayah, the speed, pause between ayahs; a way to
+// memorise a range by a method (repeat, linking, cumulative, stepping) and
+// where such a recitation is. Space toggles play/pause while the bar has the
+// focus.
 class TransportBar : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +47,14 @@ public:
     QComboBox* repeatBox() const { return m_repeat; }
     QComboBox* pauseBox() const { return m_pause; }
     QComboBox* speedBox() const { return m_speed; }
+    QToolButton* memoriseButton() const { return m_memorise; }
+    // Where a memorising order is ("Linking: 1:3 (7 of 15)"), hidden when text is "".
+    QLabel* progressLabel() const { return m_progress; }
+    void showProgress(const QString& text);
+    // A method as the window names it ("Linking").
+    static QString methodCaption(memorisation::Method method);
+    // The progress of an order made by method: at (from 1) of count, on surah:ayah.
+    static QString progressText(memorisation::Method method, int surah, int ayah, qsizetype at, qsizetype count);
     // Shows the speed in force (chosen here, in the menu or by a step); says nothing.
     void showSpeed(double rate);
 
@@ -58,6 +70,8 @@ signals:
     void speedChosen(double rate);
     // The Stop button: the recitation ends, a pause between ayahs included.
     void stopClicked();
+    // The person asks to memorise a range by a method.
+    void memoriseClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +103,8 @@ private:
     QLabel* m_speedLabel = nullptr;
     QComboBox* m_speed = nullptr;
     QComboBox* m_pause = nullptr;
+    QToolButton* m_memorise = nullptr;
+    QLabel* m_progress = nullptr;
     bool m_dragging = false;
     bool m_dark = false;
 };

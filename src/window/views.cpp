@@ -165,6 +165,8 @@ void MainWindow::createViews()
     m_recitation = new Recitation(m_reader, *m_player, *m_transportBar, this);
     connect(m_recitation, &Recitation::highlight, this, [this](qint16 ayahRef) { m_resultView->highlightAyah(ayahRef); });
     connect(m_transportBar, &TransportBar::stopClicked, this, [this] { guarded("stop", [&] { m_recitation->stop(); }); });
+    connect(m_transportBar, &TransportBar::memoriseClicked, this, [this] { guarded("memorise", [&] { askMemorise(); }); });
+    connect(m_recitation, &Recitation::progress, m_transportBar, &TransportBar::showProgress);
     connect(m_transportBar, &TransportBar::speedChosen, this,
         [this](double rate) { handleEvent("speed", [&] { m_reader.preferences().SetSpeed(QString::number(rate)); }); });
 

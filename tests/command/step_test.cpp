@@ -120,13 +120,15 @@ TEST(StepValues, AMemoriseStepTakesOneAyahOnceUnlessToldOtherwise)
         int each;
         int rounds;
         bool hide;
+        const char* method = "repeat";
     };
     const Case cases[] = {
-        {"memorise-range:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true},
-        {"memorise-range:1:2-1:5", "1:2", "1:5", 1, 1, false},
+        {"memorise-range:1:2-1:5/3/2/hide", "1:2", "1:5", 3, 2, true}, {"memorise-range:1:2-1:5", "1:2", "1:5", 1, 1, false},
         {"memorise-range:2:255", "2:255", "2:255", 1, 1, false},
         {"memorise-range:1:1-1:7/hide", "1:1", "1:7", 0, 1, true}, // "hide" is no count: 0, which the memorising refuses
         {"memorise-range:1:1-1:7/x/4", "1:1", "1:7", 0, 4, false},
+        {"memorise-range:1:2-1:5/1/1/linking/hide", "1:2", "1:5", 1, 1, true, "linking"},
+        {"memorise-range:1:2-1:5/2/3/shuffle", "1:2", "1:5", 2, 3, false, "shuffle"}, // the memorising refuses it
     };
     for (const Case& c : cases) {
         const MemoriseStep m = DecodeStep(QString::fromUtf8(c.text), Window).memorise;
@@ -135,6 +137,7 @@ TEST(StepValues, AMemoriseStepTakesOneAyahOnceUnlessToldOtherwise)
         EXPECT_EQ(m.eachTimes, c.each) << c.text;
         EXPECT_EQ(m.rangeTimes, c.rounds) << c.text;
         EXPECT_EQ(m.hideAhead, c.hide) << c.text;
+        EXPECT_EQ(m.method, QString::fromUtf8(c.method)) << c.text;
     }
 }
 

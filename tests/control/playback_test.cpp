@@ -364,31 +364,6 @@ TEST_F(Playback, TheNextAyahIsTheNextOnThePageOnShow)
     EXPECT_EQ(NextAyahOnPage(ayahs, 9), std::nullopt);
 }
 
-// Memorising a range: each ayah its times, the range its rounds, then the end.
-TEST(Recitation, ARangeIsRecitedEachAyahItsTimesAndTheWholeItsRounds)
-{
-    const QList<qint16> ayahs {10, 11, 12, 13, 14};
-    const MemorisationRange range {11, 13, 2, 2};
-    QStringList heard;
-    qint16 ayah = range.from;
-    int times = 1;
-    int round = 0;
-    heard << QString::number(ayah);
-    for (int guard = 0; guard < 50; ++guard) {
-        const std::optional<RangeStep> next = NextInRange(range, ayahs, ayah, times, round);
-        if (!next)
-            break;
-        times = next->ayah == ayah && next->round == round ? times + 1 : 1;
-        ayah = next->ayah;
-        round = next->round;
-        heard << QString::number(ayah);
-    }
-    EXPECT_EQ(heard.join(u' '), QStringLiteral("11 11 12 12 13 13 11 11 12 12 13 13"));
-    EXPECT_EQ(NextInRange(range, ayahs, 14, 1, 0), std::nullopt) << "outside the range";
-    EXPECT_EQ(NextInRange({13, 11, 1, 1}, ayahs, 12, 1, 0), std::nullopt) << "a range that runs backwards";
-    EXPECT_EQ(NextInRange({11, 20, 1, 1}, ayahs, 11, 1, 0), std::nullopt) << "a range that leaves the page";
-}
-
 // A downloaded reciter's folder says how its files are laid out: one per
 // ayah, or one per surah, with its offsets or (all of them missing) without.
 TEST(DownloadedVoice, TheFilesInTheFolderSayWhichFileAndWhereEachAyahIs)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -192,8 +194,8 @@ TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithOnlyIts
     useOwnVoice({QStringLiteral("001002.mp3"), QStringLiteral("001003.mp3")});
     QList<qint16> started;
     QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
-    window->memorise(QStringLiteral("1:2"), QStringLiteral("Fatiha 3"), 2, 2, true);
-    ASSERT_TRUE(waitUntil([&] { return started.size() >= 8 && !window->recitation()->isRecitingRange(); }, 60000)) << [&] {
+    window->memorise(QStringLiteral("1:2"), QStringLiteral("Fatiha 3"), memorisation::Method::Repeat, 2, 2, true);
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 8 && !window->recitation()->isRecitingOrder(); }, 60000)) << [&] {
         QStringList heard;
         for (const qint16 a : started)
             heard << QString::number(a);
@@ -240,6 +242,119 @@ TEST_F(Recitation, ARangeIsMemorisedEachAyahAndTheWholeAsOftenAsAskedWithOnlyIts
             "The Arabic from 1:1 on is hidden until you click an ayah or press Ctrl+R. To leave, untick Controls > Hide the Ayahs Ahead."));
     hideAhead->setChecked(false);
     EXPECT_TRUE(waitUntil([&] { return js(view(View::Main), hidden).toString().isEmpty(); }, 5000));
+}
+
+// The ayahs heard, as a line ("1 2 2"), for a failure to show.
+std::string heardLine(const QList<qint16>& ayahs)
+{
+    QStringList heard;
+    for (const qint16 a : ayahs)
+        heard << QString::number(a);
+    return heard.join(u' ').toStdString();
+}
+
+// A method's order is what is heard, on the demo's own recitation of Al-Fatiha,
+// the ayah heard highlighted, and the bar saying where the order is.
+TEST_F(Recitation, AMethodsOrderIsRecitedAyahByAyahWithTheHighlightAndTheBarFollowingIt)
+{
+    struct Case {
+        const char* step;
+        QList<qint16> heard;
+        const char* last; // the bar's account at the last ayah
+    };
+    const QList<Case> cases {
+        {"linking:1:1-3:1", {1, 2, 1, 2, 3, 2, 3}, "Linking: 1:3 (7 of 7)"},
+        {"stepping:1:1-3:1", {1, 2, 2, 3, 3, 3}, "Stepping: 1:3 (6 of 6)"},
+        {"cumulative:1:2-4:1", {2, 3, 2, 3, 4, 2, 3, 4}, "Cumulative: 1:4 (8 of 8)"},
+    };
+    window::TransportBar* bar = window->transportBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        QList<qint16> started;
+        QList<qint16> highlighted;
+        QStringList told;
+        QObject context;
+        QObject::connect(window->player(), &media::MediaPlayer::started, &context, [&] { started << reader.recitation().CurrentAyahRef; });
+        QObject::connect(window->recitation(), &window::Recitation::highlight, &context, [&](qint16 a) {
+            if (a != 0)
+                highlighted << a;
+        });
+        QObject::connect(window->recitation(), &window::Recitation::progress, &context, [&](const QString& text) { told << text; });
+        window->reciteOrderOf(QString::fromUtf8(c.step));
+        EXPECT_TRUE(bar->progressLabel()->isVisible());
+        ASSERT_TRUE(waitUntil([&] { return !window->recitation()->isRecitingOrder(); }, 60000)) << heardLine(started);
+        EXPECT_EQ(started, c.heard) << heardLine(started);
+        EXPECT_EQ(highlighted, c.heard) << heardLine(highlighted);
+        ASSERT_GE(told.size(), 2);
+        EXPECT_EQ(told[told.size() - 2], QString::fromUtf8(c.last));
+        EXPECT_TRUE(told.last().isEmpty()) << "the account goes once the order is done";
+        EXPECT_FALSE(bar->progressLabel()->isVisible());
+        // The last ayah is not followed by the next of the page.
+        QTest::qWait(500);
+        EXPECT_EQ(started.size(), c.heard.size());
+    }
+}
+
+TEST_F(Recitation, StopEndsAMethodsOrderAndThePauseBetweenItsAyahsIsKept)
+{
+    window::TransportBar* bar = window->transportBar();
+    QList<qint16> started;
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
+
+    // With the pause to repeat, the player holds after each ayah and the order goes on after it.
+    bar->pauseBox()->setCurrentIndex(bar->pauseBox()->findData(true));
+    window->reciteOrderOf(QStringLiteral("linking:1:1-2:1"));
+    ASSERT_TRUE(waitUntil([&] { return window->recitation()->isPausing(); }, 20000));
+    EXPECT_NE(engine()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(started, (QList<qint16> {1}));
+    EXPECT_EQ(bar->progressLabel()->text(), QStringLiteral("Linking: 1:1 (1 of 4)"));
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 2; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return window->recitation()->isPausing(); }, 20000)) << "a pause after the second ayah too";
+    ASSERT_TRUE(waitUntil([&] { return !window->recitation()->isRecitingOrder(); }, 60000)) << heardLine(started);
+    EXPECT_EQ(started, (QList<qint16> {1, 2, 1, 2}));
+
+    // Stop, while an ayah of an order is heard, ends the order: nothing more is heard.
+    bar->pauseBox()->setCurrentIndex(bar->pauseBox()->findData(false));
+    started.clear();
+    window->reciteOrderOf(QStringLiteral("stepping:1:1-3:1"));
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 2 && engine()->playbackState() == QMediaPlayer::PlayingState; }, 20000));
+    auto* stop = bar->findChild<QToolButton*>(QStringLiteral("Stop"));
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_FALSE(window->recitation()->isRecitingOrder());
+    EXPECT_FALSE(bar->progressLabel()->isVisible());
+    EXPECT_EQ(window->recitation()->ayahOnAir(), 0);
+    QTest::qWait(3000); // longer than an ayah of the demo's recitation
+    EXPECT_EQ(started, (QList<qint16> {1, 2})) << heardLine(started);
+    EXPECT_EQ(engine()->playbackState(), QMediaPlayer::StoppedState);
+}
+
+// The bar's Memorise button opens Memorise a Range, whose method orders the range.
+TEST_F(Recitation, TheBarOpensMemoriseARangeAndItsMethodOrdersTheRange)
+{
+    QList<qint16> started;
+    QObject::connect(window->player(), &media::MediaPlayer::started, [&] { started << reader.recitation().CurrentAyahRef; });
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = waitShown<QDialog>(QStringLiteral("FrmMemorise"));
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> places = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(places.size(), 2);
+        places[0]->setText(QStringLiteral("1:2"));
+        places[1]->setText(QStringLiteral("1:3"));
+        auto* method = dialog->findChild<QComboBox*>(QStringLiteral("Method"));
+        ASSERT_NE(method, nullptr);
+        method->setCurrentIndex(method->findData(static_cast<int>(memorisation::Method::Stepping)));
+        EXPECT_TRUE(method->currentText().startsWith(QStringLiteral("Stepping"))) << method->currentText().toStdString();
+        dialog->findChild<QSpinBox*>(QStringLiteral("Times"))->setValue(1);
+        dialog->findChild<QSpinBox*>(QStringLiteral("Rounds"))->setValue(2);
+        answered = true;
+        dialog->accept();
+    });
+    QTest::mouseClick(window->transportBar()->memoriseButton(), Qt::LeftButton);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(waitUntil([&] { return started.size() >= 6 && !window->recitation()->isRecitingOrder(); }, 60000)) << heardLine(started);
+    EXPECT_EQ(started, (QList<qint16> {2, 3, 3, 2, 3, 3})) << "1:2 once, 1:3 twice, and the whole again";
 }
 
 TEST_F(Recitation, ALongMediaSearchRunsOffTheEventLoopAndEscStopsIt)

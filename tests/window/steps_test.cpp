@@ -138,11 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("bookmarks"), QStringLiteral("bookmark:2150"), QStringLiteral("bookmark:262"), QStringLiteral("bookmark:99999"),
                 QStringLiteral("unbookmark:1"), QStringLiteral("bookmarks"), QStringLiteral("unbookmark:2150"),
                 QStringLiteral("bookmarks")}},
-        // What is memorised, on a day the run is told is today: ayahs added, graded, listed as due, and a recitation order.
+        // What is memorised, on a day the run is told is today: ayahs added, graded, listed as due, and an
+        // order that cannot be recited (the window recites one it can: RecitedOrders below).
         StepList {"Memorisation",
             {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("memorise:1:1-5"), QStringLiteral("memorise:p:2"),
                 QStringLiteral("grade:1:3:4"), QStringLiteral("grade:1:9:3"), QStringLiteral("due"),
-                QStringLiteral("recite-order:linking:1:1-3:1"), QStringLiteral("memorise:s:115")}},
+                QStringLiteral("recite-order:shuffle:1:1-3:1"), QStringLiteral("memorise:s:115")}},
         // An ayah copied with its reference, before and after a row changes its texts.
         StepList {"CopyWithReference",
             {QStringLiteral("copy:262"), QStringLiteral("copy:0"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("copy:1")}},
@@ -208,6 +209,29 @@ TEST(PlayerLines, TellWhereTheRealPlayerStarted)
     }
     EXPECT_TRUE(played[0].endsWith(QStringLiteral("/001002.mp3 @ 0")));
     EXPECT_GT(played[1].section(QStringLiteral(" @ "), 1).toDouble(), 0) << "ayah 2 starts inside the surah file";
+}
+
+// The window prints a recite-order: step's order as nurivox-cli does, then
+// recites it to its end: the files handed to the player are the order's ayahs,
+// the surah opened first where the page on show is another.
+TEST(RecitedOrders, TheWindowHearsTheOrderItPrints)
+{
+    const Outcome window = runProgram(NURIVOX_READER,
+        {QStringLiteral("--steps"), QStringLiteral("recite-order:linking:1:1-3:1"), QStringLiteral("recite-order:stepping:112:1-3:1")});
+    ASSERT_EQ(window.exitCode, 0) << window.err.constData();
+    QStringList printed;
+    QStringList heard;
+    for (const QByteArray& line : window.out.split('\n')) {
+        if (line.startsWith("order: "))
+            printed += QString::fromUtf8(line.mid(7)).split(u' ');
+        // "play: FOLDER/media/ayah/112003.mp3 @ 0": surah 112, ayah 3.
+        if (line.startsWith("play: ")) {
+            const QString file = QString::fromUtf8(line.mid(6)).section(u'/', -1).section(u'.', 0, 0);
+            heard << QStringLiteral("%1:%2").arg(file.left(3).toInt()).arg(file.mid(3).toInt());
+        }
+    }
+    EXPECT_EQ(printed.join(u' '), QStringLiteral("1:1 1:2 1:1 1:2 1:3 1:2 1:3 112:1 112:2 112:2 112:3 112:3 112:3"));
+    EXPECT_EQ(heard.join(u' ').toStdString(), printed.join(u' ').toStdString()) << window.out.constData();
 }
 
 // A folder another program writes: the window and nurivox-cli each wait a

@@ -810,6 +810,8 @@ TEST_F(ReaderWindow, MadeSmallTheWindowStopsWhereNothingOverlapsOrIsCut)
     for (const bool notice : {false, true}) {
         SCOPED_TRACE(notice);
         bar->soundNotice()->setVisible(notice);
+        // A memorising order's account beside them.
+        bar->showProgress(notice ? QStringLiteral("Cumulative: 2:255 (1200 of 3000)") : QString());
         QApplication::processEvents();
         ASSERT_TRUE(waitUntil([&] { return window->centralWidget()->size() == window->centralWidget()->minimumSize(); }, 5000));
         const QList<QWidget*> controls = shownChildren(window->centralWidget());
@@ -829,6 +831,7 @@ TEST_F(ReaderWindow, MadeSmallTheWindowStopsWhereNothingOverlapsOrIsCut)
         }
     }
     bar->soundNotice()->hide();
+    bar->showProgress(QString());
 }
 
 // How many controls show the focus: the Qt widget with it, unless it is a web
