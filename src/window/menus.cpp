@@ -145,6 +145,12 @@ QList<std::pair<QKeySequence, QString>> MainWindow::menuShortcuts() const
         for (const QKeySequence& keys : command.moreKeys)
             shortcuts.append({keys, tr(command.caption)});
     }
+    // The commands of the submenus with keys of their own.
+    for (const char* name : {"MnuMemoriseToday"}) {
+        const QAction* action = findChild<QAction*>(QLatin1String(name));
+        if (action && !action->shortcut().isEmpty())
+            shortcuts.append({action->shortcut(), action->text()});
+    }
     return shortcuts;
 }
 
