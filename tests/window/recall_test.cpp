@@ -110,7 +110,19 @@ TEST_F(Recall, TodayListsThePassagesDueByKindWithTheTroubleSpots)
         EXPECT_EQ(d.troubleSpots()->topLevelItem(0)->text(0), QStringLiteral("Al-Fatihah 1:4"));
         EXPECT_TRUE(d.troubleSpots()->topLevelItem(0)->text(1).startsWith(QStringLiteral("word 2; last on ")))
             << d.troubleSpots()->topLevelItem(0)->text(1).toStdString();
+        // A double-click on a passage of another surah opens it.
+        QTreeWidgetItem* fresh = tree->topLevelItem(2)->child(0);
+        tree->scrollToItem(fresh);
+        const QPoint at = tree->visualItemRect(fresh).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
     });
+    // Surah 2 comes with 2:1 at the top, and its recall begins.
+    const QString first = QString::number(reader.content().AyahRefAt(2, 1));
+    ASSERT_TRUE(waitRecalling(first));
+    EXPECT_EQ(state().value(1).toInt(), 0);
+    EXPECT_TRUE(waitUntil([&] { return js(main(), QStringLiteral("nurivox.viewTop()")).toString() == first; }, 10000))
+        << js(main(), QStringLiteral("nurivox.viewTop()")).toString().toStdString();
 }
 
 TEST_F(Recall, APassageIsRecalledWordByWordGradedByKeysAndItsMistakesKept)
