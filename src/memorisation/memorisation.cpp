@@ -3,8 +3,8 @@
 #include "platform/error/error.h"
 
 #include <QRegularExpression>
-
 #include <QStringList>
+
 #include <algorithm>
 
 namespace nurivox::memorisation {
