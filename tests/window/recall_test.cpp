@@ -9,6 +9,7 @@
 #include "window/todaydialog.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -67,6 +68,9 @@ protected:
                     dialog->reject();
             });
         });
+        // The key goes to the active window: a dialog closed before may have left none (no window manager here).
+        window->activateWindow();
+        waitUntil([&] { return window->isActiveWindow(); }, 5000);
         QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
         QObject::disconnect(c);
         EXPECT_TRUE(shown) << "Ctrl+T opened no Today";
@@ -80,6 +84,18 @@ TEST_F(Recall, TodayListsThePassagesDueByKindWithTheTroubleSpots)
         EXPECT_TRUE(d.nothingDue()->text().startsWith(QStringLiteral("Nothing is due today."))) << d.nothingDue()->text().toStdString();
         EXPECT_FALSE(d.passages()->isVisible());
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("CmdOpen"))->isEnabled());
+        // Add Ayahs asks for a range, typed and entered, and lists it under New.
+        QTimer::singleShot(100, &d, [] {
+            QWidget* asked = QApplication::activeModalWidget();
+            auto* box = asked ? asked->findChild<QLineEdit*>() : nullptr;
+            ASSERT_NE(box, nullptr) << "Add Ayahs asked nothing";
+            QTest::keyClicks(box, QStringLiteral("2:1-3"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmdAddAyahs")), Qt::LeftButton);
+        ASSERT_TRUE(d.passages()->isVisible());
+        EXPECT_EQ(d.passages()->topLevelItem(0)->text(0), QStringLiteral("New (1)"));
+        EXPECT_EQ(d.passages()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Al-Baqarah 2:1\u20133"));
     });
     // Overdue: graded five days before the day they were due; review: due today; new: never graded.
     memorisation().SetToday(Today.addDays(-5));
