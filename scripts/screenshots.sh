@@ -14,7 +14,8 @@
 # the tests' loopback server), the Arabic of a range hidden while it is memorised
 # by linking (the transport bar telling which ayah of the order is heard), and
 # the window in Arabic (an imported translation beside the others, the About
-# box) and in Urdu (Help's shortcuts, surah 2).
+# box) and in Urdu (Help's shortcuts, surah 2); and on a copy of its own, Controls > Memorise > Today
+# and a passage recalled mid-way with a word marked mistaken.
 # Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,4 +83,19 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --language ur --steps "__Surah = 2" "shortcuts-screenshot:$out/21-urdu-shortcuts.png" \
   "screenshot:$out/22-urdu.png" >/dev/null
+# Memorising from today's list, on a copy of its own: ayahs graded two weeks before fall overdue, a
+# passage recalled with a word marked mistaken makes a trouble spot; then Today, and 2:1-5 recalled
+# mid-way (three words of 2:1... shown, the second marked mistaken).
+learner=$(mktemp -d)
+trap 'rm -rf "$kept" "$learner"' EXIT
+cp -a "$folder"/. "$learner"/
+rm -f "$learner/User.db"
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$learner" --today 2026-11-30 --steps "memorise:1:1-7" "grade:1:5:3" "grade:1:6:3" "grade:1:7:3" >/dev/null
+xvfb-run -a --server-args="-screen 0 1440x900x24" \
+  "$folder/nurivox" --folder "$learner" --today 2026-12-14 --steps "memorise:2:1-5" \
+  "recall:1:1-3" "recall-key:enter" "recall-mark:2" "recall-key:3" "recall-key:enter" "recall-key:4" \
+  "recall-key:enter" "recall-key:3" "today-screenshot:$out/24-today.png" \
+  "recall:2:1-5" "recall-key:enter" "recall-key:3" "reveal-next" "reveal-next" "reveal-next" "recall-mark:2" \
+  "screenshot:$out/25-recall.png" >/dev/null
 ls "$out"/*.png

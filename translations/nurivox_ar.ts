@@ -1047,6 +1047,70 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Each ayah or piece, times:</source>
         <translation>مرات كل آية أو جزء (&amp;E):</translation>
     </message>
+    <message>
+        <source>&amp;Today...</source>
+        <translation>اليوم (&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>صعب</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>جيد</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>سهل</translation>
+    </message>
+    <message>
+        <source>Recalling %1 (ayah %2 of %3)</source>
+        <translation>استذكار %1 (الآية %2 من %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words shown</source>
+        <translation>ظهرت %1 من %2 كلمة</translation>
+    </message>
+    <message>
+        <source>%1 marked mistaken</source>
+        <translation>عدد الكلمات المعلَّمة خطأً: %1</translation>
+    </message>
+    <message>
+        <source>Space or a click: the next word; Enter: the whole ayah; Esc: leave</source>
+        <translation>المسافة أو النقر: الكلمة التالية؛ Enter: الآية كاملة؛ Esc: الخروج</translation>
+    </message>
+    <message>
+        <source>A click on a word marks it mistaken; grade: 1 Again, 2 Hard, 3 Good, 4 Easy</source>
+        <translation>النقر على كلمة يعلّمها خطأً؛ التقدير: 1 مرة أخرى، 2 صعب، 3 جيد، 4 سهل</translation>
+    </message>
+    <message>
+        <source>mistaken</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>%1 taken as Hard: 1 mistake</source>
+        <translation>عُدَّت %1 صعبة: خطأ واحد</translation>
+    </message>
+    <message>
+        <source>%1 taken as Hard: %2 mistakes</source>
+        <translation>عُدَّت %1 صعبة: عدد الأخطاء %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Recall left; ayahs graded: %1</source>
+        <translation>تُرك الاستذكار؛ الآيات المقدَّرة: %1</translation>
+    </message>
+    <message>
+        <source>Recall done; ayahs graded: %1</source>
+        <translation>تمّ الاستذكار؛ الآيات المقدَّرة: %1</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -1110,6 +1174,14 @@ The second number counts the ayahs on the page.</source>
         <source>Stop the page being made, else the recitation</source>
         <translation>إيقاف إعداد الصفحة، وإلا فإيقاف التلاوة</translation>
     </message>
+    <message>
+        <source>Space, Enter, 1-4, Esc</source>
+        <translation>المسافة، Enter، 1-4، Esc</translation>
+    </message>
+    <message>
+        <source>Recalling: the next word, the whole ayah, its grade, leave</source>
+        <translation>الاستذكار: الكلمة التالية، الآية كاملة، تقديرها، الخروج</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::Splash</name>
@@ -1132,6 +1204,89 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Opening the database and the pages...</source>
         <translation>جارٍ فتح قاعدة البيانات والصفحات...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::TodayDialog</name>
+    <message>
+        <source>Trouble spots (the words you mistook, the latest first):</source>
+        <translation>مواضع التعثر (الكلمات التي أخطأت فيها، الأحدث أولاً):</translation>
+    </message>
+    <message>
+        <source>&amp;Recite each ayah once it is revealed</source>
+        <translation>تلاوة كل آية حين تظهر كاملة (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Memorise: Today</source>
+        <translation>الحفظ: اليوم</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>المستحق اليوم</translation>
+    </message>
+    <message>
+        <source>Ayah</source>
+        <translation>الآية</translation>
+    </message>
+    <message>
+        <source>Words mistaken (times)</source>
+        <translation>الكلمات المخطوءة (المرات)</translation>
+    </message>
+    <message>
+        <source>Trouble spots</source>
+        <translation>مواضع التعثر</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>فتح (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Ayahs...</source>
+        <translation>إضافة آيات (&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Overdue (%1)</source>
+        <translation>متأخرة (%1)</translation>
+    </message>
+    <message>
+        <source>Review (%1)</source>
+        <translation>مراجعة (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>جديدة (%1)</translation>
+    </message>
+    <message>
+        <source>word %1 (%2)</source>
+        <translation>الكلمة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>الكلمة %1</translation>
+    </message>
+    <message>
+        <source>%1; last on %2</source>
+        <translation>%1؛ آخرها في %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Nothing is due today. To learn new ayahs, press Add Ayahs and name a range (2:1-5, a surah s:67 or a mushaf page p:50); they are listed here under New.</source>
+        <translation>لا شيء مستحق اليوم. لحفظ آيات جديدة اضغط «إضافة آيات» واذكر مقطعاً (2:1-5، أو سورة s:67، أو صفحة من المصحف p:50)؛ فتظهر هنا تحت «جديدة».</translation>
+    </message>
+    <message>
+        <source>Open a passage (a double-click, Enter or Open) to recall it ayah by ayah.</source>
+        <translation>افتح مقطعاً (بنقرة مزدوجة أو Enter أو «فتح») لتستذكره آية آية.</translation>
+    </message>
+    <message>
+        <source>Add Ayahs</source>
+        <translation>إضافة آيات</translation>
+    </message>
+    <message>
+        <source>The ayahs to memorise (2:1-5, 2:255, a surah s:67 or a mushaf page p:50):</source>
+        <translation>الآيات المراد حفظها (2:1-5، 2:255، أو سورة s:67، أو صفحة من المصحف p:50):</translation>
     </message>
 </context>
 <context>

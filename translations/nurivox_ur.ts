@@ -1047,6 +1047,70 @@ The second number counts the ayahs on the page.</source>
         <source>&amp;Each ayah or piece, times:</source>
         <translation>ہر آیت یا حصہ، کتنی بار (&amp;E):</translation>
     </message>
+    <message>
+        <source>&amp;Today...</source>
+        <translation>آج (&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>دوبارہ</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>مشکل</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>اچھا</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>آسان</translation>
+    </message>
+    <message>
+        <source>Recalling %1 (ayah %2 of %3)</source>
+        <translation>%1 کا اعادہ (آیت %2 از %3)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words shown</source>
+        <translation>%2 میں سے %1 الفاظ ظاہر</translation>
+    </message>
+    <message>
+        <source>%1 marked mistaken</source>
+        <translation>غلط نشان زدہ: %1</translation>
+    </message>
+    <message>
+        <source>Space or a click: the next word; Enter: the whole ayah; Esc: leave</source>
+        <translation>اسپیس یا کلک: اگلا لفظ؛ Enter: پوری آیت؛ Esc: باہر نکلیں</translation>
+    </message>
+    <message>
+        <source>A click on a word marks it mistaken; grade: 1 Again, 2 Hard, 3 Good, 4 Easy</source>
+        <translation>کسی لفظ پر کلک اسے غلط نشان زد کرتا ہے؛ درجہ: 1 دوبارہ، 2 مشکل، 3 اچھا، 4 آسان</translation>
+    </message>
+    <message>
+        <source>mistaken</source>
+        <translation>غلط</translation>
+    </message>
+    <message>
+        <source>%1 taken as Hard: 1 mistake</source>
+        <translation>%1 کو مشکل مانا گیا: ایک غلطی</translation>
+    </message>
+    <message>
+        <source>%1 taken as Hard: %2 mistakes</source>
+        <translation>%1 کو مشکل مانا گیا: غلطیاں %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Recall left; ayahs graded: %1</source>
+        <translation>اعادہ چھوڑ دیا گیا؛ درجہ دی گئی آیات: %1</translation>
+    </message>
+    <message>
+        <source>Recall done; ayahs graded: %1</source>
+        <translation>اعادہ مکمل؛ درجہ دی گئی آیات: %1</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>
@@ -1110,6 +1174,14 @@ The second number counts the ayahs on the page.</source>
         <source>Stop the page being made, else the recitation</source>
         <translation>بنتا ہوا صفحہ روکیں، ورنہ تلاوت</translation>
     </message>
+    <message>
+        <source>Space, Enter, 1-4, Esc</source>
+        <translation>اسپیس، Enter، 1-4، Esc</translation>
+    </message>
+    <message>
+        <source>Recalling: the next word, the whole ayah, its grade, leave</source>
+        <translation>اعادہ: اگلا لفظ، پوری آیت، اس کا درجہ، باہر نکلیں</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::Splash</name>
@@ -1132,6 +1204,89 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Opening the database and the pages...</source>
         <translation>ڈیٹا بیس اور صفحات کھل رہے ہیں...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::TodayDialog</name>
+    <message>
+        <source>Trouble spots (the words you mistook, the latest first):</source>
+        <translation>مشکل مقامات (وہ الفاظ جن میں آپ سے غلطی ہوئی، تازہ ترین پہلے):</translation>
+    </message>
+    <message>
+        <source>&amp;Recite each ayah once it is revealed</source>
+        <translation>ہر آیت ظاہر ہوتے ہی اس کی تلاوت کریں (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Memorise: Today</source>
+        <translation>حفظ: آج</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>آج کے لیے</translation>
+    </message>
+    <message>
+        <source>Ayah</source>
+        <translation>آیت</translation>
+    </message>
+    <message>
+        <source>Words mistaken (times)</source>
+        <translation>غلط الفاظ (بار)</translation>
+    </message>
+    <message>
+        <source>Trouble spots</source>
+        <translation>مشکل مقامات</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>کھولیں (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Ayahs...</source>
+        <translation>آیات شامل کریں (&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Overdue (%1)</source>
+        <translation>تاخیر شدہ (%1)</translation>
+    </message>
+    <message>
+        <source>Review (%1)</source>
+        <translation>دہرائی (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>نئی (%1)</translation>
+    </message>
+    <message>
+        <source>word %1 (%2)</source>
+        <translation>لفظ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <translation>لفظ %1</translation>
+    </message>
+    <message>
+        <source>%1; last on %2</source>
+        <translation>%1؛ آخری بار %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Nothing is due today. To learn new ayahs, press Add Ayahs and name a range (2:1-5, a surah s:67 or a mushaf page p:50); they are listed here under New.</source>
+        <translation>آج کچھ بھی باقی نہیں۔ نئی آیات یاد کرنے کے لیے «آیات شامل کریں» دبائیں اور حصہ لکھیں (2:1-5، سورت s:67 یا مصحف کا صفحہ p:50)؛ وہ یہاں «نئی» کے تحت آئیں گی۔</translation>
+    </message>
+    <message>
+        <source>Open a passage (a double-click, Enter or Open) to recall it ayah by ayah.</source>
+        <translation>کوئی حصہ کھولیں (ڈبل کلک، Enter یا «کھولیں») تاکہ اسے آیت بہ آیت دہرائیں۔</translation>
+    </message>
+    <message>
+        <source>Add Ayahs</source>
+        <translation>آیات شامل کریں</translation>
+    </message>
+    <message>
+        <source>The ayahs to memorise (2:1-5, 2:255, a surah s:67 or a mushaf page p:50):</source>
+        <translation>یاد کرنے کی آیات (2:1-5، 2:255، سورت s:67 یا مصحف کا صفحہ p:50):</translation>
     </message>
 </context>
 <context>

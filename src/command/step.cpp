@@ -72,6 +72,10 @@ const StepForm Forms[] = {
     {StepKind::MemoriseRange, "memorise-range:", true, nullptr, nullptr},
     {StepKind::RevealNext, "reveal-next", true, nullptr, nullptr},
     {StepKind::Find, "find:", true, nullptr, nullptr},
+    {StepKind::TodayScreenshot, "today-screenshot:", true, nullptr, nullptr},
+    {StepKind::Recall, "recall:", true, nullptr, nullptr},
+    {StepKind::RecallMark, "recall-mark:", true, nullptr, nullptr},
+    {StepKind::RecallKey, "recall-key:", true, nullptr, nullptr},
 };
 
 // Where the help's descriptions begin, and the least gap before one.
@@ -148,6 +152,7 @@ void decodeArgument(Step& step)
     case StepKind::AboutScreenshot:
     case StepKind::BookmarksScreenshot:
     case StepKind::ShortcutsScreenshot:
+    case StepKind::TodayScreenshot:
         step.file = argument;
         break;
     case StepKind::Scroll:

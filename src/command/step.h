@@ -46,6 +46,10 @@ enum class StepKind {
     MemoriseRange, // "memorise-range:FROM-TO[/EACH[/ROUNDS[/METHOD]]][/hide]"
     RevealNext, // "reveal-next"
     Find, // "find:TEXT"
+    TodayScreenshot, // "today-screenshot:FILE"
+    Recall, // "recall:SURAH:FIRST-LAST"
+    RecallMark, // "recall-mark:WORD"
+    RecallKey, // "recall-key:space|enter|1|2|3|4|esc"
 };
 
 // The front end that reads the steps: the window knows its own steps besides

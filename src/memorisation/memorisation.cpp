@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace nurivox::memorisation {
 
 namespace {
@@ -74,15 +76,57 @@ int Memorisation::MarkKnown(const QString& range)
 
 Card Memorisation::Grade(int surah, int ayah, int grade)
 {
+    return Grade(surah, ayah, grade, {});
+}
+
+int Memorisation::GradeTaken(int grade, qsizetype mistakes)
+{
+    return mistakes > 0 && grade > int(memorisation::Grade::Hard) ? int(memorisation::Grade::Hard) : grade;
+}
+
+Card Memorisation::Grade(int surah, int ayah, int grade, const QList<int>& mistakenWords)
+{
+    QList<int> words;
+    for (const int word : mistakenWords) {
+        if (word < 1 || word > MostWords)
+            throw Error(Kind::BadValue, QStringLiteral("the word %1 of an ayah is none: its words are counted from 1").arg(word));
+        if (!words.contains(word))
+            words.append(word);
+    }
+    std::sort(words.begin(), words.end());
     if (grade < 1 || grade > 4)
         throw Error(Kind::BadValue, QStringLiteral("the grade %1 is not 1 (again), 2 (hard), 3 (good) or 4 (easy)").arg(grade));
     const Ayah a {surah, ayah};
     const std::optional<Card> card = m_kept.IsOpen() || m_kept.InFolder() ? Reviews().CardOf(a) : std::nullopt;
     if (!card)
         throw Error(Kind::BadValue, QStringLiteral("%1 is not being memorised").arg(place(a)));
-    const Card graded = m_scheduler.Review(*card, grade, Today());
-    Reviews().WriteGraded({{a, graded}}, {grade});
+    const int taken = GradeTaken(grade, words.size());
+    const Card graded = m_scheduler.Review(*card, taken, Today());
+    Reviews().WriteGraded({{a, graded}}, {taken}, {words});
     return graded;
+}
+
+QList<TroubleSpot> Memorisation::TroubleSpots()
+{
+    if (!m_kept.IsOpen() && !m_kept.InFolder())
+        return {};
+    QList<TroubleSpot> spots; // the mistakes come the latest day first: so do the ayahs
+    for (const Mistake& m : Reviews().Mistakes()) {
+        auto spot = std::find_if(spots.begin(), spots.end(), [&](const TroubleSpot& s) { return s.ayah == m.ayah; });
+        if (spot == spots.end()) {
+            spots.append({m.ayah, m.day, {}, 0});
+            spot = spots.end() - 1;
+        }
+        ++spot->mistakes;
+        auto word = std::find_if(spot->words.begin(), spot->words.end(), [&](const auto& w) { return w.first == m.word; });
+        if (word == spot->words.end())
+            spot->words.append({m.word, 1});
+        else
+            ++word->second;
+    }
+    for (TroubleSpot& s : spots)
+        std::sort(s.words.begin(), s.words.end());
+    return spots;
 }
 
 QList<Passage> Memorisation::Due()

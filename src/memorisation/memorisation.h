@@ -13,8 +13,18 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace nurivox::memorisation {
+
+// An ayah the learner has tripped on: the words mistaken in it, each with
+// how often, and the last day one was.
+struct TroubleSpot {
+    Ayah ayah;
+    QDate last;
+    QList<std::pair<int, int>> words; // (word, times), by word
+    int mistakes = 0; // in all
+};
 
 // What a learner memorises: a card per ayah in the user store's review
 // tables, scheduled by the Scheduler, and the lists and orders made of them.
@@ -45,6 +55,19 @@ public:
     // written with its log entry in one transaction. Error(BadValue) for an
     // ayah not being memorised or another grade, nothing written.
     Card Grade(int surah, int ayah, int grade);
+    // The same, from a recall in which the words mistakenWords (1-based
+    // places among the words of the ayah's Arabic, as Mistake has them) were
+    // mistaken: they are kept with the grade, in its transaction, and the
+    // grade is taken as GradeTaken says. Error(BadValue) for a word below 1
+    // or above MostWords, nothing written.
+    Card Grade(int surah, int ayah, int grade, const QList<int>& mistakenWords);
+    // The grade a recall counts as: Good or Easy given with a word mistaken is
+    // taken as Hard, so that an ayah tripped on comes back sooner than one
+    // recalled clean; Again and Hard are as given.
+    static int GradeTaken(int grade, qsizetype mistakes);
+    static constexpr int MostWords = 999;
+    // The ayahs with mistakes kept, the one mistaken last first (then in Quran order).
+    QList<TroubleSpot> TroubleSpots();
     // What is due today (see DuePassages); none in a fresh folder, which gets
     // no store for being asked.
     QList<Passage> Due();

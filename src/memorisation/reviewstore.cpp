@@ -21,13 +21,16 @@ const char* const Schema
       "Stability REAL NOT NULL, Difficulty REAL NOT NULL, LastReview TEXT, Due TEXT, Reps INTEGER NOT NULL, Lapses INTEGER NOT NULL, "
       "PRIMARY KEY (SurahNo, AyahNo));"
       "CREATE TABLE IF NOT EXISTS ReviewLog (SurahNo INTEGER NOT NULL, AyahNo INTEGER NOT NULL, Day TEXT NOT NULL, "
-      "Grade INTEGER NOT NULL);";
+      "Grade INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS ReviewMistake (SurahNo INTEGER NOT NULL, AyahNo INTEGER NOT NULL, Word INTEGER NOT NULL, "
+      "Day TEXT NOT NULL);";
 
 // The columns each table of ours has, in order: a table of that name with
 // others was made by something else, and is not written to.
 const QStringList CardColumns {QStringLiteral("SurahNo"), QStringLiteral("AyahNo"), QStringLiteral("State"), QStringLiteral("Stability"),
     QStringLiteral("Difficulty"), QStringLiteral("LastReview"), QStringLiteral("Due"), QStringLiteral("Reps"), QStringLiteral("Lapses")};
 const QStringList LogColumns {QStringLiteral("SurahNo"), QStringLiteral("AyahNo"), QStringLiteral("Day"), QStringLiteral("Grade")};
+const QStringList MistakeColumns {QStringLiteral("SurahNo"), QStringLiteral("AyahNo"), QStringLiteral("Word"), QStringLiteral("Day")};
 
 QString dayText(const QDate& day)
 {
@@ -80,8 +83,8 @@ ReviewStore::~ReviewStore() = default;
 
 void ReviewStore::checkTables()
 {
-    for (const auto& [table, columns] :
-        {std::pair {QStringLiteral("ReviewCard"), CardColumns}, std::pair {QStringLiteral("ReviewLog"), LogColumns}}) {
+    for (const auto& [table, columns] : {std::pair {QStringLiteral("ReviewCard"), CardColumns},
+             std::pair {QStringLiteral("ReviewLog"), LogColumns}, std::pair {QStringLiteral("ReviewMistake"), MistakeColumns}}) {
         db::Statement info(m_connection->handle(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
         info.bind(1, Value::text(table));
         QStringList found;
@@ -177,7 +180,7 @@ void ReviewStore::WriteCards(const QList<AyahCard>& cards)
     writing.Commit();
 }
 
-void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades)
+void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades, const QList<QList<int>>& mistakes)
 {
     db::Transaction grading(*m_connection);
     db::Statement write(m_connection->handle(), QLatin1String(WriteCard));
@@ -191,8 +194,47 @@ void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& g
         log.bind(3, Value::text(dayText(g.card.lastReview)));
         log.bind(4, Value::integer(grades.value(i)));
         log.step();
+        writeMistakes(g, mistakes.value(i));
     }
     grading.Commit();
+}
+
+void ReviewStore::writeMistakes(const AyahCard& graded, const QList<int>& words)
+{
+    if (words.isEmpty())
+        return;
+    db::Statement mistake(
+        m_connection->handle(), QStringLiteral("INSERT INTO ReviewMistake (SurahNo, AyahNo, Word, Day) VALUES (?, ?, ?, ?)"));
+    for (const int word : words) {
+        mistake.reset();
+        mistake.bind(1, Value::integer(graded.ayah.surah));
+        mistake.bind(2, Value::integer(graded.ayah.ayah));
+        mistake.bind(3, Value::integer(word));
+        mistake.bind(4, Value::text(dayText(graded.card.lastReview)));
+        mistake.step();
+    }
+}
+
+QList<Mistake> ReviewStore::Mistakes()
+{
+    QList<Mistake> mistakes;
+    db::Statement read(m_connection->handle(),
+        QStringLiteral("SELECT SurahNo, AyahNo, Word, Day FROM ReviewMistake ORDER BY Day DESC, SurahNo, AyahNo, Word"));
+    while (read.step()) {
+        Mistake m;
+        m.day = QDate::fromString(read.column(3, false).toString(), Qt::ISODate);
+        const bool whole = wholeNumber(read.column(0, false)) && wholeNumber(read.column(1, false)) && wholeNumber(read.column(2, false));
+        if (whole) {
+            m.ayah = {static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble())};
+            m.word = static_cast<int>(read.column(2, false).toDouble());
+        }
+        if (!whole || m.word < 1 || !m.day.isValid())
+            throw Error(Kind::Damaged,
+                QStringLiteral("a mistake kept for %1:%2 in %3 is damaged; nothing was written")
+                    .arg(read.column(0, false).toString(), read.column(1, false).toString(), QDir::toNativeSeparators(m_path)));
+        mistakes.append(m);
+    }
+    return mistakes;
 }
 
 int ReviewStore::LoggedGrades()

@@ -29,8 +29,17 @@ struct AyahCard {
     Card card;
 };
 
+// A word of an ayah the learner tripped on when recalling it (its 1-based
+// place among the words of the ayah's Arabic, split at whitespace), kept
+// under the day of the grade it came with.
+struct Mistake {
+    Ayah ayah;
+    int word = 0;
+    QDate day;
+};
+
 // The review tables of the user store (User.db): a card per ayah being
-// memorised and the log of every grade given. They are the memorisation's
+// memorised, the log of every grade given and the words mistaken. They are the memorisation's
 // own, made on its first use beside the store's other tables: a store made
 // before them, or one whose review tables are damaged, still serves the
 // preferences and bookmarks, and an older reader that does not know them
@@ -56,16 +65,22 @@ public:
     int AddNew(const QList<Ayah>& ayahs);
     // The cards after grades, each with its grade in the log under the day of
     // its last review, all in one transaction: a kill at any moment leaves
-    // every card as it was before or as it is after.
-    void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades);
+    // every card as it was before or as it is after. mistakes, when given,
+    // holds each card's words mistaken (see Mistake), written in the same
+    // transaction: a grade is never kept without its mistakes, nor they without it.
+    void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades, const QList<QList<int>>& mistakes = {});
     // The cards written as they are (over those of their ayahs), in one
     // transaction, with nothing in the log: cards brought from elsewhere.
     void WriteCards(const QList<AyahCard>& cards);
+    // Every mistake kept, the latest day first, then in Quran order and by
+    // word. Error(Damaged) for a row that is no mistake.
+    QList<Mistake> Mistakes();
     // The grades given, as many as the log holds.
     int LoggedGrades();
 
 private:
     void checkTables();
+    void writeMistakes(const AyahCard& graded, const QList<int>& words);
 
     QString m_path;
     std::unique_ptr<db::Connection> m_connection;

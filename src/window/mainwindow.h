@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -50,6 +51,7 @@ class FolderChooser;
 class Recitation;
 class ResultView;
 class SliderImage;
+class TodayDialog;
 class TransportBar;
 
 // Registers the window's pictures and font substitutes; call once before any window is made.
@@ -162,6 +164,16 @@ public:
     void setHideAhead(bool on);
     // Tells the result page on show which of its ayahs are bookmarked (a mark on each).
     void showBookmarkMarks();
+    // Controls > Memorise > Today: what is due, modal; a passage opened is recalled.
+    void showToday();
+    // Recall of the ayahs first to last of surah (recalling.cpp): the surah
+    // shown with first at the top (opened when the page on show does not hold
+    // them), the passage's Arabic hidden from the ayah recalled on, each ayah
+    // graded by the learner and kept by the memorisation with its mistakes.
+    // Error(BadValue) for ayahs the content does not have.
+    void recallPassage(int surah, int first, int last);
+    // What the last recall came to ("" before any): the line shown when it ended or was left.
+    const QString& recallSummary() const { return m_recallSummary; }
 
     // Ui
     Answer ShowMessage(const QString& prompt, const QString& title, MessageStyle style) override;
@@ -203,6 +215,7 @@ signals:
     void choiceShown(QInputDialog* dialog);
     void importShown(ImportDialog* dialog);
     void shortcutsShown(ShortcutsDialog* dialog);
+    void todayShown(TodayDialog* dialog);
     void eventHandled();
 
 protected:
@@ -239,6 +252,9 @@ private:
     // The controls placed in twips (geometry.cpp).
     void arrange();
     void applyLayout();
+    void startRecall(qint16 from, qint16 to);
+    void onRecallReported(const QString& event);
+    void endRecall(bool left);
     void keepToLeastSize();
     void askGoTo();
     void goWhereYouCan(bool back);
@@ -290,6 +306,16 @@ private:
     QString m_language = QStringLiteral("en");
     QString m_resultLabels; // what the result pages were last told for a screen reader
     QPointer<download::ReciterDownload> m_download;
+    // The recall under way: its passage's AyahRefs, the page it is on, and what was graded.
+    struct RecallRun {
+        qint16 from = 0;
+        qint16 to = 0;
+        int generation = 0;
+        QStringList graded; // "2:3 Good", "2:4 Good, taken as Hard: 1 mistake"
+        QList<int> grades; // the grades taken, in order
+    };
+    std::optional<RecallRun> m_recall;
+    QString m_recallSummary;
 };
 
 } // namespace nurivox::window

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace nurivox::window {
@@ -13,6 +14,10 @@ void MainWindow::addMemoriseMenu(QMenu& menu)
     QAction* range = memorise->addAction(tr("&Memorise a Range..."));
     range->setObjectName(QStringLiteral("MnuMemorise"));
     connect(range, &QAction::triggered, this, [this] { guarded("memorise", [&] { askMemorise(); }); });
+    QAction* today = memorise->addAction(tr("&Today..."));
+    today->setObjectName(QStringLiteral("MnuMemoriseToday"));
+    today->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(today, &QAction::triggered, this, [this] { guarded("today", [&] { showToday(); }); });
 }
 
 } // namespace nurivox::window

@@ -144,6 +144,12 @@ QList<std::pair<QKeySequence, QString>> MainWindow::menuShortcuts() const
             shortcuts.append({command.keys, tr(command.caption)});
         for (const QKeySequence& keys : command.moreKeys)
             shortcuts.append({keys, tr(command.caption)});
+        // A submenu's commands with keys of their own, where the submenu is.
+        if (command.fill == &MainWindow::addMemoriseMenu) {
+            const QAction* today = findChild<QAction*>(QStringLiteral("MnuMemoriseToday"));
+            if (today && !today->shortcut().isEmpty())
+                shortcuts.append({today->shortcut(), today->text()});
+        }
     }
     return shortcuts;
 }

@@ -41,6 +41,7 @@ ShortcutsDialog::ShortcutsDialog(const QList<std::pair<QKeySequence, QString>>& 
     rows.append({tr("Space"), tr("Play or pause the recitation (outside a text box)")});
     rows.append({tr("Esc"), tr("Stop the page being made, else the recitation")});
     rows.append({tr("Mouse back, forward"), tr("Back, Forward")});
+    rows.append({tr("Space, Enter, 1-4, Esc"), tr("Recalling: the next word, the whole ayah, its grade, leave")});
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         m_table->setItem(i, 0, new QTableWidgetItem(rows[i].first));

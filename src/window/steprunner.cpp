@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "recitation.h"
 #include "shortcutsdialog.h"
+#include "todaydialog.h"
 
 #include "command/step.h"
 #include "download/reciterdownload.h"
@@ -19,10 +20,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWebEnginePage>
 
@@ -275,6 +278,34 @@ void StepRunner::performWindowStep(const Step& step)
     case StepKind::RevealNext:
         main->callScript(QStringLiteral("revealNext"));
         break;
+    case StepKind::Recall: {
+        // The passage recalled as Today's Open recalls it.
+        static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("(\\d+):(\\d+)(?:-(\\d+))?")));
+        const QRegularExpressionMatch m = form.match(step.argument);
+        if (!m.hasMatch())
+            throw Error(Error::Kind::BadCommand, QStringLiteral("recall:%1 is not recall:SURAH:FIRST-LAST").arg(step.argument));
+        const int first = m.captured(2).toInt();
+        m_window.recallPassage(m.captured(1).toInt(), first, m.capturedLength(3) > 0 ? m.captured(3).toInt() : first);
+        settle();
+        break;
+    }
+    case StepKind::RecallMark:
+        // As a click on the word shown.
+        main->callScript(QStringLiteral("recallMark"), {QString::number(step.argument.toInt())});
+        break;
+    case StepKind::RecallKey: {
+        // The key as the page hears it; a grade is kept before the next step.
+        static const QHash<QString, QString> keys {{QStringLiteral("space"), QStringLiteral(" ")},
+            {QStringLiteral("enter"), QStringLiteral("Enter")}, {QStringLiteral("esc"), QStringLiteral("Escape")}};
+        const bool grade = step.argument.size() == 1 && step.argument[0] >= u'1' && step.argument[0] <= u'4';
+        if (!grade && !keys.contains(step.argument))
+            throw Error(Error::Kind::BadCommand, QStringLiteral("recall-key:%1 is not space, enter, 1 to 4 or esc").arg(step.argument));
+        const int before = m_window.handledEvents();
+        main->callScript(QStringLiteral("recallKey"), {web::jsString(grade ? step.argument : keys.value(step.argument))});
+        if (grade)
+            waitForHandling(before);
+        break;
+    }
     case StepKind::Find: {
         // As Ctrl+F, the text and Enter: the first place found is selected in the page.
         FindBar* bar = m_window.findBar();
@@ -353,12 +384,16 @@ void StepRunner::downloadPicture(const QString& file, const QString& range)
         throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(file));
 }
 
-// The bookmarks list or Help's shortcuts, opened beside the window.
+// The bookmarks list, Help's shortcuts or today's memorising, opened beside the window.
 void StepRunner::dialogPicture(const Step& step)
 {
-    const bool bookmarks = step.kind == StepKind::BookmarksScreenshot;
-    QDialog* dialog = bookmarks ? static_cast<QDialog*>(new BookmarksDialog(m_window, m_window.reader()))
-                                : new ShortcutsDialog(m_window.menuShortcuts(), &m_window);
+    QDialog* dialog = nullptr;
+    if (step.kind == StepKind::BookmarksScreenshot)
+        dialog = new BookmarksDialog(m_window, m_window.reader());
+    else if (step.kind == StepKind::TodayScreenshot)
+        dialog = new TodayDialog(m_window.reader(), m_window.language(), &m_window);
+    else
+        dialog = new ShortcutsDialog(m_window.menuShortcuts(), &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     settle();

@@ -114,6 +114,8 @@ void MainWindow::createViews()
                         m_reader.resume().KeepPosition(static_cast<qint16>(ref));
                 });
             });
+            connect(view->bridge(), &web::WebBridge::recallReported, this,
+                [this](const QString& event) { handleEvent("recall", [&] { onRecallReported(event); }); });
             connect(view->bridge(), &web::WebBridge::viewTopReported, this,
                 [this](const QString& id) { guarded("top of the view", [&] { showViewTop(id); }); });
             continue; // the result view navigates freely and raises no commands

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"recite-order:linking:2:1-5:3", Cli, StepKind::ReciteOrder, "linking:2:1-5:3"},
         KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
         KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
+        KindCase {"today-screenshot:t.png", Window, StepKind::TodayScreenshot, "t.png"},
+        KindCase {"recall:2:1-5", Window, StepKind::Recall, "2:1-5"}, KindCase {"recall-mark:2", Window, StepKind::RecallMark, "2"},
+        KindCase {"recall-key:enter", Window, StepKind::RecallKey, "enter"},
         // The window's own steps are none in nurivox-cli: one holding "__" is an address there.
         KindCase {"screenshot:/p/a__b.png", Cli, StepKind::Address, "screenshot:/p/a__b.png"},
         KindCase {"toggle-pane__", Window, StepKind::Address, "toggle-pane__"}));
@@ -102,6 +105,7 @@ TEST(StepValues, AreDecodedFromTheArgumentAsEachFrontEndReadThem)
     EXPECT_EQ(picture.file, QStringLiteral("d.png"));
     EXPECT_EQ(picture.range, QStringLiteral("page:1-3"));
     EXPECT_EQ(DecodeStep(QStringLiteral("bookmarks-screenshot:b:c.png"), Window).file, QStringLiteral("b:c.png"));
+    EXPECT_EQ(DecodeStep(QStringLiteral("today-screenshot:t:u.png"), Window).file, QStringLiteral("t:u.png"));
     EXPECT_DOUBLE_EQ(DecodeStep(QStringLiteral("scroll:12.5"), Window).percent, 12.5);
     const Step size = DecodeStep(QStringLiteral("resize:400x300"), Window);
     EXPECT_EQ(size.width, 400);
@@ -157,6 +161,7 @@ TEST(StepRefusals, SayWhatIsWrongAsTheFrontEndsAlwaysHave)
         {"goto", Cli, "the step goto is not known"},
         {"toggle-pane", Cli, "the step toggle-pane is not known"},
         {"screenshot:/p/1.png", Cli, "the step screenshot:/p/1.png is not known"},
+        {"recall:2:1-5", Cli, "the step recall:2:1-5 is not known"},
         {"voice-menu:x", Cli, "the Voice menu index x is not a number"},
         {"voice-menu:", Window, "the Voice menu index  is not a number"},
         {"scroll:half", Window, "the scroll half is not a number"},

@@ -6,6 +6,7 @@
 #include "content/contentstore.h"
 #include "memorisation/memorisation.h"
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "platform/error/error.h"
 #include "startup/catalogue.h"
 #include "user/keptstore.h"
@@ -206,6 +207,136 @@ TEST(Review, ADamagedCardIsRefusedAndNothingIsWritten)
         }
     }
     EXPECT_EQ(l.memorisation.Reviews().LoggedGrades(), 1);
+}
+
+// The grades in the log, in the order given: "1:2=3".
+QStringList loggedGrades(const Learner& l)
+{
+    db::Connection c(l.kept.folder() + QStringLiteral("/User.db"));
+    db::Statement read(c.handle(), QStringLiteral("SELECT SurahNo, AyahNo, Grade FROM ReviewLog ORDER BY rowid"));
+    QStringList grades;
+    while (read.step())
+        grades << QStringLiteral("%1:%2=%3")
+                      .arg(read.column(0, false).toString(), read.column(1, false).toString(), read.column(2, false).toString());
+    return grades;
+}
+
+QString text(const QList<TroubleSpot>& spots)
+{
+    QStringList lines;
+    for (const TroubleSpot& s : spots) {
+        QStringList words;
+        for (const auto& [word, times] : s.words)
+            words << QStringLiteral("%1x%2").arg(word).arg(times);
+        lines << QStringLiteral("%1:%2 %3 %4 [%5]")
+                     .arg(s.ayah.surah)
+                     .arg(s.ayah.ayah)
+                     .arg(s.last.toString(Qt::ISODate))
+                     .arg(s.mistakes)
+                     .arg(words.join(u' '));
+    }
+    return lines.join(u',');
+}
+
+TEST(Review, AGoodOrEasyWithAWordMistakenIsTakenAsHard)
+{
+    struct Case {
+        int ayah;
+        int given;
+        QList<int> words;
+        int taken;
+    };
+    const Case cases[] = {
+        {1, 3, {2}, 2},
+        {2, 4, {1, 3}, 2},
+        {3, 1, {2}, 1},
+        {4, 2, {5}, 2},
+        {5, 3, {}, 3},
+        {6, 4, {}, 4},
+    };
+    Learner l;
+    l.memorisation.Add(QStringLiteral("2:1-6"));
+    Scheduler scheduler;
+    for (const Case& c : cases) {
+        const Card graded = l.memorisation.Grade(2, c.ayah, c.given, c.words);
+        const Card expected = scheduler.Review(Card {}, c.taken, Day1);
+        EXPECT_EQ(graded.due, expected.due) << c.ayah;
+        EXPECT_DOUBLE_EQ(graded.stability, expected.stability) << c.ayah;
+    }
+    EXPECT_EQ(loggedGrades(l).join(u' '), QStringLiteral("2:1=2 2:2=2 2:3=1 2:4=2 2:5=3 2:6=4"));
+}
+
+TEST(Review, TroubleSpotsListTheAyahsMistakenLastFirstWithTheirWords)
+{
+    Learner l;
+    l.memorisation.Add(QStringLiteral("2:1-5"));
+    EXPECT_EQ(text(l.memorisation.TroubleSpots()), QString());
+    l.memorisation.Grade(2, 1, 3, {3, 2, 3}); // a word marked twice is one mistake
+    l.memorisation.Grade(2, 2, 3);
+    l.memorisation.SetToday(Day1.addDays(2));
+    l.memorisation.Grade(2, 3, 4, {1});
+    l.memorisation.SetToday(Day1.addDays(5));
+    l.memorisation.Grade(2, 1, 2, {3});
+    EXPECT_EQ(text(l.memorisation.TroubleSpots()), QStringLiteral("2:1 2026-12-19 3 [2x1 3x2],2:3 2026-12-16 1 [1x1]"));
+}
+
+TEST(Review, AGradeIsKeptWithItsMistakesOrNeither)
+{
+    for (const char* refused : {"ReviewLog", "ReviewMistake"}) {
+        Learner l;
+        l.memorisation.Add(QStringLiteral("1:1-3"));
+        l.memorisation.Grade(1, 1, 3, {1});
+        l.Write(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END;").arg(refused));
+        EXPECT_THROW(l.memorisation.Grade(1, 2, 4, {2, 4}), Error) << refused;
+        EXPECT_EQ(l.memorisation.Reviews().CardOf({1, 2})->state, Card::State::New) << refused;
+        EXPECT_EQ(loggedGrades(l).join(u' '), QStringLiteral("1:1=2")) << refused;
+        EXPECT_EQ(text(l.memorisation.TroubleSpots()), QStringLiteral("1:1 2026-12-14 1 [1x1]")) << refused;
+    }
+}
+
+TEST(Review, AWordThatIsNoneIsRefusedAndNothingIsWritten)
+{
+    Learner l;
+    l.memorisation.Add(QStringLiteral("1:1-3"));
+    for (const QList<int>& words : {QList<int> {0}, QList<int> {2, -1}, QList<int> {Memorisation::MostWords + 1}}) {
+        try {
+            l.memorisation.Grade(1, 1, 3, words);
+            ADD_FAILURE() << "a word that is none was kept";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadValue);
+        }
+    }
+    EXPECT_EQ(l.memorisation.Reviews().LoggedGrades(), 0);
+    EXPECT_EQ(text(l.memorisation.TroubleSpots()), QString());
+}
+
+TEST(Review, AMistakeTableNotOursOrDamagedIsRefusedAndNothingIsWritten)
+{
+    {
+        Learner l;
+        UserStore(l.folder).AddBookmark({1, 1, QString()});
+        l.Write(QStringLiteral("CREATE TABLE ReviewMistake (Id INTEGER PRIMARY KEY, Note TEXT);"));
+        try {
+            l.memorisation.Add(QStringLiteral("1:1-3"));
+            ADD_FAILURE() << "a foreign table was taken";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::Damaged);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("the review table ReviewMistake of "))) << qPrintable(e.message());
+        }
+        EXPECT_THROW(
+            db::Connection(l.kept.folder() + QStringLiteral("/User.db")).Execute(QStringLiteral("SELECT 1 FROM ReviewCard")), Error);
+    }
+    Learner l;
+    l.memorisation.Add(QStringLiteral("1:1-3"));
+    l.memorisation.Grade(1, 1, 3, {2});
+    l.Write(QStringLiteral("UPDATE ReviewMistake SET Word = 'second'"));
+    try {
+        l.memorisation.TroubleSpots();
+        ADD_FAILURE() << "a damaged mistake was listed";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Damaged);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("a mistake kept for 1:1 in "))) << qPrintable(e.message());
+    }
 }
 
 } // namespace

@@ -465,7 +465,8 @@ TEST_F(ReaderWindow, HelpsShortcutsAreTheMenusKeysEveryOneAndNoOther)
     for (const auto& [keys, caption] : window->menuShortcuts())
         listed << keys.toString() + u'=' + caption;
     EXPECT_EQ(listed, onActions);
-    EXPECT_EQ(listed.size(), 15) << listed.join(u';').toStdString();
+    EXPECT_EQ(listed.size(), 16) << listed.join(u';').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Ctrl+T=&Today..."))) << listed.join(u';').toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("Ctrl++=Zoom &In"))) << listed.join(u';').toStdString();
     EXPECT_TRUE(listed.contains(QStringLiteral("Ctrl+Q=&Quit"))) << listed.join(u';').toStdString();
 }

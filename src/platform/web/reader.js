@@ -248,6 +248,7 @@
         return true;
     }
     nurivox.revealNext = function () {
+        if (recall) return String(revealWords(1)); // recalling: its next word
         var hidden = ayahTables().filter(function (t) { return t.classList.contains('nurivox-hidden'); });
         if (!hidden.length || !reveal(hidden[0])) return '';
         hidden[0].scrollIntoView({block: 'nearest'});
@@ -260,6 +261,178 @@
     document.addEventListener('click', function (e) {
         var ayah = ayahOf(e.target);
         if (ayah) reveal(ayah);
+    }, true);
+    // Recall: the learner says a passage's ayahs from memory, one at a time.
+    // The Arabic of the ayahs from the one being recalled to the passage's
+    // end is hidden, their translations too (they would give it away), the
+    // numbers and the rows' places kept; the ayahs recalled before it are
+    // shown. The ayah being recalled is cut into its words (at whitespace):
+    // Space or a click on it shows the next word, Enter the whole ayah; a
+    // click on a word shown marks it mistaken (or takes the mark off); once
+    // the whole ayah is shown, 1 to 4 grade it. The window hears of each
+    // grade, of an ayah shown whole and of Esc (report 'recall'), and moves
+    // the recall on with recallNext once the grade is kept.
+    var recall = null;
+    nurivox.recall = function (fromId, toId, texts) {
+        nurivox.recallStop();
+        if (nurivox.page) nurivox.page.revealAll();
+        var ids = ayahTables().map(function (t) { return t.id; }).filter(function (id) {
+            return Number(id) >= Number(fromId) && Number(id) <= Number(toId);
+        });
+        if (!ids.length) return '';
+        recall = {ids: ids, at: -1, words: [], shown: 0, marks: {}, texts: texts || {}};
+        document.documentElement.classList.add('nurivox-recall');
+        ids.forEach(function (id) {
+            var table = document.getElementById(id);
+            setApartNumber(table);
+            splitWords(table);
+            table.classList.add('nurivox-recall-hidden');
+        });
+        return recallAt(0);
+    };
+    // After a grade: the next ayah of the passage ('' and the recall over after its last).
+    nurivox.recallNext = function () {
+        if (!recall) return '';
+        var table = document.getElementById(recall.ids[recall.at]);
+        if (table) table.classList.remove('nurivox-recall-hidden', 'nurivox-recalling');
+        if (recall.at + 1 < recall.ids.length) return recallAt(recall.at + 1);
+        nurivox.recallStop();
+        return '';
+    };
+    // Recall left: every ayah shown again, the marks and the line taken away.
+    nurivox.recallStop = function () {
+        document.documentElement.classList.remove('nurivox-recall');
+        Array.prototype.forEach.call(document.querySelectorAll('.nurivox-recall-hidden, .nurivox-recalling'), function (t) {
+            t.classList.remove('nurivox-recall-hidden', 'nurivox-recalling');
+        });
+        Array.prototype.forEach.call(document.querySelectorAll('.nurivox-word'), function (w) {
+            w.classList.remove('nurivox-shown', 'nurivox-mistake');
+        });
+        recall = null;
+        recallLine();
+    };
+    // Where the recall is: [the ayah's id, words shown, words in all, the words marked], or [] when none runs.
+    nurivox.recallState = function () {
+        if (!recall) return [];
+        return [recall.ids[recall.at], recall.shown, recall.words.length, marked()];
+    };
+    // The next word of the ayah shown, as Space does (the window's reveal-next step).
+    nurivox.recallReveal = function () { return revealWords(1); };
+    // The word (1-based) marked mistaken or not, as a click on it does.
+    nurivox.recallMark = function (word) {
+        var span = recall ? recall.words[word - 1] : null;
+        if (span && span.classList.contains('nurivox-shown')) toggleMistake(span);
+    };
+    function recallAt(index) {
+        recall.at = index;
+        recall.shown = 0;
+        recall.marks = {};
+        var table = document.getElementById(recall.ids[index]);
+        table.classList.add('nurivox-recalling');
+        recall.words = Array.prototype.slice.call(table.querySelectorAll('.nurivox-word'));
+        table.scrollIntoView({block: 'nearest'});
+        recallLine();
+        return table.id;
+    }
+    function marked() {
+        return recall.words.map(function (w, i) { return w.classList.contains('nurivox-mistake') ? i + 1 : 0; })
+            .filter(Boolean);
+    }
+    // The Arabic row's words, each in a span of its own (once per table): the
+    // text nodes cut at whitespace, the ayah's number left out.
+    function splitWords(table) {
+        var cell = table.querySelector('td.CSS0, td.CSS0_Sel');
+        if (!cell || cell.querySelector('.nurivox-word')) return;
+        var nodes = [], walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT), node;
+        while ((node = walker.nextNode())) {
+            if (!(node.parentElement && node.parentElement.closest('.nurivox-number'))) nodes.push(node);
+        }
+        nodes.forEach(function (text) {
+            var parts = text.data.split(/(\s+)/);
+            if (parts.length === 1 && !parts[0]) return;
+            var fragment = document.createDocumentFragment();
+            parts.forEach(function (part) {
+                if (!part) return;
+                if (/^\s+$/.test(part)) {
+                    fragment.appendChild(document.createTextNode(part));
+                    return;
+                }
+                var span = document.createElement('span');
+                span.className = 'nurivox-word';
+                span.textContent = part;
+                fragment.appendChild(span);
+            });
+            text.parentNode.replaceChild(fragment, text);
+        });
+    }
+    function revealWords(count) {
+        if (!recall) return 0;
+        var before = recall.shown;
+        while (count-- > 0 && recall.shown < recall.words.length) recall.words[recall.shown++].classList.add('nurivox-shown');
+        if (recall.shown === recall.words.length) {
+            document.getElementById(recall.ids[recall.at]).classList.remove('nurivox-recall-hidden');
+            if (before < recall.shown) report('recall', 'revealed ' + recall.ids[recall.at]);
+        }
+        recallLine();
+        return recall.shown;
+    }
+    function toggleMistake(span) {
+        span.classList.toggle('nurivox-mistake');
+        span.setAttribute('aria-description', span.classList.contains('nurivox-mistake') ? (recall.texts.mistake || 'mistake') : '');
+        recallLine();
+    }
+    function recallLine() {
+        var old = document.getElementById('nurivox-recall');
+        if (old) old.remove();
+        if (!recall) return;
+        var t = recall.texts;
+        var line = document.createElement('div');
+        line.id = 'nurivox-recall';
+        line.className = 'nurivox-memorising nurivox-recall-line';
+        line.setAttribute('role', 'status');
+        line.setAttribute('dir', 'auto');
+        var whole = recall.shown === recall.words.length;
+        var ayah = (t.ayah || '%1 (%2 of %3)').replace('%1', placeOf(Number(recall.ids[recall.at])))
+            .replace('%2', String(recall.at + 1)).replace('%3', String(recall.ids.length));
+        var words = (t.words || '%1 of %2 words').replace('%1', String(recall.shown)).replace('%2', String(recall.words.length));
+        var marks = marked().length;
+        var said = [ayah, words];
+        if (marks) said.push((t.mistakes || '%1 marked mistaken').replace('%1', String(marks)));
+        said.push(whole ? t.grade || '1 Again, 2 Hard, 3 Good, 4 Easy' : t.keys || 'Space: next word, Enter: whole ayah, Esc: leave');
+        line.textContent = said.join(' \u00b7 ');
+        var body = document.body || document.documentElement;
+        body.insertBefore(line, body.firstChild);
+    }
+    // A key of the recall (a KeyboardEvent's key): true when the recall took it.
+    function recallKey(key) {
+        if (!recall) return false;
+        var id = recall.ids[recall.at];
+        var whole = recall.shown === recall.words.length;
+        if (key === ' ') revealWords(1);
+        else if (key === 'Enter') revealWords(recall.words.length);
+        else if (/^[1-4]$/.test(key)) {
+            if (whole) report('recall', 'grade ' + id + ' ' + key + ' ' + marked().join(','));
+        } else if (key === 'Escape') {
+            nurivox.recallStop();
+            report('recall', 'leave ' + id);
+        } else return false;
+        return true;
+    }
+    // The same key as a script gives it (the window's recall-key step).
+    nurivox.recallKey = function (key) { return recallKey(String(key)); };
+    window.addEventListener('keydown', function (e) {
+        if (e.altKey || e.ctrlKey || e.metaKey || !recallKey(e.key)) return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    }, true);
+    window.addEventListener('click', function (e) {
+        if (!recall || e.button !== 0) return;
+        var table = ayahOf(e.target);
+        if (!table || table.id !== recall.ids[recall.at]) return;
+        var word = e.target.closest ? e.target.closest('.nurivox-word') : null;
+        if (word && word.classList.contains('nurivox-shown')) toggleMistake(word);
+        else revealWords(1);
+        e.stopImmediatePropagation();
     }, true);
     // The colours of the page: dark by the reader's style, the page's own untouched.
     nurivox.setDark = function (on) {

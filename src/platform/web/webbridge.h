@@ -30,6 +30,10 @@ public slots:
     void reciteAyah(const QString& tableId) { emit reciteRequested(tableId); }
     // Space where it types and presses nothing and no ayah has the focus.
     void playPause(const QString& /*unused*/) { emit playPauseRequested(); }
+    // The recall of a passage (reader.js): "grade ID G W,W" (the ayah table's
+    // id, the grade 1 to 4 and the words marked mistaken), "revealed ID" (the
+    // ayah shown whole) or "leave ID" (Esc).
+    void recall(const QString& event) { emit recallReported(event); }
 
 signals:
     void resultPageReady(int generation);
@@ -39,6 +43,7 @@ signals:
     void viewTopReported(const QString& tableId);
     void reciteRequested(const QString& tableId);
     void playPauseRequested();
+    void recallReported(const QString& event);
 };
 
 } // namespace nurivox::web
