@@ -48,6 +48,15 @@ public:
     std::optional<std::pair<int, int>> FirstAyahOfPage(int page);
     // The surah and ayah of every ayah of the mushaf's page, in Quran order; none for a page it does not have.
     QList<std::pair<int, int>> AyahsOfPage(int page);
+    // The mushaf's page of every ayah, by surah and ayah, read in one go (a
+    // map of all the pages, a plan counted in pages); empty where the content
+    // knows no pages.
+    struct AyahPage {
+        int surah = 0;
+        int ayah = 0;
+        int page = 0;
+    };
+    QList<AyahPage> PagesOfAyahs();
 
     // Where an ayah stands: its surah and ayah, its para and, where the
     // content knows the mushaf's pages, its page (0 where it does not).

@@ -175,6 +175,17 @@ void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& g
     grading.Commit();
 }
 
+QList<Ayah> ReviewStore::GradedBefore(QDate day)
+{
+    QList<Ayah> graded;
+    db::Statement read(m_connection->handle(),
+        QStringLiteral("SELECT SurahNo, AyahNo FROM ReviewLog GROUP BY SurahNo, AyahNo HAVING min(Day) < ? ORDER BY SurahNo, AyahNo"));
+    read.bind(1, Value::text(dayText(day)));
+    while (read.step())
+        graded.append({static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble())});
+    return graded;
+}
+
 int ReviewStore::LoggedGrades()
 {
     db::Statement count(m_connection->handle(), QStringLiteral("SELECT count(*) FROM ReviewLog"));

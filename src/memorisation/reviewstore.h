@@ -58,6 +58,8 @@ public:
     // its last review, all in one transaction: a kill at any moment leaves
     // every card as it was before or as it is after.
     void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades);
+    // The ayahs first graded before the day day (learnt by then), in Quran order.
+    QList<Ayah> GradedBefore(QDate day);
     // The grades given, as many as the log holds.
     int LoggedGrades();
 
