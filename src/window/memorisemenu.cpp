@@ -1,5 +1,9 @@
 // The Memorise menu: what a learner reaches the memorisation through.
 #include "mainwindow.h"
+#include "memoriseplan.h"
+#include "memoriseprogress.h"
+
+#include "navigation/reader.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,6 +17,27 @@ void MainWindow::addMemoriseMenu(QMenu& menu)
     QAction* range = memorise->addAction(tr("&Memorise a Range..."));
     range->setObjectName(QStringLiteral("MnuMemorise"));
     connect(range, &QAction::triggered, this, [this] { guarded("memorise", [&] { askMemorise(); }); });
+    QAction* plan = memorise->addAction(tr("&Plan..."));
+    plan->setObjectName(QStringLiteral("MnuMemorisePlan"));
+    connect(plan, &QAction::triggered, this, [this] {
+        guarded("memorise plan", [&] {
+            auto* dialog = new PlanDialog(
+                m_reader.memorisation(), m_reader.preferences(), m_reader.content().KnowsMushafPlaces(),
+                [this](const QString& message) { m_screen->ReportFailure(message); }, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
+    });
+    QAction* progress = memorise->addAction(tr("Pro&gress..."));
+    progress->setObjectName(QStringLiteral("MnuMemoriseProgress"));
+    connect(progress, &QAction::triggered, this, [this] {
+        guarded("memorise progress", [&] {
+            auto* dialog = new ProgressDialog(
+                m_reader.memorisation().Progress(), [this](int surah) { return m_reader.content().NameOfSurah(surah); }, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
+    });
 }
 
 } // namespace nurivox::window
