@@ -11,7 +11,8 @@
 # bookmarked ayah's mark, the line under a scrolled search saying where the top
 # of the view is, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
-# the tests' loopback server), the Arabic of a range hidden while memorising, and
+# the tests' loopback server), the Arabic of a range hidden while memorising,
+# the memorisation's plan and its progress map (light, dark and Arabic), and
 # the window in Arabic (an imported translation beside the others, the About
 # box) and in Urdu (Help's shortcuts, surah 2).
 # Usage: scripts/screenshots.sh [OUTDIR]
@@ -81,4 +82,16 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
 xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "$folder/nurivox" --folder "$kept" --language ur --steps "__Surah = 2" "shortcuts-screenshot:$out/21-urdu-shortcuts.png" \
   "screenshot:$out/22-urdu.png" >/dev/null
+# What is memorised, marked known on days months and days ago (so that some is
+# held well and some fading), a plan, and the map of it on the last day.
+memorised() {
+  xvfb-run -a --server-args="-screen 0 1440x900x24" "$folder/nurivox" --folder "$kept" "$@" >/dev/null
+}
+memorised --steps --today 2026-06-01 "plan-memorise:5:ayahs:s:78:s:18" "plan-memorise:5:ayahs:s:78:s:36"
+memorised --steps --today 2026-11-20 "plan-memorise:5:ayahs:s:78:s:67" "plan-memorise:5:ayahs:s:78:p:600"
+memorised --steps --today 2026-12-10 "plan-memorise:5:ayahs:s:78:s:112" "plan-memorise:5:ayahs:s:78:p:604"
+memorised --steps --today 2026-12-14 "plan-memorise:1:pages:p:582:s:1" "theme:light" \
+  "plan-screenshot:$out/24-memorise-plan.png" "progress-screenshot:$out/25-memorise-progress.png" \
+  "theme:dark" "progress-screenshot:$out/26-memorise-progress-dark.png" "theme:light"
+memorised --language ar --steps --today 2026-12-14 "progress-screenshot:$out/27-memorise-progress-arabic.png"
 ls "$out"/*.png

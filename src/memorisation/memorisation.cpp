@@ -166,15 +166,19 @@ std::map<Ayah, int> Memorisation::pagesOfAyahs()
 QList<Ayah> Memorisation::TodaysNew()
 {
     const std::optional<Plan> plan = KeptPlan();
-    return plan ? portionOf(*plan) : QList<Ayah> {};
+    return plan ? portionOf(*plan, Reviews().Cards()) : QList<Ayah> {};
 }
 
-QList<Ayah> Memorisation::portionOf(const Plan& plan)
+QList<Ayah> Memorisation::portionOf(const Plan& plan, const QList<AyahCard>& cards)
 {
-    ReviewStore& reviews = Reviews();
+    // A card graded more times than today's log holds for it was first graded before today.
+    const std::map<Ayah, int> todays = Reviews().GradesOn(Today());
     std::set<Ayah> skipped;
-    for (const Ayah& a : reviews.GradedBefore(Today()))
-        skipped.insert(a);
+    for (const AyahCard& c : cards) {
+        const auto graded = todays.find(c.ayah);
+        if (c.card.state == Card::State::Review && c.card.reps > (graded == todays.end() ? 0 : graded->second))
+            skipped.insert(c.ayah);
+    }
     if (!plan.revising.isEmpty())
         for (const Ayah& a : ayahsOf(plan.revising))
             skipped.insert(a);
@@ -189,11 +193,18 @@ QList<Ayah> Memorisation::portionOf(const Plan& plan)
 
 QList<AyahCard> Memorisation::plannedCards(const Plan& plan)
 {
-    const QList<Ayah> portion = portionOf(plan);
     ReviewStore& reviews = Reviews();
-    reviews.AddNew(portion);
-    const std::set<Ayah> today(portion.cbegin(), portion.cend());
     QList<AyahCard> cards = reviews.Cards();
+    const QList<Ayah> portion = portionOf(plan, cards);
+    const std::set<Ayah> today(portion.cbegin(), portion.cend());
+    // The portion's ayahs without a card yet get one: a store is written only when there are such.
+    qsizetype carded = 0;
+    for (const AyahCard& c : cards)
+        carded += today.count(c.ayah);
+    if (carded < portion.size()) {
+        reviews.AddNew(portion);
+        cards = reviews.Cards();
+    }
     cards.removeIf([&today](const AyahCard& c) { return c.card.state == Card::State::New && today.count(c.ayah) == 0; });
     return cards;
 }

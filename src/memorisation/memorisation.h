@@ -96,7 +96,7 @@ private:
     // The scheduler with the desired retention the user set.
     Scheduler scheduler() const;
     std::map<Ayah, int> pagesOfAyahs();
-    QList<Ayah> portionOf(const Plan& plan);
+    QList<Ayah> portionOf(const Plan& plan, const QList<AyahCard>& cards);
     // The cards today's list is made of with a plan: those in review and the portion's.
     QList<AyahCard> plannedCards(const Plan& plan);
 

@@ -175,15 +175,16 @@ void ReviewStore::WriteGraded(const QList<AyahCard>& graded, const QList<int>& g
     grading.Commit();
 }
 
-QList<Ayah> ReviewStore::GradedBefore(QDate day)
+std::map<Ayah, int> ReviewStore::GradesOn(QDate day)
 {
-    QList<Ayah> graded;
-    db::Statement read(m_connection->handle(),
-        QStringLiteral("SELECT SurahNo, AyahNo FROM ReviewLog GROUP BY SurahNo, AyahNo HAVING min(Day) < ? ORDER BY SurahNo, AyahNo"));
+    std::map<Ayah, int> grades;
+    db::Statement read(
+        m_connection->handle(), QStringLiteral("SELECT SurahNo, AyahNo, count(*) FROM ReviewLog WHERE Day = ? GROUP BY SurahNo, AyahNo"));
     read.bind(1, Value::text(dayText(day)));
     while (read.step())
-        graded.append({static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble())});
-    return graded;
+        grades.emplace(Ayah {static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble())},
+            static_cast<int>(read.column(2, false).toDouble()));
+    return grades;
 }
 
 int ReviewStore::LoggedGrades()

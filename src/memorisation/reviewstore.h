@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -58,8 +59,8 @@ public:
     // its last review, all in one transaction: a kill at any moment leaves
     // every card as it was before or as it is after.
     void WriteGraded(const QList<AyahCard>& graded, const QList<int>& grades);
-    // The ayahs first graded before the day day (learnt by then), in Quran order.
-    QList<Ayah> GradedBefore(QDate day);
+    // How many grades each ayah was given on the day day (those given any).
+    std::map<Ayah, int> GradesOn(QDate day);
     // The grades given, as many as the log holds.
     int LoggedGrades();
 
