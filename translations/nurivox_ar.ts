@@ -1071,6 +1071,10 @@ The second number counts the ayahs on the page.</source>
         <source>New ayahs are given each day from where you start, in the Quran&apos;s order; a day missed does not add to the next day&apos;s portion. What you revise is taken as known and reviewed when it is due.</source>
         <translation>تُعطى آيات جديدة كل يوم من حيث تبدأ، بترتيب المصحف؛ واليوم الفائت لا يُضاف إلى حصة اليوم التالي. وما تراجعه يُعدّ محفوظًا ويُراجَع عند حلول موعده.</translation>
     </message>
+    <message>
+        <source>Re&amp;move Plan</source>
+        <translation>إزالة الخطة (&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ProgressDialog</name>

@@ -1071,6 +1071,10 @@ The second number counts the ayahs on the page.</source>
         <source>New ayahs are given each day from where you start, in the Quran&apos;s order; a day missed does not add to the next day&apos;s portion. What you revise is taken as known and reviewed when it is due.</source>
         <translation>ہر روز نئی آیات وہاں سے دی جاتی ہیں جہاں سے آپ شروع کریں، قرآن کی ترتیب میں؛ چھوٹا ہوا دن اگلے دن کے حصے میں نہیں جڑتا۔ جو آپ دہراتے ہیں وہ یاد شدہ مانا جاتا ہے اور وقت آنے پر دہرایا جاتا ہے۔</translation>
     </message>
+    <message>
+        <source>Re&amp;move Plan</source>
+        <translation>منصوبہ ہٹائیں (&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ProgressDialog</name>

@@ -163,12 +163,6 @@ std::map<Ayah, int> Memorisation::pagesOfAyahs()
     return pages;
 }
 
-QList<Ayah> Memorisation::TodaysNew()
-{
-    const std::optional<Plan> plan = KeptPlan();
-    return plan ? portionOf(*plan, Reviews().Cards()) : QList<Ayah> {};
-}
-
 QList<Ayah> Memorisation::portionOf(const Plan& plan, const QList<AyahCard>& cards)
 {
     // A card graded more times than today's log holds for it was first graded before today.

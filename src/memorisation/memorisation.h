@@ -80,9 +80,8 @@ public:
     // The plan kept; none when no plan was set (or in a folder without a
     // store). Error(Damaged) naming the store for a kept plan that is not one.
     std::optional<Plan> KeptPlan();
+    // No plan any more: every card never graded is listed as new again.
     void ClearPlan();
-    // The ayahs the plan gives to be learnt today (see TodaysPortion); none without a plan.
-    QList<Ayah> TodaysNew();
     // How well every surah and page is held today (see HeldMapOf); all
     // empty in a folder without a store.
     HeldMap Progress();

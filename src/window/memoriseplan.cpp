@@ -56,6 +56,15 @@ PlanDialog::PlanDialog(memorisation::Memorisation& memorisation, Preferences& pr
     form->addRow(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("BtnPlanSave"));
+    // Without a plan, every ayah added is there to be learnt, as before one was set.
+    QPushButton* remove = buttons->addButton(tr("Re&move Plan"), QDialogButtonBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("BtnPlanRemove"));
+    remove->setEnabled(plan.has_value());
+    connect(remove, &QPushButton::clicked, this, [this] {
+        if (catchAtEdge(
+                "plan", [this] { m_memorisation.ClearPlan(); }, m_report))
+            accept();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (save())
             accept();

@@ -30,6 +30,7 @@ TEST_F(ReaderWindow, APlanIsSetInItsDialogAndABadRangeIsRefused)
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->unit()->count(), 2) << "the demo content knows its pages";
     auto* save = plan->findChild<QPushButton*>(QStringLiteral("BtnPlanSave"));
+    EXPECT_FALSE(plan->findChild<QPushButton*>(QStringLiteral("BtnPlanRemove"))->isEnabled()) << "no plan to remove yet";
     typeInto(plan->from(), QStringLiteral("115:1"));
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(plan->isVisible()) << "the dialog stays open for the range to be put right";
@@ -58,7 +59,12 @@ TEST_F(ReaderWindow, APlanIsSetInItsDialogAndABadRangeIsRefused)
     EXPECT_EQ(again->from()->text(), QLatin1String("78:1"));
     EXPECT_EQ(again->revising()->text(), QLatin1String("s:114"));
     EXPECT_EQ(again->retention()->value(), 85);
-    again->reject();
+    // Removed, the plan no longer holds back the ayahs added by hand.
+    reader.memorisation().Add(QStringLiteral("1:1-2"));
+    QTest::mouseClick(again->findChild<QPushButton*>(QStringLiteral("BtnPlanRemove")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !again->isVisible(); }, 5000));
+    EXPECT_FALSE(reader.memorisation().KeptPlan());
+    EXPECT_EQ(reader.memorisation().Due().size(), 2) << "1:1-2 and 78:1-4, both new";
 }
 
 // Ayahs of the first surah graded on the first day, seen the day after.
