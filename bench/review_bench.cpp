@@ -4,7 +4,10 @@
 // seeded, and every grade in the log). Then, on the day after, today's list
 // (the cards read and made passages) and the grading of one ayah (scheduled
 // and written in its transaction), each timed NURIVOX_BENCH_RUNS times (50
-// unless set). Prints the median and the slowest against the goals.
+// unless set); and the progress map of all the cards (read, each one's recall
+// today, the means per surah and per page, over a page map of the mushaf's
+// 604 pages drawn evenly, since the bench opens no content), and today's list
+// under a plan of five ayahs a day. Prints the median and the slowest against the goals.
 #include "content/contentstore.h"
 #include "memorisation/memorisation.h"
 #include "startup/catalogue.h"
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -103,7 +107,30 @@ int main()
         memorisation.Grade(surah, ayah, DrawGrade(random));
         grading.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    // The pages the map counts: the ayahs shared out over 604 pages in Quran order.
+    std::map<Ayah, int> pages;
+    for (int surah = 1, index = 0; surah <= 114; ++surah)
+        for (int ayah = 1; ayah <= UserStore::AyahsOfSurah(surah); ++ayah, ++index)
+            pages.emplace(Ayah {surah, ayah}, 1 + index * 604 / 6236);
+    std::vector<double> mapping;
+    int held = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        held = HeldMapOf(memorisation.Reviews().Cards(), pages, Scheduler(), memorisation.Today()).held;
+        mapping.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    memorisation.SetPlan(5, QStringLiteral("ayahs"), QStringLiteral("1:1"), QString());
+    std::vector<double> planned;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        memorisation.Due();
+        planned.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
     Report(qPrintable(QStringLiteral("today's list (%1 passages)").arg(passages)), listing, "<= 50");
+    Report(qPrintable(QStringLiteral("the progress map (%1 held)").arg(held)), mapping, "<= 100");
+    Report("today's list with a plan", planned, "<= 50");
     Report("grading one ayah (schedule + write)", grading, "<= 5");
     return 0;
 }

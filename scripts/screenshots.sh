@@ -12,7 +12,9 @@
 # of the view is, the dark theme, a page of the mushaf, Help's shortcuts,
 # the next start opening where that run was left, a download under way (from
 # the tests' loopback server), the Arabic of a range hidden while it is memorised
-# by linking (the transport bar telling which ayah of the order is heard), and
+# by linking (the transport bar telling which ayah of the order is heard), today's
+# memorising and a passage recalled, the memorisation's plan and its progress map
+# (light, dark and Arabic), and
 # the window in Arabic (an imported translation beside the others, the About
 # box) and in Urdu (Help's shortcuts, surah 2); and on a copy of its own, Controls > Memorise > Today
 # and a passage recalled mid-way with a word marked mistaken.
@@ -98,4 +100,16 @@ xvfb-run -a --server-args="-screen 0 1440x900x24" \
   "recall-key:enter" "recall-key:3" "today-screenshot:$out/24-today.png" \
   "recall:2:1-5" "recall-key:enter" "recall-key:3" "reveal-next" "reveal-next" "reveal-next" "recall-mark:2" \
   "screenshot:$out/25-recall.png" >/dev/null
+# What is memorised, marked known on days months and days ago (so that some is
+# held well and some fading), a plan, and the map of it on the last day.
+memorised() {
+  xvfb-run -a --server-args="-screen 0 1440x900x24" "$folder/nurivox" --folder "$kept" "$@" >/dev/null
+}
+memorised --steps --today 2026-06-01 "plan-memorise:5:ayahs:s:78:s:18" "plan-memorise:5:ayahs:s:78:s:36"
+memorised --steps --today 2026-11-20 "plan-memorise:5:ayahs:s:78:s:67" "plan-memorise:5:ayahs:s:78:p:600"
+memorised --steps --today 2026-12-10 "plan-memorise:5:ayahs:s:78:s:112" "plan-memorise:5:ayahs:s:78:p:604"
+memorised --steps --today 2026-12-14 "plan-memorise:1:pages:p:582:s:1" "theme:light" \
+  "plan-screenshot:$out/26-memorise-plan.png" "progress-screenshot:$out/27-memorise-progress.png" \
+  "theme:dark" "progress-screenshot:$out/28-memorise-progress-dark.png" "theme:light"
+memorised --language ar --steps --today 2026-12-14 "progress-screenshot:$out/29-memorise-progress-arabic.png"
 ls "$out"/*.png

@@ -1111,6 +1111,132 @@ The second number counts the ayahs on the page.</source>
         <source>Recall done; ayahs graded: %1</source>
         <translation>تمّ الاستذكار؛ الآيات المقدَّرة: %1</translation>
     </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>الخطة (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>التقدم (&amp;G)...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::PlanDialog</name>
+    <message>
+        <source>Memorisation Plan</source>
+        <translation>خطة الحفظ</translation>
+    </message>
+    <message>
+        <source>ayahs</source>
+        <translation>آيات</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>صفحات</translation>
+    </message>
+    <message>
+        <source>78:1, s:78 or p:582</source>
+        <translation>78:1 أو s:78 أو p:582</translation>
+    </message>
+    <message>
+        <source>s:114, 1:1-7 or p:604 (may be empty)</source>
+        <translation>s:114 أو 1:1-7 أو p:604 (يجوز تركه فارغًا)</translation>
+    </message>
+    <message>
+        <source>&amp;New each day:</source>
+        <translation>الجديد كل يوم (&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Counted in:</source>
+        <translation>يُعدّ بـ (&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>ابدأ من (&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Revising what I hold:</source>
+        <translation>مراجعة ما أحفظه (&amp;R):</translation>
+    </message>
+    <message>
+        <source>Desired re&amp;tention:</source>
+        <translation>نسبة التذكر المطلوبة (&amp;T):</translation>
+    </message>
+    <message>
+        <source>New ayahs are given each day from where you start, in the Quran&apos;s order; a day missed does not add to the next day&apos;s portion. What you revise is taken as known and reviewed when it is due.</source>
+        <translation>تُعطى آيات جديدة كل يوم من حيث تبدأ، بترتيب المصحف؛ واليوم الفائت لا يُضاف إلى حصة اليوم التالي. وما تراجعه يُعدّ محفوظًا ويُراجَع عند حلول موعده.</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Plan</source>
+        <translation>إزالة الخطة (&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ProgressDialog</name>
+    <message>
+        <source>Memorisation Progress</source>
+        <translation>تقدم الحفظ</translation>
+    </message>
+    <message>
+        <source>Ayahs memorised: %1 · held at 90 % or more: %2 · due today: %3 · new: %4</source>
+        <translation>الآيات المحفوظة: %1 · المتذكَّرة بنسبة 90 % فأكثر: %2 · المستحقة اليوم: %3 · الجديدة: %4</translation>
+    </message>
+    <message>
+        <source>none memorised</source>
+        <translation>لا شيء محفوظ</translation>
+    </message>
+    <message>
+        <source>under 50 %</source>
+        <translation>أقل من 50 %</translation>
+    </message>
+    <message>
+        <source>50–70 %</source>
+        <translation>50–70 %</translation>
+    </message>
+    <message>
+        <source>70–80 %</source>
+        <translation>70–80 %</translation>
+    </message>
+    <message>
+        <source>80–90 %</source>
+        <translation>80–90 %</translation>
+    </message>
+    <message>
+        <source>90 % or more</source>
+        <translation>90 % فأكثر</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 ayahs memorised, held %4 % on average today</source>
+        <translation>%1: %2 من %3 آية محفوظة، بنسبة تذكر %4 % في المتوسط اليوم</translation>
+    </message>
+    <message>
+        <source>%1: %2 ayahs, none memorised</source>
+        <translation>%1: %2 آية، لا شيء منها محفوظ</translation>
+    </message>
+    <message>
+        <source>None memorised.</source>
+        <translation>لا شيء محفوظ.</translation>
+    </message>
+    <message>
+        <source>Surah %1, %2</source>
+        <translation>سورة %1، %2</translation>
+    </message>
+    <message>
+        <source>Surahs</source>
+        <translation>السور</translation>
+    </message>
+    <message>
+        <source>Pages of the mushaf</source>
+        <translation>صفحات المصحف</translation>
+    </message>
+    <message>
+        <source>This program folder&apos;s content does not know the mushaf&apos;s pages.</source>
+        <translation>محتوى مجلد البرنامج هذا لا يعرف صفحات المصحف.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>صفحة %1</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

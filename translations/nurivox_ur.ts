@@ -1111,6 +1111,132 @@ The second number counts the ayahs on the page.</source>
         <source>Recall done; ayahs graded: %1</source>
         <translation>اعادہ مکمل؛ درجہ دی گئی آیات: %1</translation>
     </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>منصوبہ (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>پیش رفت (&amp;G)...</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::PlanDialog</name>
+    <message>
+        <source>Memorisation Plan</source>
+        <translation>حفظ کا منصوبہ</translation>
+    </message>
+    <message>
+        <source>ayahs</source>
+        <translation>آیات</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>صفحات</translation>
+    </message>
+    <message>
+        <source>78:1, s:78 or p:582</source>
+        <translation>78:1، s:78 یا p:582</translation>
+    </message>
+    <message>
+        <source>s:114, 1:1-7 or p:604 (may be empty)</source>
+        <translation>s:114، 1:1-7 یا p:604 (خالی چھوڑا جا سکتا ہے)</translation>
+    </message>
+    <message>
+        <source>&amp;New each day:</source>
+        <translation>روزانہ نیا (&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Counted in:</source>
+        <translation>گنتی کی اکائی (&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>آغاز (&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Revising what I hold:</source>
+        <translation>جو یاد ہے اس کی دہرائی (&amp;R):</translation>
+    </message>
+    <message>
+        <source>Desired re&amp;tention:</source>
+        <translation>مطلوبہ یادداشت (&amp;T):</translation>
+    </message>
+    <message>
+        <source>New ayahs are given each day from where you start, in the Quran&apos;s order; a day missed does not add to the next day&apos;s portion. What you revise is taken as known and reviewed when it is due.</source>
+        <translation>ہر روز نئی آیات وہاں سے دی جاتی ہیں جہاں سے آپ شروع کریں، قرآن کی ترتیب میں؛ چھوٹا ہوا دن اگلے دن کے حصے میں نہیں جڑتا۔ جو آپ دہراتے ہیں وہ یاد شدہ مانا جاتا ہے اور وقت آنے پر دہرایا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Plan</source>
+        <translation>منصوبہ ہٹائیں (&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::ProgressDialog</name>
+    <message>
+        <source>Memorisation Progress</source>
+        <translation>حفظ کی پیش رفت</translation>
+    </message>
+    <message>
+        <source>Ayahs memorised: %1 · held at 90 % or more: %2 · due today: %3 · new: %4</source>
+        <translation>حفظ شدہ آیات: %1 · 90 % یا زیادہ یاد: %2 · آج دہرائی کے لیے: %3 · نئی: %4</translation>
+    </message>
+    <message>
+        <source>none memorised</source>
+        <translation>کچھ حفظ نہیں</translation>
+    </message>
+    <message>
+        <source>under 50 %</source>
+        <translation>50 % سے کم</translation>
+    </message>
+    <message>
+        <source>50–70 %</source>
+        <translation>50–70 %</translation>
+    </message>
+    <message>
+        <source>70–80 %</source>
+        <translation>70–80 %</translation>
+    </message>
+    <message>
+        <source>80–90 %</source>
+        <translation>80–90 %</translation>
+    </message>
+    <message>
+        <source>90 % or more</source>
+        <translation>90 % یا زیادہ</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 ayahs memorised, held %4 % on average today</source>
+        <translation>%1: %3 میں سے %2 آیات حفظ، آج اوسطاً %4 % یاد</translation>
+    </message>
+    <message>
+        <source>%1: %2 ayahs, none memorised</source>
+        <translation>%1: %2 آیات، کوئی حفظ نہیں</translation>
+    </message>
+    <message>
+        <source>None memorised.</source>
+        <translation>کچھ حفظ نہیں۔</translation>
+    </message>
+    <message>
+        <source>Surah %1, %2</source>
+        <translation>سورہ %1، %2</translation>
+    </message>
+    <message>
+        <source>Surahs</source>
+        <translation>سورتیں</translation>
+    </message>
+    <message>
+        <source>Pages of the mushaf</source>
+        <translation>مصحف کے صفحات</translation>
+    </message>
+    <message>
+        <source>This program folder&apos;s content does not know the mushaf&apos;s pages.</source>
+        <translation>اس پروگرام فولڈر کا مواد مصحف کے صفحات نہیں جانتا۔</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>صفحہ %1</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::ShortcutsDialog</name>

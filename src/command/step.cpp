@@ -57,6 +57,10 @@ const StepForm Forms[] = {
         "the ayah's card graded today, G 1 again, 2 hard, 3 good, 4 easy:\n"
         "scheduled: <surah>:<ayah> <next day> | stability=.. difficulty=.."},
     {StepKind::Due, "due", false, "due", "prints what is due today: due: <surah>:<ayah>-<ayah> | review|new|overdue"},
+    {StepKind::PlanMemorise, "plan-memorise:", false, "plan-memorise:N:UNIT:FROM[:REVISING]",
+        "a plan of new learning, N ayahs or pages (UNIT) a day from FROM\n"
+        "(78:1, s:78, p:582) on, REVISING (a range) marked known:\n"
+        "plan: <n> <unit> a day from <surah>:<ayah>"},
     {StepKind::ReciteOrder, "recite-order:", false, "recite-order:METHOD:RANGE:N",
         "prints the order RANGE is recited in, METHOD repeat, linking,\n"
         "cumulative or stepping, each piece N times: order: <surah>:<ayah> ..."},
@@ -68,6 +72,8 @@ const StepForm Forms[] = {
     {StepKind::AboutScreenshot, "about-screenshot:", true, nullptr, nullptr},
     {StepKind::BookmarksScreenshot, "bookmarks-screenshot:", true, nullptr, nullptr},
     {StepKind::ShortcutsScreenshot, "shortcuts-screenshot:", true, nullptr, nullptr},
+    {StepKind::PlanScreenshot, "plan-screenshot:", true, nullptr, nullptr},
+    {StepKind::ProgressScreenshot, "progress-screenshot:", true, nullptr, nullptr},
     {StepKind::DownloadScreenshot, "download-screenshot:", true, nullptr, nullptr},
     {StepKind::MemoriseRange, "memorise-range:", true, nullptr, nullptr},
     {StepKind::RevealNext, "reveal-next", true, nullptr, nullptr},
@@ -153,6 +159,8 @@ void decodeArgument(Step& step)
     case StepKind::BookmarksScreenshot:
     case StepKind::ShortcutsScreenshot:
     case StepKind::TodayScreenshot:
+    case StepKind::PlanScreenshot:
+    case StepKind::ProgressScreenshot:
         step.file = argument;
         break;
     case StepKind::Scroll:

@@ -32,6 +32,7 @@ enum class StepKind {
     Memorise, // "memorise:RANGE"
     Grade, // "grade:SURAH:AYAH:G"
     Due, // "due"
+    PlanMemorise, // "plan-memorise:N:UNIT:FROM[:REVISING]"
     ReciteOrder, // "recite-order:METHOD:RANGE:N"
     // The window's own steps, for pictures of it; nurivox-cli knows none of them.
     TogglePane, // "toggle-pane"
@@ -42,6 +43,8 @@ enum class StepKind {
     AboutScreenshot, // "about-screenshot:FILE"
     BookmarksScreenshot, // "bookmarks-screenshot:FILE"
     ShortcutsScreenshot, // "shortcuts-screenshot:FILE"
+    PlanScreenshot, // "plan-screenshot:FILE"
+    ProgressScreenshot, // "progress-screenshot:FILE"
     DownloadScreenshot, // "download-screenshot:FILE:RANGE"
     MemoriseRange, // "memorise-range:FROM-TO[/EACH[/ROUNDS[/METHOD]]][/hide]"
     RevealNext, // "reveal-next"

@@ -140,6 +140,20 @@ QList<std::pair<int, int>> ContentStore::AyahsOfPara(int para)
     return ayahs;
 }
 
+QList<ContentStore::AyahPage> ContentStore::PagesOfAyahs()
+{
+    QList<AyahPage> pages;
+    if (!KnowsMushafPlaces())
+        return pages;
+    db::Recordset rows;
+    rows.Open(QStringLiteral("SELECT a.SurahNo, a.AyahNo, p.PageNo FROM MD_AyahPlace_TAB p JOIN MD_Ayah_TAB a ON a.AyahRef = p.AyahRef "
+                             "ORDER BY a.SurahNo, a.AyahNo"),
+        connection());
+    for (; !rows.Eof(); rows.MoveNext())
+        pages.append({wholeField(rows, 0), wholeField(rows, 1), wholeField(rows, 2)});
+    return pages;
+}
+
 std::optional<ContentStore::AyahWhereabouts> ContentStore::WhereaboutsOf(qint64 ayahRef)
 {
     // A folder made before the mushaf's pages were known has no table of them to join.

@@ -50,6 +50,15 @@ public:
     QList<std::pair<int, int>> AyahsOfPage(int page);
     // The ayahs of the para (1..30) as (surah, ayah), in Quran order; none for another number.
     QList<std::pair<int, int>> AyahsOfPara(int para);
+    // The mushaf's page of every ayah, by surah and ayah, read in one go (a
+    // map of all the pages, a plan counted in pages); empty where the content
+    // knows no pages.
+    struct AyahPage {
+        int surah = 0;
+        int ayah = 0;
+        int page = 0;
+    };
+    QList<AyahPage> PagesOfAyahs();
 
     // Where an ayah stands: its surah and ayah, its para and, where the
     // content knows the mushaf's pages, its page (0 where it does not).

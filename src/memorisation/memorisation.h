@@ -3,6 +3,8 @@
 #include "content/contentstore.h"
 #include "memorisation/cardtransfer.h"
 #include "memorisation/passages.h"
+#include "memorisation/plan.h"
+#include "memorisation/progress.h"
 #include "memorisation/reviewstore.h"
 #include "memorisation/scheduler.h"
 #include "ui/ui.h"
@@ -69,7 +71,9 @@ public:
     // The ayahs with mistakes kept, the one mistaken last first (then in Quran order).
     QList<TroubleSpot> TroubleSpots();
     // What is due today (see DuePassages); none in a fresh folder, which gets
-    // no store for being asked.
+    // no store for being asked. With a plan, the new passages are the plan's
+    // portion for today (see TodaysPortion), its ayahs added as cards when
+    // they are not yet: other cards never graded wait.
     QList<Passage> Due();
     // Every card, in Quran order; none in a fresh folder.
     QList<AyahCard> Cards();
@@ -95,14 +99,43 @@ public:
     // The review tables, opened (and made) on first use.
     ReviewStore& Reviews();
 
+    // The plan of new learning: perDay units ("ayahs" or "pages") a day from
+    // the first ayah of from (a range as AyahsOfRange reads it: "78:1",
+    // "s:78", "p:582"), revising the ayahs of revising (a range, or ""), which
+    // are marked known (see MarkKnown). Kept in the user store; it replaces
+    // the plan there. Error(BadValue) saying what is wrong for another count,
+    // unit or range, a unit of pages or lines the content cannot count;
+    // nothing is written then. A retention given is kept as the desired
+    // retention first (see Preferences::SetDesiredRetention), so the revised
+    // ayahs are planned with it. Returns the plan and how many ayahs were marked known.
+    std::pair<Plan, int> SetPlan(
+        int perDay, const QString& unit, const QString& from, const QString& revising, std::optional<double> retention = std::nullopt);
+    // The plan kept; none when no plan was set (or in a folder without a
+    // store). Error(Damaged) naming the store for a kept plan that is not one.
+    std::optional<Plan> KeptPlan();
+    // No plan any more: every card never graded is listed as new again.
+    void ClearPlan();
+    // How well every surah and page is held today (see HeldMapOf); all
+    // empty in a folder without a store.
+    HeldMap Progress();
+    // The plan-memorise step's line: "plan: 5 ayahs a day from 78:1", with
+    // " | revising p:582: 15 ayahs marked known" when it revises. The
+    // argument as the step holds it: N:UNIT:FROM[:REVISING].
+    void PlanStep(const QString& argument);
+
 private:
     QList<Ayah> ayahsOf(const QString& range);
+    // The scheduler with the desired retention the user set.
+    Scheduler scheduler() const;
+    std::map<Ayah, int> pagesOfAyahs();
+    QList<Ayah> portionOf(const Plan& plan, const QList<AyahCard>& cards);
+    // The cards today's list is made of with a plan: those in review and the portion's.
+    QList<AyahCard> plannedCards(const Plan& plan);
 
     KeptStore& m_kept;
     ContentStore& m_content;
     Ui* m_ui = nullptr;
     QDate m_today;
-    Scheduler m_scheduler;
     std::unique_ptr<ReviewStore> m_reviews;
     CardTransfer m_transfer {*this};
 };

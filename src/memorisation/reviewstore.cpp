@@ -237,6 +237,18 @@ QList<Mistake> ReviewStore::Mistakes()
     return mistakes;
 }
 
+std::map<Ayah, int> ReviewStore::GradesOn(QDate day)
+{
+    std::map<Ayah, int> grades;
+    db::Statement read(
+        m_connection->handle(), QStringLiteral("SELECT SurahNo, AyahNo, count(*) FROM ReviewLog WHERE Day = ? GROUP BY SurahNo, AyahNo"));
+    read.bind(1, Value::text(dayText(day)));
+    while (read.step())
+        grades.emplace(Ayah {static_cast<int>(read.column(0, false).toDouble()), static_cast<int>(read.column(1, false).toDouble())},
+            static_cast<int>(read.column(2, false).toDouble()));
+    return grades;
+}
+
 int ReviewStore::LoggedGrades()
 {
     db::Statement count(m_connection->handle(), QStringLiteral("SELECT count(*) FROM ReviewLog"));

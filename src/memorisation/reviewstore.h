@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -75,6 +76,8 @@ public:
     // Every mistake kept, the latest day first, then in Quran order and by
     // word. Error(Damaged) for a row that is no mistake.
     QList<Mistake> Mistakes();
+    // How many grades each ayah was given on the day day (those given any).
+    std::map<Ayah, int> GradesOn(QDate day);
     // The grades given, as many as the log holds.
     int LoggedGrades();
 

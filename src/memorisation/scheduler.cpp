@@ -127,6 +127,14 @@ Scheduler::PerGrade Scheduler::FirstStabilities() const
     return stabilities;
 }
 
+double Scheduler::Retrievability(const Card& card, QDate today) const
+{
+    if (card.state == Card::State::New || !card.lastReview.isValid() || !(card.stability > 0))
+        return 0;
+    const qint64 elapsed = std::max<qint64>(0, card.lastReview.daysTo(today));
+    return std::pow(1 + m_factor * double(elapsed) / card.stability, m_decay);
+}
+
 // The stability each grade would give after elapsedDays: the intervals are
 // kept in the grades' order, so the due day of one depends on the others.
 Scheduler::PerGrade Scheduler::NextStabilities(const Memory& memory, int elapsedDays) const

@@ -52,6 +52,12 @@ public:
 
     double desiredRetention() const { return m_retention; }
 
+    // The chance that the card's ayah is recalled on the day today, on the
+    // forgetting curve from its last review: 1 on that day, 0.9 once as many
+    // days as its stability have passed. 0 for a card never graded (nothing
+    // is held yet); a day before its last review is taken as that day.
+    double Retrievability(const Card& card, QDate today) const;
+
 private:
     struct Memory {
         double stability;

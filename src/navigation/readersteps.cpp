@@ -55,6 +55,9 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     case StepKind::Due:
         reader.memorisation().ShowDue();
         break;
+    case StepKind::PlanMemorise:
+        reader.memorisation().PlanStep(step.argument);
+        break;
     case StepKind::ReciteOrder:
         reader.memorisation().ShowOrder(step.argument);
         break;

@@ -2,6 +2,8 @@
 
 #include "platform/error/error.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +99,32 @@ void Preferences::ShowKeptLooks()
         m_ui->SetPlaybackRate(speed);
     if (const std::optional<QString> theme = store.Option(QStringLiteral("theme")))
         m_ui->SetTheme(themeNamed(*theme).value_or(Ui::Theme::System));
+}
+
+double Preferences::DesiredRetention()
+{
+    if (!m_kept.InFolder())
+        return DefaultRetention;
+    const std::optional<QString> kept = m_kept.Store().Option(QLatin1String(RetentionValue));
+    if (!kept)
+        return DefaultRetention;
+    bool number = false;
+    const double retention = kept->toDouble(&number);
+    if (!number || !(retention >= MinRetention && retention <= MaxRetention))
+        throw Error(Error::Kind::Damaged,
+            QStringLiteral("the desired retention kept in %1 is %2, not a number from %3 to %4")
+                .arg(QDir::toNativeSeparators(m_kept.folder() + QStringLiteral("/User.db")), *kept)
+                .arg(MinRetention)
+                .arg(MaxRetention));
+    return retention;
+}
+
+void Preferences::SetDesiredRetention(double retention)
+{
+    if (!(retention >= MinRetention && retention <= MaxRetention))
+        throw Error(Error::Kind::BadValue,
+            QStringLiteral("the desired retention is a number from %1 to %2, not %3").arg(MinRetention).arg(MaxRetention).arg(retention));
+    m_kept.Store().SetOption(QLatin1String(RetentionValue), QString::number(std::round(retention * 100) / 100));
 }
 
 } // namespace nurivox

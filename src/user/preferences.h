@@ -15,6 +15,10 @@ inline constexpr double MaxZoom = 3.0;
 // How slow and how fast the recitations play.
 inline constexpr double MinSpeed = 0.5;
 inline constexpr double MaxSpeed = 1.5;
+// The chance of recall the memorisation plans each review for.
+inline constexpr double MinRetention = 0.70;
+inline constexpr double MaxRetention = 0.99;
+inline constexpr double DefaultRetention = 0.90;
 
 // The user's options and kept values (the window's language, the zoom, the
 // theme, the speed), kept in the user store and given again at the next start.
@@ -47,7 +51,16 @@ public:
     // folder with a store). A value out of its bounds is left out.
     void ShowKeptLooks();
 
+    // The chance of recall a memorised ayah's next review is planned for,
+    // from MinRetention to MaxRetention; DefaultRetention until one is set
+    // (and where the folder has no store). Error(Damaged) naming the store
+    // for a kept value that is no such number.
+    double DesiredRetention();
+    // Error(BadValue) for a retention out of its bounds, nothing written.
+    void SetDesiredRetention(double retention);
+
 private:
+    static constexpr const char* RetentionValue = "desired-retention";
     KeptStore& m_kept;
     Ui* m_ui = nullptr;
 };

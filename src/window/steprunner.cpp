@@ -6,6 +6,8 @@
 #include "folderchooser.h"
 #include "mainwindow.h"
 #include "recitation.h"
+#include "memoriseplan.h"
+#include "memoriseprogress.h"
 #include "shortcutsdialog.h"
 #include "todaydialog.h"
 
@@ -384,14 +386,22 @@ void StepRunner::downloadPicture(const QString& file, const QString& range)
         throw Error(Error::Kind::File, QStringLiteral("cannot save the screenshot %1").arg(file));
 }
 
-// The bookmarks list, Help's shortcuts or today's memorising, opened beside the window.
+// The bookmarks list, Help's shortcuts or a memorisation dialog, opened beside the window.
 void StepRunner::dialogPicture(const Step& step)
 {
+    Reader& reader = m_window.reader();
     QDialog* dialog = nullptr;
     if (step.kind == StepKind::BookmarksScreenshot)
-        dialog = new BookmarksDialog(m_window, m_window.reader());
+        dialog = new BookmarksDialog(m_window, reader);
     else if (step.kind == StepKind::TodayScreenshot)
-        dialog = new TodayDialog(m_window.reader(), m_window.language(), &m_window);
+        dialog = new TodayDialog(reader, m_window.language(), &m_window);
+    else if (step.kind == StepKind::PlanScreenshot)
+        dialog = new PlanDialog(
+            reader.memorisation(), reader.preferences(), reader.content().KnowsMushafPlaces(),
+            [this](const QString& message) { m_screen.ReportFailure(message); }, &m_window);
+    else if (step.kind == StepKind::ProgressScreenshot)
+        dialog = new ProgressDialog(
+            reader.memorisation().Progress(), [&reader](int surah) { return reader.content().NameOfSurah(surah); }, &m_window);
     else
         dialog = new ShortcutsDialog(m_window.menuShortcuts(), &m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

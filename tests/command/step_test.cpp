@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"memorise:2:1-5", Cli, StepKind::Memorise, "2:1-5"}, KindCase {"memorise:s:67", Window, StepKind::Memorise, "s:67"},
         KindCase {"grade:2:5:3", Cli, StepKind::Grade, "2:5:3"}, KindCase {"due", Window, StepKind::Due, ""},
         KindCase {"recite-order:linking:2:1-5:3", Cli, StepKind::ReciteOrder, "linking:2:1-5:3"},
+        KindCase {"plan-memorise:5:ayahs:78:1:p:582", Window, StepKind::PlanMemorise, "5:ayahs:78:1:p:582"},
         KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
         KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
         KindCase {"today-screenshot:t.png", Window, StepKind::TodayScreenshot, "t.png"},
@@ -222,6 +223,9 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "  grade:SURAH:AYAH:G   the ayah's card graded today, G 1 again, 2 hard, 3 good, 4 easy:\n"
         "                       scheduled: <surah>:<ayah> <next day> | stability=.. difficulty=..\n"
         "  due                  prints what is due today: due: <surah>:<ayah>-<ayah> | review|new|overdue\n"
+        "  plan-memorise:N:UNIT:FROM[:REVISING]  a plan of new learning, N ayahs or pages (UNIT) a day from FROM\n"
+        "                       (78:1, s:78, p:582) on, REVISING (a range) marked known:\n"
+        "                       plan: <n> <unit> a day from <surah>:<ayah>\n"
         "  recite-order:METHOD:RANGE:N  prints the order RANGE is recited in, METHOD repeat, linking,\n"
         "                       cumulative or stepping, each piece N times: order: <surah>:<ayah> ...\n");
 }

@@ -17,7 +17,7 @@ QByteArray memorisationLines(const QByteArray& out)
 {
     QByteArray kept;
     for (const QByteArray& line : out.split('\n'))
-        for (const char* label : {"memorise: ", "scheduled: ", "due: ", "order: ", "error: ", "message: "})
+        for (const char* label : {"memorise: ", "scheduled: ", "due: ", "order: ", "plan: ", "error: ", "message: "})
             if (line.startsWith(label))
                 kept += line + '\n';
     return kept;
@@ -133,6 +133,51 @@ TEST(MemorisationSteps, BadInputIsOneErrorEachAndWritesNothing)
         "error: a piece is recited 1 to 100 times, not 0\n"
         "error: recite-order:repeat:1:1-3 is not recite-order:METHOD:RANGE:N\n"
         "due: 1:1-1 | new\n");
+}
+
+TEST(MemorisationSteps, APlanGivesEachDayItsPortion)
+{
+    ProgramCopy folder;
+    EXPECT_EQ(run(folder, "2026-12-14",
+                  {QStringLiteral("plan-memorise:1:pages:p:2"), QStringLiteral("due"), QStringLiteral("grade:2:1:3"),
+                      QStringLiteral("grade:2:2:3"), QStringLiteral("due")}),
+        "plan: 1 pages a day from 2:1\n"
+        "due: 2:1-5 | new\n"
+        "scheduled: 2:1 2026-12-17 | stability=2.306500 difficulty=2.118104\n"
+        "scheduled: 2:2 2026-12-17 | stability=2.306500 difficulty=2.118104\n"
+        "due: 2:3-5 | new\n");
+    // The next day the page's rest is the day's page; once it is learnt, the next page is.
+    EXPECT_EQ(run(folder, "2026-12-15",
+                  {QStringLiteral("due"), QStringLiteral("grade:2:3:3"), QStringLiteral("grade:2:4:3"), QStringLiteral("grade:2:5:3")}),
+        "due: 2:3-5 | new\n"
+        "scheduled: 2:3 2026-12-18 | stability=2.306500 difficulty=2.118104\n"
+        "scheduled: 2:4 2026-12-18 | stability=2.306500 difficulty=2.118104\n"
+        "scheduled: 2:5 2026-12-18 | stability=2.306500 difficulty=2.118104\n");
+    EXPECT_EQ(run(folder, "2026-12-18", {QStringLiteral("due")}),
+        "due: 2:1-2 | overdue\n"
+        "due: 2:3-5 | review\n"
+        "due: 2:6-16 | new\n");
+    // A plan in ayahs replaces it; what it revises is marked known and is never new.
+    EXPECT_EQ(run(folder, "2026-12-18", {QStringLiteral("plan-memorise:3:ayahs:s:78:p:604"), QStringLiteral("due")}),
+        "plan: 3 ayahs a day from 78:1 | revising p:604: 15 ayahs marked known\n"
+        "due: 2:1-2 | overdue\n"
+        "due: 2:3-5 | review\n"
+        "due: 78:1-3 | new\n");
+}
+
+TEST(MemorisationSteps, ARefusedPlanIsOneErrorAndWritesNothing)
+{
+    ProgramCopy folder;
+    EXPECT_EQ(run(folder, "2026-12-14",
+                  {QStringLiteral("plan-memorise:2:lines:1:1"), QStringLiteral("plan-memorise:2:ayahs:115:1"),
+                      QStringLiteral("plan-memorise:2:ayahs:1:1:p:605"), QStringLiteral("plan-memorise:0:pages:1:1"),
+                      QStringLiteral("plan-memorise:two:ayahs:1:1"), QStringLiteral("due")}),
+        "error: a plan in lines needs the mushaf's lines, which this program folder's content does not know: plan in ayahs or pages\n"
+        "error: the range 115:1 names no ayah: there is no surah 115\n"
+        "error: the range p:605 names no ayah: the mushaf has no page 605\n"
+        "error: a plan learns 1 to 100 a day, not 0\n"
+        "error: plan-memorise:two:ayahs:1:1 is not plan-memorise:N:UNIT:FROM[:REVISING]\n");
+    EXPECT_FALSE(nurivox::UserStore::ExistsIn(folder.path())) << "a refused plan keeps nothing";
 }
 
 TEST(MemorisationSteps, ADateThatIsNoDateIsAUsageError)

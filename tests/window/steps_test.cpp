@@ -144,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("memorise:1:1-5"), QStringLiteral("memorise:p:2"),
                 QStringLiteral("grade:1:3:4"), QStringLiteral("grade:1:9:3"), QStringLiteral("due"),
                 QStringLiteral("recite-order:shuffle:1:1-3:1"), QStringLiteral("memorise:s:115")}},
+        // A plan of new learning in pages, revising a surah, today's portion from it, and a plan refused.
+        StepList {"MemorisationPlan",
+            {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("plan-memorise:1:pages:p:2:s:1"),
+                QStringLiteral("due"), QStringLiteral("grade:2:1:3"), QStringLiteral("due"), QStringLiteral("plan-memorise:2:lines:1:1")}},
         // An ayah copied with its reference, before and after a row changes its texts.
         StepList {"CopyWithReference",
             {QStringLiteral("copy:262"), QStringLiteral("copy:0"), QStringLiteral("_Control.htm__Row1 = 7"), QStringLiteral("copy:1")}},
