@@ -5,9 +5,9 @@
 #include "findbar.h"
 #include "folderchooser.h"
 #include "mainwindow.h"
-#include "recitation.h"
 #include "memoriseplan.h"
 #include "memoriseprogress.h"
+#include "recitation.h"
 #include "shortcutsdialog.h"
 #include "todaydialog.h"
 
