@@ -1,6 +1,7 @@
 // The plan of new learning: the portion each day gives, as grades move it on
 // and days are missed; the desired retention the grades are planned with;
 // plans refused with nothing written; and how well what is memorised is held.
+#include "learner.h"
 #include "qtprinters.h"
 
 #include "content/contentstore.h"
@@ -25,18 +26,10 @@ using namespace nurivox::memorisation;
 
 namespace {
 
-const QDate Day1(2026, 12, 14);
+using fixture::Day1;
 
-// A folder's user store with the memorisation over it, as the reader holds them.
-struct Learner {
-    QTemporaryDir dir;
-    QString folder = dir.path();
-    Catalogue catalogue;
-    ContentStore content {catalogue};
-    KeptStore kept {folder};
-    Memorisation memorisation {kept, content};
-
-    Learner() { memorisation.SetToday(Day1); }
+// A learner whose days are counted from Day1, and today's passages in a line.
+struct Learner : fixture::Learner {
     void On(int day) { memorisation.SetToday(Day1.addDays(day - 1)); }
     QString Due()
     {

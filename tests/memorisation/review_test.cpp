@@ -1,6 +1,7 @@
 // What is memorised, kept in the user store: cards added without touching
 // those there, one transaction per grade, today's passages and the recitation
 // orders, and a review table that is not ours refused with nothing written.
+#include "learner.h"
 #include "qtprinters.h"
 
 #include "content/contentstore.h"
@@ -22,21 +23,8 @@ using namespace nurivox::memorisation;
 
 namespace {
 
-const QDate Day1(2026, 12, 14);
-
-// A folder's user store with the memorisation over it, as the reader holds them.
-struct Learner {
-    QTemporaryDir dir;
-    QString folder = dir.path();
-    Catalogue catalogue;
-    ContentStore content {catalogue};
-    KeptStore kept {folder};
-    Memorisation memorisation {kept, content};
-
-    Learner() { memorisation.SetToday(Day1); }
-    // Runs sql on the store beside the service, as another program would.
-    void Write(const QString& sql) const { db::Connection(kept.folder() + QStringLiteral("/User.db")).Execute(sql); }
-};
+using fixture::Day1;
+using fixture::Learner;
 
 QString text(const QList<Passage>& passages)
 {

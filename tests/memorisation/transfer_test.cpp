@@ -1,6 +1,7 @@
 // What is memorised travels with the bookmarks: exported in their file,
 // taken from it without undoing a later review, and a file holding a card
 // that is not one adds nothing at all.
+#include "learner.h"
 #include "qtprinters.h"
 
 #include "content/contentstore.h"
@@ -22,23 +23,13 @@ using namespace nurivox::memorisation;
 
 namespace {
 
-const QDate Day1(2026, 12, 14);
+using fixture::Day1;
 
 // A folder's bookmarks and memorisation, wired as the reader wires them.
-struct Keeper {
-    QTemporaryDir dir;
-    QString folder = dir.path();
-    Catalogue catalogue;
-    ContentStore content {catalogue};
-    KeptStore kept {folder};
-    Memorisation memorisation {kept, content};
+struct Keeper : fixture::Learner {
     Bookmarks bookmarks {kept, content};
 
-    Keeper()
-    {
-        memorisation.SetToday(Day1);
-        bookmarks.KeepAlongside(memorisation.Transfer());
-    }
+    Keeper() { bookmarks.KeepAlongside(memorisation.Transfer()); }
     Bookmarks::ImportReport Import(const QByteArray& json)
     {
         return bookmarks.Import(
