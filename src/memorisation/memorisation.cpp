@@ -27,6 +27,11 @@ QString place(const Ayah& a)
 
 Memorisation::~Memorisation() = default;
 
+bool Memorisation::hasStore() const
+{
+    return m_kept.IsOpen() || m_kept.InFolder();
+}
+
 Scheduler Memorisation::scheduler() const
 {
     return Scheduler(Preferences(m_kept).DesiredRetention());
@@ -108,7 +113,7 @@ Card Memorisation::Grade(int surah, int ayah, int grade, const QList<int>& mista
     if (grade < 1 || grade > 4)
         throw Error(Kind::BadValue, QStringLiteral("the grade %1 is not 1 (again), 2 (hard), 3 (good) or 4 (easy)").arg(grade));
     const Ayah a {surah, ayah};
-    const std::optional<Card> card = m_kept.IsOpen() || m_kept.InFolder() ? Reviews().CardOf(a) : std::nullopt;
+    const std::optional<Card> card = hasStore() ? Reviews().CardOf(a) : std::nullopt;
     if (!card)
         throw Error(Kind::BadValue, QStringLiteral("%1 is not being memorised").arg(place(a)));
     const int taken = GradeTaken(grade, words.size());
@@ -119,7 +124,7 @@ Card Memorisation::Grade(int surah, int ayah, int grade, const QList<int>& mista
 
 QList<TroubleSpot> Memorisation::TroubleSpots()
 {
-    if (!m_kept.IsOpen() && !m_kept.InFolder())
+    if (!hasStore())
         return {};
     QList<TroubleSpot> spots; // the mistakes come the latest day first: so do the ayahs
     for (const Mistake& m : Reviews().Mistakes()) {
@@ -142,15 +147,13 @@ QList<TroubleSpot> Memorisation::TroubleSpots()
 
 QList<Passage> Memorisation::Due()
 {
-    if (!m_kept.IsOpen() && !m_kept.InFolder())
-        return {};
     const std::optional<Plan> plan = KeptPlan();
-    return DuePassages(plan ? plannedCards(*plan) : Reviews().Cards(), Today());
+    return DuePassages(plan ? plannedCards(*plan) : Cards(), Today());
 }
 
 QList<AyahCard> Memorisation::Cards()
 {
-    if (!m_kept.IsOpen() && !m_kept.InFolder())
+    if (!hasStore())
         return {};
     return Reviews().Cards();
 }
@@ -200,7 +203,7 @@ std::pair<Plan, int> Memorisation::SetPlan(
 
 std::optional<Plan> Memorisation::KeptPlan()
 {
-    if (!m_kept.IsOpen() && !m_kept.InFolder())
+    if (!hasStore())
         return std::nullopt;
     const std::optional<QString> kept = m_kept.Store().Option(QLatin1String(PlanValue));
     if (!kept)
@@ -215,7 +218,7 @@ std::optional<Plan> Memorisation::KeptPlan()
 
 void Memorisation::ClearPlan()
 {
-    if (m_kept.IsOpen() || m_kept.InFolder())
+    if (hasStore())
         m_kept.Store().RemoveOption(QLatin1String(PlanValue));
 }
 

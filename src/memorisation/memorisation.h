@@ -125,6 +125,8 @@ public:
 
 private:
     QList<Ayah> ayahsOf(const QString& range);
+    // A store is there to read: a fresh folder gets none for being asked.
+    bool hasStore() const;
     // The scheduler with the desired retention the user set.
     Scheduler scheduler() const;
     std::map<Ayah, int> pagesOfAyahs();
