@@ -10,7 +10,8 @@ namespace nurivox::wordstudy {
 namespace {
 
 // Every part-of-speech tag the corpus' morphology uses, on a stem or behind
-// the colon of a prefix or suffix.
+// the colon of a prefix or suffix; the untagged prefixes bi+, ka+, ta+ (P),
+// sa+ (FUT) and ya+ (VOC) take the tag of what they are.
 const QHash<QString, QString>& partsOfSpeech()
 {
     static const QHash<QString, QString> words = {
@@ -58,7 +59,9 @@ const QHash<QString, QString>& partsOfSpeech()
         {QStringLiteral("SUR"), QStringLiteral("surprise particle")},
         {QStringLiteral("VOC"), QStringLiteral("vocative particle")},
         {QStringLiteral("INL"), QStringLiteral("Quranic initials")},
+        // The prefixes written without a tag (Al+, ha+) by what they are.
         {QStringLiteral("DET"), QStringLiteral("definite article")},
+        {QStringLiteral("ATT"), QStringLiteral("particle of attention")},
     };
     return words;
 }
@@ -80,7 +83,7 @@ const QList<Affix>& affixes()
         {"ta+", "P", {QStringLiteral("تَ")}},
         {"sa+", "FUT", {QStringLiteral("سَ")}},
         {"ya+", "VOC", {QStringLiteral("يَٰ")}},
-        {"ha+", "INC", {QStringLiteral("هَٰ")}},
+        {"ha+", "ATT", {QStringLiteral("هَٰ")}},
         {"A:", nullptr, {QStringLiteral("أَ"), QStringLiteral("ءَ")}},
         {"w:", nullptr, {QStringLiteral("وَ")}},
         {"f:", nullptr, {QStringLiteral("فَ")}},

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTagOfTheCorpus, PartsOfSpeech,
         WordsCase {"PRO", "prohibition particle"}, WordsCase {"REM", "resumption particle"}, WordsCase {"RES", "restriction particle"},
         WordsCase {"RET", "retraction particle"}, WordsCase {"RSLT", "result particle"}, WordsCase {"SUP", "supplemental particle"},
         WordsCase {"SUR", "surprise particle"}, WordsCase {"VOC", "vocative particle"}, WordsCase {"INL", "Quranic initials"},
-        WordsCase {"DET", "definite article"}, WordsCase {"XYZ", "XYZ"}));
+        WordsCase {"DET", "definite article"}, WordsCase {"ATT", "particle of attention"}, WordsCase {"XYZ", "XYZ"}));
 
 class Features : public ::testing::TestWithParam<WordsCase> { };
 

@@ -158,9 +158,7 @@ TEST(WordStudyWithoutTable, SaysOnceThatItNeedsTheFullContent)
 }
 
 // The Uthmani row's words of every ayah (split at white space, 37:130's pair
-// taken as one) are the table's entries, one to one and in order; and each
-// entry's prefixes and suffixes stand in its written letters where the corpus
-// puts them, with the root's letters in the stem that is left.
+// taken as one) are the table's entries, one to one and in order.
 TEST_F(DemoWords, EveryAyahsWordsAlignWithTheCorpus)
 {
     db::Recordset rows;
@@ -183,6 +181,15 @@ TEST_F(DemoWords, EveryAyahsWordsAlignWithTheCorpus)
     }
     EXPECT_EQ(ayahs, 6236);
     EXPECT_EQ(misaligned, QStringList());
+}
+
+// Each entry's prefixes and suffixes stand in its written letters where the
+// corpus puts them, and the stem left between them shows the root's letters:
+// compared as BareLetters and RootInStem say (marks dropped, alif forms and
+// alif maqsura folded, a hamza on any seat or none, weak and doubled radicals
+// optional).
+TEST_F(DemoWords, EveryWordsSegmentsStandInItsWrittenLetters)
+{
 
     db::Recordset words;
     words.Open(
