@@ -30,10 +30,10 @@ QString numericValue(const QString& value, const char* what)
     return db::formatNumber(n);
 }
 
-void openMatches(SelectionContext& context, const QString& statement, qint64& count, QString& ayahRefs)
+void openMatches(SelectionContext& context, const QString& statement, qint64& count, QString& ayahRefs, const QList<db::Value>& values = {})
 {
     db::Recordset& matches = context.page.MatchRecordset;
-    matches.Open(statement, context.connection);
+    matches.Open(statement, context.connection, values);
     ayahRefs = BuildKeyList(matches, NoValue, NoValue);
     count = matches.RecordCount();
 }
@@ -105,6 +105,17 @@ QString AyahListCondition(const QString& selectedMasterIds, const QString& ayahR
 QString WordRowsStatement(const QString& ayahRefs)
 {
     return QStringLiteral("SELECT DISTINCT AyahRef, Word, Word_RU, Word_IP, RootWord FROM RF_Word_TAB WHERE (RF_Word_TAB.AyahRef IN (")
+        + ayahRefs + QStringLiteral("))");
+}
+
+// The word-index rows of a list of ayahs with each word's lemma, for the
+// marking of a lemma page. The two tables are inserted from the same corpus
+// word, so a word's spelling in the Uthmani row pairs them within an ayah.
+QString LemmaWordRowsStatement(const QString& ayahRefs)
+{
+    return QStringLiteral("SELECT DISTINCT w.AyahRef AS AyahRef, w.Word AS Word, w.Word_RU AS Word_RU, w.Word_IP AS Word_IP, "
+                          "w.RootWord AS RootWord, s.Lemma AS Lemma FROM RF_Word_TAB AS w INNER JOIN MD_WordStudy_TAB AS s "
+                          "ON s.AyahRef = w.AyahRef AND s.Written = w.Word_RU WHERE (w.AyahRef IN (")
         + ayahRefs + QStringLiteral("))");
 }
 
@@ -201,10 +212,11 @@ std::optional<std::vector<std::vector<db::Value>>> mergedInOrder(
 // changes while the reader runs, and only word and root pages read these
 // rows, so they are read when first needed, or are the rows the page on show
 // read (previous, by previousStatement) when they are the same.
-void openWordRows(SelectionContext& context, const QString& ayahRefs, db::Recordset& previous, const QString& previousStatement)
+void openWordRows(
+    SelectionContext& context, const QString& ayahRefs, bool withLemmas, db::Recordset& previous, const QString& previousStatement)
 {
     ShownPage& page = context.page;
-    const QString words = WordRowsStatement(ayahRefs);
+    const QString words = withLemmas ? LemmaWordRowsStatement(ayahRefs) : WordRowsStatement(ayahRefs);
     if (context.options.ReuseShownRows && words == previousStatement)
         page.WordRecordset = std::move(previous);
     else
@@ -343,6 +355,9 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     QString condition;
     QString ayahRefs;
     bool openWords = false;
+    // A row command shows a lemma page again with its marking.
+    const bool lemmaWords
+        = command.kind == CommandKind::Lemma || (command.kind == CommandKind::Row && page.LastFilterKind == CommandKind::Lemma);
     const auto masterCondition
         = [&] { return QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + context.selectedMasterIds + QStringLiteral(")))"); };
     switch (command.kind) {
@@ -373,6 +388,18 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
         openWords = true;
         break;
     }
+    case CommandKind::Lemma:
+        // A folder built without the corpus has no lemmas: no ayah holds one.
+        if (db::HasTable(context.connection, QLatin1String(schema::WordStudyTable))) {
+            openMatches(context, QStringLiteral("SELECT AyahRef FROM MD_WordStudy_TAB WHERE Lemma = ? ORDER BY AyahRef"), count, ayahRefs,
+                {db::Value::text(value)});
+        } else {
+            ayahRefs = QStringLiteral("0");
+            count = 0;
+        }
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
+        openWords = true;
+        break;
     case CommandKind::Subject:
         openMatches(context,
             QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
@@ -405,7 +432,7 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
         break;
     }
     if (openWords)
-        openWordRows(context, ayahRefs, previousWords, previousWordsStatement);
+        openWordRows(context, ayahRefs, lemmaWords, previousWords, previousWordsStatement);
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);
