@@ -1,9 +1,14 @@
-// The word: step through nurivox-cli on copies of the demo folder: its exact
+// The word: step and the __Lemma command through nurivox-cli on copies of the
+// demo folder: their exact
 // lines, its refusals, and a content without the word study.
 #include "clirun.h"
 #include "programcopy.h"
 
 #include "platform/db/connection.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,75 @@ TEST(WordStep, SaysOnceThatAContentWithoutTheWordStudyCannot)
     nurivox::db::Connection(folder.path() + QStringLiteral("/DIC.DAT")).Execute(QStringLiteral("DROP TABLE MD_WordStudy_TAB"));
     EXPECT_EQ(run(folder, {QStringLiteral("word:1:1:1")}),
         "error: word study needs the full content: this program folder's content has no word study data\n");
+}
+
+// The last label a run prints and the Arabic cells (display slot 0) of the
+// page it writes, up to the first `cells` of them.
+struct LemmaPage {
+    std::string label;
+    QStringList arabicCells;
+    qsizetype pageChars = 0;
+};
+
+LemmaPage lemmaPage(const ProgramCopy& folder, const QString& lemma, int cells)
+{
+    LemmaPage page;
+    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Lemma = ") + lemma});
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.startsWith("label: "))
+            page.label = line.toStdString();
+        if (line.startsWith("error: "))
+            ADD_FAILURE() << line.toStdString();
+    }
+    QFile file(folder.path() + QStringLiteral("/Main.htm"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QStringDecoder(QStringDecoder::Utf16)(file.readAll());
+    page.pageChars = html.size();
+    static const QRegularExpression cell(QStringLiteral("onblur=\"this.className='CSS0'\" >(.*?)</TD>"));
+    for (auto it = cell.globalMatch(html); it.hasNext() && page.arabicCells.size() < cells;)
+        page.arabicCells << it.next().captured(1);
+    return page;
+}
+
+TEST(LemmaCommand, ShowsTheAyahsOfALemmaWithItsWordsMarked)
+{
+    struct Case {
+        QString lemma;
+        std::string label;
+        QStringList firstCells;
+    };
+    const Case cases[] = {
+        // The name of God, as word:1:1:2 prints its lemma: every word of it
+        // counts, each ayah is shown once.
+        {QStringLiteral("ٱللَّه"), "label:   Search Result(s): \\r\\n   2699/1821",
+            {QStringLiteral("بِسْمِ <B><FONT COLOR=\"red\">ٱللَّهِ</FONT></B> ٱلرَّحْمَٰنِ ٱلرَّحِيمِ {1:1}"),
+                QStringLiteral("ٱلْحَمْدُ <B><FONT COLOR=\"red\">لِلَّهِ</FONT></B> رَبِّ ٱلْعَٰلَمِينَ {1:2}")}},
+        // A lemma with one word in the Quran.
+        {QStringLiteral("ءَاسَفُ"), "label:   Search Result(s): \\r\\n   1/1",
+            {QStringLiteral("فَلَمَّآ <B><FONT COLOR=\"red\">ءَاسَفُونَا</FONT></B> ٱنتَقَمْنَا مِنْهُمْ فَأَغْرَقْنَٰهُمْ أَجْمَعِينَ {43:55}")}},
+        // No such lemma: the empty result, no error.
+        {QStringLiteral("لا شيء"), "label:   Search Result(s): \\r\\n   0/0", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lemma.toStdString());
+        ProgramCopy folder;
+        const LemmaPage page = lemmaPage(folder, c.lemma, 3);
+        EXPECT_EQ(page.label, c.label);
+        EXPECT_EQ(page.arabicCells.mid(0, c.firstCells.size()).join(u'\n').toStdString(), c.firstCells.join(u'\n').toStdString());
+        if (c.firstCells.isEmpty()) {
+            EXPECT_EQ(page.pageChars, 0);
+        }
+    }
+}
+
+TEST(LemmaCommand, GivesTheEmptyResultInAContentWithoutTheWordStudy)
+{
+    ProgramCopy folder;
+    nurivox::db::Connection(folder.path() + QStringLiteral("/DIC.DAT")).Execute(QStringLiteral("DROP TABLE MD_WordStudy_TAB"));
+    const LemmaPage page = lemmaPage(folder, QStringLiteral("ٱللَّه"), 1);
+    EXPECT_EQ(page.label, "label:   Search Result(s): \\r\\n   0/0");
+    EXPECT_TRUE(page.arabicCells.isEmpty());
+    EXPECT_EQ(page.pageChars, 0);
 }
 
 } // namespace
