@@ -1,6 +1,6 @@
 // The word: step and the __Lemma command through nurivox-cli on copies of the
-// demo folder: their exact
-// lines, its refusals, and a content without the word study.
+// demo folder: their exact lines and pages, the step's refusals, and a
+// content without the word study.
 #include "clirun.h"
 #include "programcopy.h"
 
@@ -71,10 +71,10 @@ struct LemmaPage {
     qsizetype pageChars = 0;
 };
 
-LemmaPage lemmaPage(const ProgramCopy& folder, const QString& lemma, int cells)
+LemmaPage lemmaPage(const ProgramCopy& folder, const QString& lemma, int cells, const QStringList& then = {})
 {
     LemmaPage page;
-    const QByteArray out = runCli({QStringLiteral("--folder"), folder.path(), QStringLiteral("__Lemma = ") + lemma});
+    const QByteArray out = runCli(QStringList {QStringLiteral("--folder"), folder.path(), QStringLiteral("__Lemma = ") + lemma} + then);
     for (const QByteArray& line : out.split('\n')) {
         if (line.startsWith("label: "))
             page.label = line.toStdString();
@@ -120,6 +120,18 @@ TEST(LemmaCommand, ShowsTheAyahsOfALemmaWithItsWordsMarked)
             EXPECT_EQ(page.pageChars, 0);
         }
     }
+}
+
+TEST(LemmaCommand, KeepsItsMarkingWhenARowCommandShowsThePageAgain)
+{
+    ProgramCopy folder;
+    const QString god = QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647");
+    const LemmaPage first = lemmaPage(folder, god, 3);
+    ProgramCopy again;
+    const LemmaPage shownAgain = lemmaPage(again, god, 3, {QStringLiteral("_Control.htm__Row1 = 7")});
+    EXPECT_EQ(shownAgain.label, first.label);
+    ASSERT_EQ(first.arabicCells.size(), 3);
+    EXPECT_EQ(shownAgain.arabicCells, first.arabicCells);
 }
 
 TEST(LemmaCommand, GivesTheEmptyResultInAContentWithoutTheWordStudy)
