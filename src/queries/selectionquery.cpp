@@ -108,14 +108,17 @@ QString WordRowsStatement(const QString& ayahRefs)
         + ayahRefs + QStringLiteral("))");
 }
 
-// The word-index rows of a list of ayahs with each word's lemma, for the
-// marking of a lemma page. The two tables are inserted from the same corpus
-// word, so a word's spelling in the Uthmani row pairs them within an ayah.
+// The word-index rows of the words of a lemma (bound as the one value) in a
+// list of ayahs, with the lemma, for the marking of a lemma page. The two
+// tables are inserted from the same corpus words, so within an ayah a word's
+// spelling in the Uthmani row pairs them. Only the lemma's own words are
+// paired: pairing every word of the name of God's 1,821 ayahs took some
+// fifteen times longer.
 QString LemmaWordRowsStatement(const QString& ayahRefs)
 {
-    return QStringLiteral("SELECT DISTINCT w.AyahRef AS AyahRef, w.Word AS Word, w.Word_RU AS Word_RU, w.Word_IP AS Word_IP, "
-                          "w.RootWord AS RootWord, s.Lemma AS Lemma FROM RF_Word_TAB AS w INNER JOIN MD_WordStudy_TAB AS s "
-                          "ON s.AyahRef = w.AyahRef AND s.Written = w.Word_RU WHERE (w.AyahRef IN (")
+    return QStringLiteral("SELECT DISTINCT s.AyahRef AS AyahRef, w.Word AS Word, w.Word_RU AS Word_RU, w.Word_IP AS Word_IP, "
+                          "w.RootWord AS RootWord, s.Lemma AS Lemma FROM MD_WordStudy_TAB AS s INNER JOIN RF_Word_TAB AS w "
+                          "ON w.AyahRef = s.AyahRef AND w.Word_RU = s.Written WHERE s.Lemma = ? AND (s.AyahRef IN (")
         + ayahRefs + QStringLiteral("))");
 }
 
@@ -213,14 +216,19 @@ std::optional<std::vector<std::vector<db::Value>>> mergedInOrder(
 // rows, so they are read when first needed, or are the rows the page on show
 // read (previous, by previousStatement) when they are the same.
 void openWordRows(
-    SelectionContext& context, const QString& ayahRefs, bool withLemmas, db::Recordset& previous, const QString& previousStatement)
+    SelectionContext& context, const QString& ayahRefs, const QString* lemma, db::Recordset& previous, const QString& previousStatement)
 {
     ShownPage& page = context.page;
-    const QString words = withLemmas ? LemmaWordRowsStatement(ayahRefs) : WordRowsStatement(ayahRefs);
+    // A lemma page's statement is told apart by its lemma as well. Without
+    // ayahs it has no words to mark, and a content without the word study
+    // could not read them.
+    const QString words = lemma ? LemmaWordRowsStatement(ayahRefs) + u'\n' + *lemma : WordRowsStatement(ayahRefs);
     if (context.options.ReuseShownRows && words == previousStatement)
         page.WordRecordset = std::move(previous);
-    else
+    else if (!lemma)
         page.WordRecordset.OpenWhenUsed(words, context.connection);
+    else if (ayahRefs != QLatin1String("0"))
+        page.WordRecordset.Open(LemmaWordRowsStatement(ayahRefs), context.connection, {db::Value::text(*lemma)});
     page.WordRecordsetStatement = words;
 }
 
@@ -432,7 +440,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
         break;
     }
     if (openWords)
-        openWordRows(context, ayahRefs, lemmaWords, previousWords, previousWordsStatement);
+        openWordRows(context, ayahRefs, lemmaWords ? (command.kind == CommandKind::Lemma ? &value : &page.LastFilterValue) : nullptr,
+            previousWords, previousWordsStatement);
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);
