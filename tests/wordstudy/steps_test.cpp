@@ -109,6 +109,8 @@ TEST(LemmaCommand, ShowsTheAyahsOfALemmaWithItsWordsMarked)
             {QStringLiteral("فَلَمَّآ <B><FONT COLOR=\"red\">ءَاسَفُونَا</FONT></B> ٱنتَقَمْنَا مِنْهُمْ فَأَغْرَقْنَٰهُمْ أَجْمَعِينَ {43:55}")}},
         // No such lemma: the empty result, no error.
         {QStringLiteral("لا شيء"), "label:   Search Result(s): \\r\\n   0/0", {}},
+        // A lemma is a value, never a piece of the statement.
+        {QStringLiteral("x' OR '1'='1"), "label:   Search Result(s): \\r\\n   0/0", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lemma.toStdString());
