@@ -74,6 +74,11 @@ void CliUi::ShowMemorisation(const QString& label, const QString& text)
     PrintEvent(label, text);
 }
 
+void CliUi::ShowWordStudy(const QString& text)
+{
+    PrintEvent(QStringLiteral("word"), text);
+}
+
 void CliUi::ShowPosition(int surah, int ayah)
 {
     PrintEvent(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));

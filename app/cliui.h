@@ -27,6 +27,7 @@ public:
     void SetClipboardText(const QString& text) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
     void ShowMemorisation(const QString& label, const QString& text) override;
+    void ShowWordStudy(const QString& text) override;
     void ShowPosition(int surah, int ayah) override;
     void ShowTop(int surah, int ayah) override;
     void ReportFailure(const QString& message) override;

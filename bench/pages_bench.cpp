@@ -134,6 +134,23 @@ void BM_SearchAtTheKeywordBounds(benchmark::State& bench)
 }
 BENCHMARK(BM_SearchAtTheKeywordBounds)->DenseRange(0, 8)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The concordance of the name of God (2,699 words in 1,821 ayahs) against the
+// root filter of its root (2,851 words in 1,879 ayahs), as whole commands.
+const QString ConcordanceAddresses[] = {
+    QStringLiteral("__Root = \u0627\u0644\u0647"),
+    QStringLiteral("__Lemma = \u0671\u0644\u0644\u0651\u064E\u0647"),
+};
+
+void BM_LemmaAgainstRoot(benchmark::State& bench)
+{
+    Demo reader;
+    const QString& address = ConcordanceAddresses[bench.range(0)];
+    bench.SetLabel(address.section(u' ', 0, 0).toStdString());
+    for (auto _ : bench)
+        reader.reader->HandleCommand(address);
+}
+BENCHMARK(BM_LemmaAgainstRoot)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -59,16 +59,19 @@ Corpus readCorpus(const QString& dir, const QList<Ayah>& ayahs)
                 tokens.removeAt(i + 1);
             }
         }
+        int number = 0;
         for (const QString& token : tokens) {
             if (line >= morphology.size())
                 fail(QStringLiteral("the corpus' morphology ends before %1:%2").arg(a.surah).arg(a.number));
             CorpusWord w;
             w.ayahRef = a.ref;
+            w.number = ++number;
             w.uthmani = token;
             const QString& m = morphology[line];
             w.lemma = lemmaRe.match(m).captured(1);
             w.root = rootRe.match(m).captured(1);
             w.gloss = glosses[line].trimmed();
+            w.morphology = m;
             corpus.words << w;
             ++line;
         }

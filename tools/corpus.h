@@ -13,10 +13,12 @@ namespace nurivox::tools {
 
 struct CorpusWord {
     int ayahRef = 0;
+    int number = 0; // among the corpus' words of its ayah, from 1
     QString uthmani; // as it stands in the Uthmani text
     QString lemma; // Buckwalter, may be empty
     QString root; // Buckwalter, may be empty
     QString gloss;
+    QString morphology; // the corpus' line, as it stands
 };
 
 struct Corpus {

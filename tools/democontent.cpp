@@ -132,6 +132,8 @@ public:
                 {FirstTranslationId + 9, QStringLiteral("tr")}, {TransliterationId, QStringLiteral("ar-Latn")},
                 {WordByWordId, QStringLiteral("en")}});
         loadWordIndex(uthmani, corpus ? &*corpus : nullptr);
+        if (corpus)
+            loadWordStudy(*corpus);
         loadSubjects(corpus ? &*corpus : nullptr, hafsList(metaSource, QStringLiteral("SajdaList")));
         loadVoices(uthmani);
         return notices;
@@ -295,6 +297,19 @@ private:
                 insert.Run({Value::integer(i + 1), Value::text(simple), Value::text(token), Value::text(simple), Value()});
             }
         }
+    }
+
+    void loadWordStudy(const Corpus& corpus)
+    {
+        m_db.Execute(schema::WordStudyStatements);
+        db::InsertStatement insert(m_db,
+            QStringLiteral(
+                "INSERT INTO MD_WordStudy_TAB (AyahRef, WordNo, Written, Gloss, Morphology, Lemma, Root) VALUES (?, ?, ?, ?, ?, ?, "
+                "?)"));
+        const auto arabicOrNull = [](const QString& b) { return b.isEmpty() ? Value() : Value::text(fromBuckwalter(b)); };
+        for (const CorpusWord& w : corpus.words)
+            insert.Run({Value::integer(w.ayahRef), Value::integer(w.number), Value::text(w.uthmani), Value::text(w.gloss),
+                Value::text(w.morphology), arabicOrNull(w.lemma), arabicOrNull(w.root)});
     }
 
     void loadSubjects(const Corpus* corpus, const QList<int>& sajdas)

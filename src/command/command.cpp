@@ -18,6 +18,7 @@ const Named Kinds[] = {
     {"Parah", CommandKind::Parah},
     {"Word", CommandKind::Word},
     {"Root", CommandKind::Root},
+    {"Lemma", CommandKind::Lemma},
     {"Subject", CommandKind::Subject},
     {"Page", CommandKind::Page},
     {"Hizb", CommandKind::HizbQuarter},

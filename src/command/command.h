@@ -13,6 +13,7 @@ enum class CommandKind {
     Parah, // "Parah"
     Word, // "Word"
     Root, // "Root"
+    Lemma, // "Lemma": the lemma in Arabic letters, from the word study table
     Subject, // "Subject"
     Page, // "Page": a page of the common Madani mushaf, 1 to 604
     HizbQuarter, // "Hizb": a quarter of a hizb, 1 to 240, or a run of them ("9-12", a whole hizb)

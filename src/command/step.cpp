@@ -64,6 +64,10 @@ const StepForm Forms[] = {
     {StepKind::ReciteOrder, "recite-order:", false, "recite-order:METHOD:RANGE:N",
         "prints the order RANGE is recited in, METHOD repeat, linking,\n"
         "cumulative or stepping, each piece N times: order: <surah>:<ayah> ..."},
+    {StepKind::Word, "word:", false, "word:SURAH:AYAH:N",
+        "prints word N (counted as the corpus counts them) of the ayah:\n"
+        "word: <written> | <gloss> | <part of speech> | <lemma> | <root or -> |\n"
+        "<words with the lemma>/<words with the root>"},
     {StepKind::TogglePane, "toggle-pane", true, nullptr, nullptr},
     {StepKind::Scroll, "scroll:", true, nullptr, nullptr},
     {StepKind::Resize, "resize:", true, nullptr, nullptr},

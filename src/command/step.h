@@ -34,6 +34,7 @@ enum class StepKind {
     Due, // "due"
     PlanMemorise, // "plan-memorise:N:UNIT:FROM[:REVISING]"
     ReciteOrder, // "recite-order:METHOD:RANGE:N"
+    Word, // "word:SURAH:AYAH:N"
     // The window's own steps, for pictures of it; nurivox-cli knows none of them.
     TogglePane, // "toggle-pane"
     Scroll, // "scroll:PERCENT"

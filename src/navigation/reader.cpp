@@ -51,6 +51,7 @@ void Reader::attachServices(Ui* ui)
     m_ayahCopy.Attach(ui);
     m_resume.Attach(ui);
     m_memorisation.Attach(ui);
+    m_wordStudy.Attach(ui);
 }
 
 void Reader::LoadReader()

@@ -19,6 +19,7 @@
 #include "voice/playback.h"
 #include "voice/recitationstate.h"
 #include "voices/voices.h"
+#include "wordstudy/wordstudy.h"
 
 #include <QString>
 
@@ -149,6 +150,7 @@ public:
     AyahCopy& ayahCopy() { return m_ayahCopy; }
     Resume& resume() { return m_resume; }
     memorisation::Memorisation& memorisation() { return m_memorisation; }
+    wordstudy::WordStudy& wordStudy() { return m_wordStudy; }
     const History& history() const { return m_history; }
 
 private:
@@ -196,6 +198,7 @@ private:
     AyahCopy m_ayahCopy {m_content};
     Resume m_resume {m_kept, m_content, m_preferences, m_catalogue, m_groups};
     memorisation::Memorisation m_memorisation {m_kept, m_content};
+    wordstudy::WordStudy m_wordStudy {m_catalogue};
     History m_history;
     qint16 m_placeAyah = 0;
 

@@ -61,6 +61,9 @@ bool PerformReaderStep(Reader& reader, const Step& step)
     case StepKind::ReciteOrder:
         reader.memorisation().ShowOrder(step.argument);
         break;
+    case StepKind::Word:
+        reader.wordStudy().ShowStep(step.argument);
+        break;
     default:
         return false;
     }

@@ -30,10 +30,10 @@ QString numericValue(const QString& value, const char* what)
     return db::formatNumber(n);
 }
 
-void openMatches(SelectionContext& context, const QString& statement, qint64& count, QString& ayahRefs)
+void openMatches(SelectionContext& context, const QString& statement, qint64& count, QString& ayahRefs, const QList<db::Value>& values = {})
 {
     db::Recordset& matches = context.page.MatchRecordset;
-    matches.Open(statement, context.connection);
+    matches.Open(statement, context.connection, values);
     ayahRefs = BuildKeyList(matches, NoValue, NoValue);
     count = matches.RecordCount();
 }
@@ -105,6 +105,20 @@ QString AyahListCondition(const QString& selectedMasterIds, const QString& ayahR
 QString WordRowsStatement(const QString& ayahRefs)
 {
     return QStringLiteral("SELECT DISTINCT AyahRef, Word, Word_RU, Word_IP, RootWord FROM RF_Word_TAB WHERE (RF_Word_TAB.AyahRef IN (")
+        + ayahRefs + QStringLiteral("))");
+}
+
+// The word-index rows of the words of a lemma (bound as the one value) in a
+// list of ayahs, with the lemma, for the marking of a lemma page. The two
+// tables are inserted from the same corpus words, so within an ayah a word's
+// spelling in the Uthmani row pairs them. Only the lemma's own words are
+// paired: pairing every word of the name of God's 1,821 ayahs took some
+// fifteen times longer.
+QString LemmaWordRowsStatement(const QString& ayahRefs)
+{
+    return QStringLiteral("SELECT DISTINCT s.AyahRef AS AyahRef, w.Word AS Word, w.Word_RU AS Word_RU, w.Word_IP AS Word_IP, "
+                          "w.RootWord AS RootWord, s.Lemma AS Lemma FROM MD_WordStudy_TAB AS s INNER JOIN RF_Word_TAB AS w "
+                          "ON w.AyahRef = s.AyahRef AND w.Word_RU = s.Written WHERE s.Lemma = ? AND (s.AyahRef IN (")
         + ayahRefs + QStringLiteral("))");
 }
 
@@ -201,14 +215,20 @@ std::optional<std::vector<std::vector<db::Value>>> mergedInOrder(
 // changes while the reader runs, and only word and root pages read these
 // rows, so they are read when first needed, or are the rows the page on show
 // read (previous, by previousStatement) when they are the same.
-void openWordRows(SelectionContext& context, const QString& ayahRefs, db::Recordset& previous, const QString& previousStatement)
+void openWordRows(
+    SelectionContext& context, const QString& ayahRefs, const QString* lemma, db::Recordset& previous, const QString& previousStatement)
 {
     ShownPage& page = context.page;
-    const QString words = WordRowsStatement(ayahRefs);
+    // A lemma page's statement is told apart by its lemma as well. Without
+    // ayahs it has no words to mark, and a content without the word study
+    // could not read them.
+    const QString words = lemma ? LemmaWordRowsStatement(ayahRefs) + u'\n' + *lemma : WordRowsStatement(ayahRefs);
     if (context.options.ReuseShownRows && words == previousStatement)
         page.WordRecordset = std::move(previous);
-    else
+    else if (!lemma)
         page.WordRecordset.OpenWhenUsed(words, context.connection);
+    else if (ayahRefs != QLatin1String("0"))
+        page.WordRecordset.Open(LemmaWordRowsStatement(ayahRefs), context.connection, {db::Value::text(*lemma)});
     page.WordRecordsetStatement = words;
 }
 
@@ -343,6 +363,9 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
     QString condition;
     QString ayahRefs;
     bool openWords = false;
+    // A row command shows a lemma page again with its marking.
+    const bool lemmaWords
+        = command.kind == CommandKind::Lemma || (command.kind == CommandKind::Row && page.LastFilterKind == CommandKind::Lemma);
     const auto masterCondition
         = [&] { return QStringLiteral(") AND (AP_Master_TAB.MasterID IN (") + context.selectedMasterIds + QStringLiteral(")))"); };
     switch (command.kind) {
@@ -373,6 +396,18 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
         openWords = true;
         break;
     }
+    case CommandKind::Lemma:
+        // A folder built without the corpus has no lemmas: no ayah holds one.
+        if (db::HasTable(context.connection, QLatin1String(schema::WordStudyTable))) {
+            openMatches(context, QStringLiteral("SELECT AyahRef FROM MD_WordStudy_TAB WHERE Lemma = ? ORDER BY AyahRef"), count, ayahRefs,
+                {db::Value::text(value)});
+        } else {
+            ayahRefs = QStringLiteral("0");
+            count = 0;
+        }
+        condition = AyahListCondition(context.selectedMasterIds, ayahRefs);
+        openWords = true;
+        break;
     case CommandKind::Subject:
         openMatches(context,
             QStringLiteral("SELECT AyahRef FROM RF_Subject_TAB WHERE SubjectID = ") + numericValue(value, "subject")
@@ -405,7 +440,8 @@ QString BuildSelectionQuery(SelectionContext& context, const Command& command, Q
         break;
     }
     if (openWords)
-        openWordRows(context, ayahRefs, previousWords, previousWordsStatement);
+        openWordRows(context, ayahRefs, lemmaWords ? (command.kind == CommandKind::Lemma ? &value : &page.LastFilterValue) : nullptr,
+            previousWords, previousWordsStatement);
     if (ayahRefsRead)
         *ayahRefsRead = ayahRefs;
     return ResultStatement(condition);

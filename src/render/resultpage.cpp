@@ -120,13 +120,15 @@ struct ResultColumns {
     }
 };
 
-// Marks the matched word of a word or root page in one result row: the two
+// Marks the matched word of a word, root or lemma page in one result row: the two
 // Arabic masters through the word index's own spelling of each matched word,
 // every other master through the filter value itself.
 QString wordIndexMarking(
     CommandKind kind, const QString& filterValue, db::Recordset& words, Marker& marker, const db::Recordset& row, const ResultColumns& col)
 {
-    const QString column = kind == CommandKind::Word ? QStringLiteral("WORD") : QStringLiteral("RootWord");
+    const QString column = kind == CommandKind::Word ? QStringLiteral("WORD")
+        : kind == CommandKind::Lemma                 ? QStringLiteral("Lemma")
+                                                     : QStringLiteral("RootWord");
     db::FilterReset reset(words);
     words.MoveFirst();
     words.Filter(
@@ -180,6 +182,7 @@ public:
         attempt("mark text", [&] {
             switch (m_kind) {
             case CommandKind::Root:
+            case CommandKind::Lemma:
             case CommandKind::Word:
                 text = wordIndexMarking(m_kind, m_value, m_words, m_marker, rs, m_col);
                 break;

@@ -46,6 +46,19 @@ inline const QString SearchIndexStatements = QStringLiteral(
     "CREATE VIRTUAL TABLE AP_DetailSearch_FTS USING fts5(Data, DataSearchable, content='AP_Detail_TAB', content_rowid='DetailID', "
     "tokenize='trigram'); INSERT INTO AP_DetailSearch_FTS(AP_DetailSearch_FTS) VALUES('rebuild');");
 
+// The study of each word of the Quran (its gloss, segments, lemma and root),
+// in a table of its own: a content made without the corpus has none, and the
+// word index keeps its columns. WordNo counts the corpus' words of the ayah
+// from 1; Written is the word as the Uthmani row writes it; Morphology is the
+// corpus' line as it stands; Lemma and Root are in Arabic letters, Root NULL
+// where the corpus gives none.
+inline constexpr auto WordStudyTable = "MD_WordStudy_TAB";
+inline const QString WordStudyStatements
+    = QStringLiteral("CREATE TABLE MD_WordStudy_TAB (AyahRef INTEGER NOT NULL, WordNo INTEGER NOT NULL, Written TEXT NOT NULL, Gloss TEXT, "
+                     "Morphology TEXT NOT NULL, Lemma TEXT, Root TEXT, PRIMARY KEY (AyahRef, WordNo)); "
+                     "CREATE INDEX MD_WordStudy_Lemma_IDX ON MD_WordStudy_TAB (Lemma, AyahRef); "
+                     "CREATE INDEX MD_WordStudy_Root_IDX ON MD_WordStudy_TAB (Root, AyahRef);");
+
 // The table that holds the hash of the database password.
 inline constexpr auto PasswordTable = "SY_Security_TAB";
 

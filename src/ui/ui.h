@@ -112,6 +112,9 @@ public:
         Q_UNUSED(label);
         Q_UNUSED(text);
     }
+    // The line of a word: step: the word as written, its gloss, part of
+    // speech, lemma, root and the words with its lemma and with its root.
+    virtual void ShowWordStudy(const QString& text) { Q_UNUSED(text); }
     // A download's progress or end: "<reciter> 3/7", "<reciter> finished 7 files, 0 missing".
     virtual void ShowDownload(const QString& text) { Q_UNUSED(text); }
     // The page just shown is to open with this ayah at its top (a Go-to).

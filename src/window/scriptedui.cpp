@@ -216,6 +216,11 @@ void ScriptedUi::ShowMemorisation(const QString& label, const QString& text)
     print(label, text);
 }
 
+void ScriptedUi::ShowWordStudy(const QString& text)
+{
+    print(QStringLiteral("word"), text);
+}
+
 void ScriptedUi::ShowPosition(int surah, int ayah)
 {
     print(QStringLiteral("position"), QStringLiteral("%1:%2").arg(surah).arg(ayah));

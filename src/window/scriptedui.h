@@ -56,6 +56,7 @@ public:
     void SetClipboardRichText(const QString& text, const QString& html) override;
     void ShowBookmarks(const QStringList& bookmarks) override;
     void ShowMemorisation(const QString& label, const QString& text) override;
+    void ShowWordStudy(const QString& text) override;
     void ShowPosition(int surah, int ayah) override;
     void ShowTop(int surah, int ayah) override;
     void ShowDownload(const QString& text) override;

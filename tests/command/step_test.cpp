@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"memorise:2:1-5", Cli, StepKind::Memorise, "2:1-5"}, KindCase {"memorise:s:67", Window, StepKind::Memorise, "s:67"},
         KindCase {"grade:2:5:3", Cli, StepKind::Grade, "2:5:3"}, KindCase {"due", Window, StepKind::Due, ""},
         KindCase {"recite-order:linking:2:1-5:3", Cli, StepKind::ReciteOrder, "linking:2:1-5:3"},
+        KindCase {"word:37:130:2", Cli, StepKind::Word, "37:130:2"}, KindCase {"word:1:1:1", Window, StepKind::Word, "1:1:1"},
         KindCase {"plan-memorise:5:ayahs:78:1:p:582", Window, StepKind::PlanMemorise, "5:ayahs:78:1:p:582"},
         KindCase {"import-bookmarks:/p/b.json:join", Cli, StepKind::ImportBookmarks, "/p/b.json:join"},
         KindCase {"find:the Merciful", Window, StepKind::Find, "the Merciful"},
@@ -227,7 +228,10 @@ TEST(StepHelp, ListsTheStepsOfNurivoxCliInTheirOrder)
         "                       (78:1, s:78, p:582) on, REVISING (a range) marked known:\n"
         "                       plan: <n> <unit> a day from <surah>:<ayah>\n"
         "  recite-order:METHOD:RANGE:N  prints the order RANGE is recited in, METHOD repeat, linking,\n"
-        "                       cumulative or stepping, each piece N times: order: <surah>:<ayah> ...\n");
+        "                       cumulative or stepping, each piece N times: order: <surah>:<ayah> ...\n"
+        "  word:SURAH:AYAH:N    prints word N (counted as the corpus counts them) of the ayah:\n"
+        "                       word: <written> | <gloss> | <part of speech> | <lemma> | <root or -> |\n"
+        "                       <words with the lemma>/<words with the root>\n");
 }
 
 } // namespace

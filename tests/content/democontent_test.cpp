@@ -182,6 +182,31 @@ TEST_F(DemoFolder, WordIndexLinesUpWithBothArabicTexts)
         QStringLiteral("إِلْ يَاسِينَ"));
 }
 
+TEST_F(DemoFolder, WordStudyHoldsEveryCorpusWordWithItsLookups)
+{
+    if (!NURIVOX_HAVE_CORPUS)
+        GTEST_SKIP() << "built without the corpus";
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM MD_WordStudy_TAB")), 77429);
+    // The word numbers of each ayah run from 1 without a gap.
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM (SELECT AyahRef FROM MD_WordStudy_TAB GROUP BY AyahRef "
+                                    "HAVING MIN(WordNo) <> 1 OR MAX(WordNo) <> COUNT(*))")),
+        0);
+    // Its lemmas and roots are those of the word index (whose Word is the lemma without its marks).
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(DISTINCT Root) FROM MD_WordStudy_TAB")), 1642);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Written || '|' || Morphology || '|' || Lemma || '|' || IFNULL(Root, '-') FROM MD_WordStudy_TAB "
+                                    "w JOIN MD_Ayah_TAB a USING (AyahRef) WHERE a.SurahNo = 37 AND a.AyahNo = 130 AND w.WordNo = 3")),
+        QStringLiteral("إِلْ يَاسِينَ|POS:PN LEM:<iloyaAs GEN|إِلْيَاس|-"));
+    // The lemma and root lookups have indexes of their own.
+    for (const char* column : {"Lemma", "Root"}) {
+        Recordset plan;
+        plan.Open(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM MD_WordStudy_TAB WHERE %1 = 'x'").arg(QLatin1String(column)), *s_db);
+        EXPECT_TRUE(
+            plan.Field(QStringLiteral("detail")).toString().contains(QStringLiteral("MD_WordStudy_%1_IDX").arg(QLatin1String(column))))
+            << plan.Field(QStringLiteral("detail")).toString().toStdString();
+    }
+}
+
 TEST_F(DemoFolder, EverySubjectHasAyahs)
 {
     const int subjects = number(QStringLiteral("SELECT COUNT(*) FROM RF_SubjectName_TAB"));
@@ -301,6 +326,7 @@ TEST(DemoWithoutCorpus, StillReadableAndSaysWhatIsMissing)
     EXPECT_GT(rs.Field(0).toDouble(), 70000);
     EXPECT_EQ(rs.Field(1).toString(), QStringLiteral("0"));
     EXPECT_FALSE(QDir(out.path()).exists(QStringLiteral("media")));
+    EXPECT_FALSE(HasTable(c, QStringLiteral("MD_WordStudy_TAB")));
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST(Decode, KnowsEachKindByItsExactName)
     for (const Case& c : {
              Case {"__Surah = 1", CommandKind::Surah, -1, false, false}, Case {"__Parah = 7x", CommandKind::Parah, -1, false, false},
              Case {"__Word = x", CommandKind::Word, -1, false, false}, Case {"__Root = x", CommandKind::Root, -1, false, false},
+             Case {"__Lemma = x", CommandKind::Lemma, -1, false, false}, Case {"__lemma = x", CommandKind::Other, -1, false, false},
              Case {"__Subject = 1", CommandKind::Subject, -1, false, false}, Case {"__Search_UR = x", CommandKind::Search, -1, true, false},
              Case {"__Search_XX = x", CommandKind::Other, -1, true, false}, // length-checked, rendered without a condition
              Case {"__search = x", CommandKind::Other, -1, true, false}, Case {"__SEARCHES = x", CommandKind::Other, -1, true, false},

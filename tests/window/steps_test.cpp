@@ -144,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, SameLines,
             {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("memorise:1:1-5"), QStringLiteral("memorise:p:2"),
                 QStringLiteral("grade:1:3:4"), QStringLiteral("grade:1:9:3"), QStringLiteral("due"),
                 QStringLiteral("recite-order:shuffle:1:1-3:1"), QStringLiteral("memorise:s:115")}},
+        // The study of a word, 37:130's shared entry, and a word the ayah does not have.
+        StepList {"WordStudy", {QStringLiteral("word:1:1:2"), QStringLiteral("word:37:130:3"), QStringLiteral("word:2:255:51")}},
+        // A lemma the Quran does not have, then the concordance of one, shown again with another translation.
+        StepList {"LemmaConcordance",
+            {QStringLiteral("__Lemma = x"), QStringLiteral("__Lemma = \u0671\u0644\u0644\u0651\u064E\u0647"),
+                QStringLiteral("_Control.htm__Row1 = 7")}},
         // A plan of new learning in pages, revising a surah, today's portion from it, and a plan refused.
         StepList {"MemorisationPlan",
             {QStringLiteral("--today"), QStringLiteral("2026-12-14"), QStringLiteral("plan-memorise:1:pages:p:2:s:1"),
