@@ -86,6 +86,7 @@ const StepForm Forms[] = {
     {StepKind::Recall, "recall:", true, nullptr, nullptr},
     {StepKind::RecallMark, "recall-mark:", true, nullptr, nullptr},
     {StepKind::RecallKey, "recall-key:", true, nullptr, nullptr},
+    {StepKind::WordClick, "word-click:", true, nullptr, nullptr},
 };
 
 // Where the help's descriptions begin, and the least gap before one.

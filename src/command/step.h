@@ -54,6 +54,7 @@ enum class StepKind {
     Recall, // "recall:SURAH:FIRST-LAST"
     RecallMark, // "recall-mark:WORD"
     RecallKey, // "recall-key:space|enter|1|2|3|4|esc"
+    WordClick, // "word-click:SURAH:AYAH:N"
 };
 
 // The front end that reads the steps: the window knows its own steps besides

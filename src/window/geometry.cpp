@@ -10,6 +10,7 @@
 #include "platform/error/log.h"
 #include "platform/web/webview.h"
 
+#include <QFrame>
 #include <QLabel>
 
 #include <cmath>
@@ -21,6 +22,9 @@ void MainWindow::toggleControlPane()
     QWidget* pane = view(View::Control);
     m_layout.paneVisible = !m_layout.paneVisible;
     pane->setVisible(m_layout.paneVisible);
+    // The word study stands in the pane's place: it goes with the pane.
+    if (!m_layout.paneVisible && m_wordBox)
+        m_wordBox->hide();
     const float w = static_cast<float>(centralWidget()->width() / pixelsPerTwip());
     WebControlWindowSetWidth(m_layout, w, RoundHalfEven(static_cast<double>(w) * 0.26));
     applyLayout();
@@ -97,6 +101,11 @@ void MainWindow::applyLayout()
     view(View::Page)->setVisible(!m_pageListsMissing && m_layout.webPage.width >= MinPageListsWidth);
     place(m_transportBar, m_layout.mediaPlayer);
     place(view(View::Control), m_layout.webControl);
+    // The word study, while open, stands over the pane.
+    if (m_wordBox && m_wordBox->isVisible()) {
+        m_wordBox->setGeometry(view(View::Control)->geometry());
+        m_wordBox->raise();
+    }
     place(m_banner, m_layout.imgBanner);
     place(m_emblem, m_layout.image1);
     place(view(View::Main), m_layout.webMain);

@@ -73,6 +73,7 @@ MainWindow::MainWindow(Reader& reader, QWidget* parent)
     setCentralWidget(new QWidget(this));
     createViews();
     createMenus();
+    createWordStudy();
     keepToLeastSize();
     // Esc anywhere in the window, a web view included, reaches the filter.
     qApp->installEventFilter(this);
@@ -102,6 +103,7 @@ void MainWindow::setUp(Ui& screen)
     givePagesTheirWords();
     m_reader.Attach(screen, *m_pageRunner, *m_mediaRunner);
     m_reader.LoadReader();
+    guarded("word study", [&] { readWordStudyOptions(); });
     for (const auto& [name, action] : std::as_const(m_optionActions)) {
         const QSignalBlocker quiet(action);
         // A store that cannot be read leaves the options as a fresh folder has them.

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -44,6 +45,7 @@ class WebView;
 namespace nurivox::window {
 
 class BookmarksDialog;
+class WordPanel;
 class ImportDialog;
 class FindBar;
 class ShortcutsDialog;
@@ -135,6 +137,11 @@ public:
     // the ayah table with this id ("" for none), and the reader holds it as its place.
     void showViewTop(const QString& tableId);
     QLabel* whereLabel() const { return m_whereLabel; }
+    // The panel beside the page shows the study of the unit'th word of the
+    // Arabic row of the ayah whose AyahRef is ayahRef, as a click on it does.
+    void showWordStudied(int ayahRef, int unit);
+    WordPanel* wordPanel() const { return m_wordPanel; }
+    QFrame* wordBox() const { return m_wordBox; }
     // Tells the result page on show what a screen reader says of its ayahs and rows.
     void labelResultPage();
     // One of items, chosen in a list box titled title; none (and a box saying none) when there are no items.
@@ -217,6 +224,9 @@ signals:
     void shortcutsShown(ShortcutsDialog* dialog);
     void todayShown(TodayDialog* dialog);
     void eventHandled();
+    // The word panel has drawn the study of a word; a word's gloss is shown on hover.
+    void wordShown(const wordstudy::StudiedWord& word);
+    void glossShown(const QString& gloss);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -235,6 +245,16 @@ private:
     void addStartOptions(QMenu& menu);
     void addSpeeds(QMenu& menu);
     void addMemoriseMenu(QMenu& menu);
+    // Word study (studying.cpp): the panel, the page's words and the lemma list.
+    void createWordStudy();
+    void addWordStudyMenu(QMenu& menu);
+    void readWordStudyOptions();
+    bool wordStudyAvailable();
+    void tellPageOfWordStudy();
+    void sayWordStudyNeedsContent();
+    void onWordReported(const QString& event);
+    void onHoverWord(const QString& place);
+    void addLemmaList();
     // The order recited, rounds times: the surah is opened first when the page
     // on show does not hold it; hideAhead as memorise has it.
     void reciteOrder(memorisation::Method method, const QList<memorisation::Ayah>& order, int rounds, bool hideAhead);
@@ -316,6 +336,12 @@ private:
     };
     std::optional<RecallRun> m_recall;
     QString m_recallSummary;
+    WordPanel* m_wordPanel = nullptr;
+    QFrame* m_wordBox = nullptr; // the panel with its title and close button
+    QAction* m_hoverGlossAction = nullptr;
+    bool m_wordStudyNoticeGiven = false;
+    QString m_hoverGloss;
+    QStringList m_lemmas;
 };
 
 } // namespace nurivox::window

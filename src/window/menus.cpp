@@ -71,6 +71,7 @@ const std::vector<MainWindow::MenuCommand> MainWindow::MenuCommands {
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "Re&veal the Next Ayah"),
         .keys = QKeySequence(Qt::CTRL | Qt::Key_R),
         .triggered = [](MainWindow& w) { w.view(View::Main)->callScript(QStringLiteral("revealNext")); }},
+    {.fill = &MainWindow::addWordStudyMenu},
     {},
     {.objectName = "MnuCopyAyah",
         .caption = QT_TRANSLATE_NOOP("nurivox::window::MainWindow", "&Copy Ayah with Reference"),

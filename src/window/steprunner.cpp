@@ -10,6 +10,7 @@
 #include "recitation.h"
 #include "shortcutsdialog.h"
 #include "todaydialog.h"
+#include "wordpanel.h"
 
 #include "command/step.h"
 #include "download/reciterdownload.h"
@@ -26,6 +27,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -320,10 +322,62 @@ void StepRunner::performWindowStep(const Step& step)
         loop.exec();
         break;
     }
+    case StepKind::WordClick:
+        wordClick(step.argument);
+        break;
     default:
         takePicture(step);
         break;
     }
+}
+
+void StepRunner::wordClick(const QString& argument)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,3}):(\\d{1,3}):(\\d{1,4})")));
+    const QRegularExpressionMatch m = form.match(argument);
+    if (!m.hasMatch())
+        throw Error(Error::Kind::BadCommand, QStringLiteral("word-click:%1 is not word-click:SURAH:AYAH:N").arg(argument));
+    const qint16 ref = m_window.reader().content().AyahRefAt(m.captured(1).toInt(), m.captured(2).toInt());
+    if (ref == 0 || !m_window.reader().AyahsOnPage().contains(ref))
+        throw Error(Error::Kind::BadValue, QStringLiteral("the page on show has no ayah %1:%2").arg(m.captured(1), m.captured(2)));
+    web::WebView* main = m_window.view(View::Main);
+    QEventLoop loop;
+    QVariantList point;
+    main->page()->runJavaScript(
+        QStringLiteral("nurivox.unitPoint(%1, %2)").arg(ref).arg(m.captured(3).toInt()), [&](const QVariant& answer) {
+            point = answer.toList();
+            loop.quit();
+        });
+    QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (point.size() != 2)
+        throw Error(Error::Kind::BadValue, QStringLiteral("%1:%2 shows no word %3").arg(m.captured(1), m.captured(2), m.captured(3)));
+    settle(); // the word scrolled into view
+    main->page()->runJavaScript(
+        QStringLiteral("nurivox.unitPoint(%1, %2)").arg(ref).arg(m.captured(3).toInt()), [&](const QVariant& answer) {
+            point = answer.toList();
+            loop.quit();
+        });
+    loop.exec();
+    // The click as the mouse gives it, where the word is drawn now.
+    QWidget* target = main->focusProxy() ? main->focusProxy() : main;
+    const QPointF at(point.value(0).toDouble() * main->zoomFactor(), point.value(1).toDouble() * main->zoomFactor());
+    bool shown = false;
+    const QMetaObject::Connection c = connect(&m_window, &MainWindow::wordShown, &loop, [&] {
+        shown = true;
+        loop.quit();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
+    if (!shown)
+        loop.exec();
+    disconnect(c);
+    if (!shown)
+        throw Error(Error::Kind::BadValue, QStringLiteral("no word study opened for %1").arg(argument));
+    m_screen.ShowWordStudy(wordstudy::WordStudy::StepLine(m_window.wordPanel()->word()));
 }
 
 void StepRunner::takePicture(const Step& step)

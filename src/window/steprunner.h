@@ -45,6 +45,8 @@ private:
     void takePicture(const Step& step);
     void downloadPicture(const QString& file, const QString& range);
     void dialogPicture(const Step& step);
+    // A real click on a word of the page's Arabic row ("SURAH:AYAH:N"); its study's line once the panel shows it.
+    void wordClick(const QString& argument);
     void waitForHandling(int handledBefore);
     // Runs script in the view's page and hands its answer to then, later, on the event loop.
     void ask(web::WebView& view, const QString& script, const std::function<void(const QVariant&)>& then);

@@ -92,6 +92,40 @@ StudiedWord WordStudy::Word(int surah, int ayah, int number)
     return w;
 }
 
+StudiedWord WordStudy::WordOfUnit(int ayahRef, int unit)
+{
+    requireTable();
+    db::Recordset place;
+    place.Open(QStringLiteral("SELECT SurahNo, AyahNo FROM MD_Ayah_TAB WHERE AyahRef = ?"), connection(), {Value::integer(ayahRef)});
+    if (place.Eof())
+        throw Error(Kind::BadValue, QStringLiteral("the Quran has no ayah %1").arg(ayahRef));
+    const int surah = static_cast<int>(place.Field(0).toInteger());
+    const int ayah = static_cast<int>(place.Field(1).toInteger());
+    // An entry written as two words (37:130's pair) is two units of the row.
+    db::Recordset words;
+    words.Open(QStringLiteral("SELECT WordNo, Written FROM MD_WordStudy_TAB WHERE AyahRef = ? ORDER BY WordNo"), connection(),
+        {Value::integer(ayahRef)});
+    int units = 0;
+    for (; !words.Eof(); words.MoveNext()) {
+        units += static_cast<int>(words.Field(1).toString().split(u' ', Qt::SkipEmptyParts).size());
+        if (unit >= 1 && unit <= units)
+            return Word(surah, ayah, static_cast<int>(words.Field(0).toInteger()));
+    }
+    throw Error(Kind::BadValue, QStringLiteral("%1:%2 has %3 words").arg(surah).arg(ayah).arg(units));
+}
+
+QStringList WordStudy::Lemmas()
+{
+    requireTable();
+    QStringList lemmas;
+    db::Recordset rows;
+    rows.Open(
+        QStringLiteral("SELECT DISTINCT Lemma FROM MD_WordStudy_TAB WHERE Lemma IS NOT NULL AND Lemma <> '' ORDER BY Lemma"), connection());
+    for (; !rows.Eof(); rows.MoveNext())
+        lemmas << rows.Field(0).toString();
+    return lemmas;
+}
+
 QString WordStudy::StepLine(const StudiedWord& word)
 {
     return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6/%7")

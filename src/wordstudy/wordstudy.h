@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -50,6 +51,15 @@ public:
     // Quran does not have ("2:255 has 50 words"), and one line saying so when
     // the content has no word study.
     StudiedWord Word(int surah, int ayah, int number);
+    // The word a page's Arabic row shows as its unit'th word (from 1, the row
+    // split at white space, its ayah number left out) of the ayah whose
+    // AyahRef is ayahRef: the corpus' word of that place, 37:130's pair being
+    // two units of one word. Error(BadValue) for a unit the ayah does not
+    // have, and as Word for a content without the word study.
+    StudiedWord WordOfUnit(int ayahRef, int unit);
+    // Every lemma of the Quran once, in Arabic letters, in the order of its letters.
+    QStringList Lemmas();
+
     // The word: step ("SURAH:AYAH:N"): its line shown as ShowWordStudy says.
     void ShowStep(const QString& argument);
 

@@ -90,6 +90,35 @@
         });
     }
 
+    // The lemma list beside the root list (the window gives the lemmas, its
+    // caption and its hint): a choice is a command "__Lemma = value", as the
+    // page's own lists send theirs. Typing its first letters finds a lemma.
+    nurivox.addLemmaList = function (lemmas, caption, title) {
+        var roots = document.getElementById('cmbRoot');
+        if (!roots || document.getElementById('nurivoxLemma')) return;
+        var list = document.createElement('select');
+        list.id = 'nurivoxLemma';
+        list.className = roots.className;
+        list.style.flexGrow = '2.2'; // as wide as the root list beside it
+        list.title = title;
+        list.setAttribute('aria-label', title);
+        var first = document.createElement('option');
+        first.value = '';
+        first.textContent = caption;
+        list.appendChild(first);
+        lemmas.forEach(function (lemma) {
+            var option = document.createElement('option');
+            option.value = lemma;
+            option.textContent = lemma;
+            list.appendChild(option);
+        });
+        list.addEventListener('change', function () {
+            if (list.selectedIndex > 0)
+                window.location.href = encodeURIComponent('__Lemma = ' + list.options[list.selectedIndex].value);
+        });
+        roots.parentNode.insertBefore(list, roots.nextSibling);
+        nameChoice(list);
+    };
     // A list too narrow for its choice still names it in full when pointed at.
     function nameChoice(select) {
         var chosen = select.options[select.selectedIndex];
@@ -159,6 +188,7 @@
     document.addEventListener('keydown', function (e) {
         if (e.altKey || e.ctrlKey || e.metaKey || (e.key !== 'Enter' && e.key !== ' ')) return;
         var ayah = ayahOf(document.activeElement);
+        if (ayah && document.activeElement.classList.contains('nurivox-unit') && e.key === 'Enter') return;
         if (ayah) {
             e.preventDefault();
             report('reciteAyah', ayah.id);
@@ -434,6 +464,215 @@
         else revealWords(1);
         e.stopImmediatePropagation();
     }, true);
+    // Word study: each word of an ayah's Arabic row is a unit the reader can
+    // study. A unit is named where the pointer or the keyboard is, not made
+    // ahead for the whole page: its number is its rank (from 1) among the
+    // row's words split at white space, the ayah's "{2:255}" left out, which
+    // is how the window maps it to the corpus' word. Only the ayah a word of
+    // which is studied has its words in spans of their own (nurivox-unit),
+    // for the keyboard's focus and the mark of the word studied.
+    var study = null; // {hover: bool} while the content has the word study
+    var studyAbsent = false; // the content has none: the first click on a word says so
+    nurivox.setWordStudy = function (on, hover) {
+        study = on ? {hover: !!hover, hovered: '', timer: 0} : null;
+        studyAbsent = !on;
+        if (!study) {
+            Array.prototype.forEach.call(document.querySelectorAll('.nurivox-studied'), function (u) {
+                u.classList.remove('nurivox-studied');
+            });
+        }
+    };
+    var numberToken = /^\{\d+:\d+\}$/;
+    function arabicCell(node) {
+        var element = node && node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
+        var cell = element && element.closest ? element.closest('td.CSS0, td.CSS0_Sel') : null;
+        return cell && ayahOf(cell) ? cell : null;
+    }
+    // The row's words: [start, end) in its text and the unit's number, the number token left out.
+    function unitsOfText(text) {
+        var units = [], re = /\S+/g, m;
+        while ((m = re.exec(text))) {
+            if (!numberToken.test(m[0])) units.push({start: m.index, end: m.index + m[0].length, text: m[0]});
+        }
+        return units;
+    }
+    // The DOM range of characters [start, end) of the cell's text.
+    function rangeOf(cell, start, end) {
+        var walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT), node, at = 0;
+        var range = document.createRange();
+        var started = false;
+        while ((node = walker.nextNode())) {
+            var length = node.data.length;
+            if (!started && start < at + length) {
+                range.setStart(node, start - at);
+                started = true;
+            }
+            if (started && end <= at + length) {
+                range.setEnd(node, end - at);
+                return range;
+            }
+            at += length;
+        }
+        return null;
+    }
+    // The unit under the point (x, y) of the view: {cell, unit} or null.
+    function unitAtPoint(x, y) {
+        var caret = document.caretRangeFromPoint ? document.caretRangeFromPoint(x, y) : null;
+        var cell = caret ? arabicCell(caret.startContainer) : null;
+        if (!cell) return null;
+        var before = document.createRange();
+        before.setStart(cell, 0);
+        before.setEnd(caret.startContainer, caret.startOffset);
+        var at = before.toString().length;
+        var units = unitsOfText(cell.textContent);
+        // The caret falls between letters: the word on either side of it, if the point lies on its letters.
+        for (var i = 0; i < units.length; ++i) {
+            if (at < units[i].start || at > units[i].end) continue;
+            var range = rangeOf(cell, units[i].start, units[i].end);
+            var rects = range ? range.getClientRects() : [];
+            for (var r = 0; r < rects.length; ++r) {
+                if (x >= rects[r].left - 1 && x <= rects[r].right + 1 && y >= rects[r].top - 1 && y <= rects[r].bottom + 1)
+                    return {cell: cell, unit: i + 1};
+            }
+        }
+        return null;
+    }
+    // The words of the cell in spans of their own, once: a word cut by the
+    // page's own markup (a filter's mark) is a span in each piece, all with its number.
+    function unitSpans(cell) {
+        if (cell.__nurivoxUnits) return cell.__nurivoxUnits;
+        var units = unitsOfText(cell.textContent);
+        var walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT), node, at = 0, nodes = [];
+        while ((node = walker.nextNode())) nodes.push({node: node, at: at}), at += node.data.length;
+        var spans = [];
+        nodes.forEach(function (n) {
+            var data = n.node.data, end = n.at + data.length, cuts = [];
+            units.forEach(function (u, i) {
+                var from = Math.max(u.start, n.at), to = Math.min(u.end, end);
+                if (from < to) cuts.push({from: from - n.at, to: to - n.at, unit: i + 1});
+            });
+            if (!cuts.length) return;
+            var fragment = document.createDocumentFragment(), last = 0;
+            cuts.forEach(function (c) {
+                if (c.from > last) fragment.appendChild(document.createTextNode(data.substring(last, c.from)));
+                var span = document.createElement('span');
+                span.className = 'nurivox-unit';
+                span.setAttribute('data-unit', String(c.unit));
+                span.tabIndex = -1;
+                span.textContent = data.substring(c.from, c.to);
+                fragment.appendChild(span);
+                spans.push(span);
+                last = c.to;
+            });
+            if (last < data.length) fragment.appendChild(document.createTextNode(data.substring(last)));
+            n.node.parentNode.replaceChild(fragment, n.node);
+        });
+        cell.__nurivoxUnits = {count: units.length, spans: spans};
+        return cell.__nurivoxUnits;
+    }
+    function spansOf(cell, unit) {
+        return unitSpans(cell).spans.filter(function (s) { return Number(s.getAttribute('data-unit')) === unit; });
+    }
+    // The word studied: marked, focused (for the keyboard and a screen reader) and told to the window.
+    function studyUnit(cell, unit, how) {
+        Array.prototype.forEach.call(document.querySelectorAll('.nurivox-studied'), function (u) { u.classList.remove('nurivox-studied'); });
+        var spans = spansOf(cell, unit);
+        if (!spans.length) return '';
+        spans.forEach(function (s) { s.classList.add('nurivox-studied'); });
+        spans[0].focus({preventScroll: true});
+        spans[0].scrollIntoView({block: 'nearest', inline: 'nearest'});
+        var id = ayahOf(cell).id;
+        report('word', how + ' ' + id + ' ' + unit);
+        return id + ' ' + unit;
+    }
+    function studying() {
+        // Words hidden for memorising or recalling are not looked up: that would give them away.
+        return study && !recall && !hiding;
+    }
+    // The words of an ayah as its units, for the window's check of their alignment.
+    nurivox.unitsOf = function (id) {
+        var table = document.getElementById(String(id));
+        var cell = table ? table.querySelector('td.CSS0, td.CSS0_Sel') : null;
+        return cell ? unitsOfText(cell.textContent).map(function (u) { return u.text; }) : [];
+    };
+    // The centre of a unit in the view's coordinates ([] for none), where a click names it.
+    nurivox.unitPoint = function (id, unit) {
+        if (nurivox.page) nurivox.page.reveal(String(id));
+        var table = document.getElementById(String(id));
+        var cell = table ? table.querySelector('td.CSS0, td.CSS0_Sel') : null;
+        var u = cell ? unitsOfText(cell.textContent)[unit - 1] : null;
+        if (!u) return [];
+        var range = rangeOf(cell, u.start, u.end);
+        range.startContainer.parentElement.scrollIntoView({block: 'center'});
+        var r = range.getClientRects()[0];
+        return r ? [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)] : [];
+    };
+    // The word the keyboard or the panel moved to: step 1 the next word in
+    // reading order, -1 the one before, within the ayah focused.
+    nurivox.moveWord = function (step) {
+        if (!studying()) return '';
+        var active = document.activeElement;
+        var table = ayahOf(active);
+        if (!table) return '';
+        var cell = table.querySelector('td.CSS0, td.CSS0_Sel');
+        if (!cell) return '';
+        var count = unitSpans(cell).count;
+        if (!count) return '';
+        var at = active && active.classList && active.classList.contains('nurivox-unit') ? Number(active.getAttribute('data-unit')) : 0;
+        var next = at ? Math.max(1, Math.min(count, at + step)) : 1;
+        return studyUnit(cell, next, 'move');
+    };
+    // The screen reader's name of the word studied, given by the window once it has looked it up.
+    nurivox.nameWord = function (id, unit, name) {
+        var table = document.getElementById(String(id));
+        var cell = table ? table.querySelector('td.CSS0, td.CSS0_Sel') : null;
+        if (cell) spansOf(cell, unit).forEach(function (s) { s.setAttribute('aria-label', name); });
+    };
+    window.addEventListener('click', function (e) {
+        if (studyAbsent && e.button === 0 && arabicCell(e.target)) {
+            studyAbsent = false;
+            report('word', 'absent');
+        }
+        if (!studying() || e.button !== 0 || e.ctrlKey || e.shiftKey || e.altKey || e.metaKey) return;
+        var selection = window.getSelection();
+        if (selection && !selection.isCollapsed) return; // the end of a selection made by dragging
+        var at = unitAtPoint(e.clientX, e.clientY);
+        if (at) studyUnit(at.cell, at.unit, 'open');
+    });
+    // Ctrl+Left is the next word (Arabic reads from the right), Ctrl+Right the
+    // one before; Enter on a word opens it in the panel; Esc gives the focus back to the ayah.
+    window.addEventListener('keydown', function (e) {
+        if (!studying() || e.altKey || e.metaKey || e.shiftKey) return;
+        var active = document.activeElement;
+        var onWord = !!(active && active.classList && active.classList.contains('nurivox-unit'));
+        if (e.ctrlKey && (e.key === 'ArrowLeft' || e.key === 'ArrowRight')) {
+            if (!ayahOf(active)) return;
+            nurivox.moveWord(e.key === 'ArrowLeft' ? 1 : -1);
+        } else if (!e.ctrlKey && onWord && e.key === 'Enter') {
+            var cell = arabicCell(active);
+            studyUnit(cell, Number(active.getAttribute('data-unit')), 'open');
+        } else if (!e.ctrlKey && onWord && e.key === 'Escape') {
+            var table = ayahOf(active);
+            table.tabIndex = -1;
+            table.focus({preventScroll: true});
+        } else return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    }, true);
+    // Hover glosses: the word the pointer rests on, told once it has rested a moment ('' when it left the words).
+    document.addEventListener('mousemove', function (e) {
+        if (!studying() || !study.hover) return;
+        clearTimeout(study.timer);
+        var x = e.clientX, y = e.clientY;
+        study.timer = setTimeout(function () {
+            if (!study) return;
+            var at = unitAtPoint(x, y);
+            var named = at ? ayahOf(at.cell).id + ' ' + at.unit : '';
+            if (named === study.hovered) return;
+            study.hovered = named;
+            report('hoverWord', named);
+        }, 200);
+    }, {passive: true});
     // The colours of the page: dark by the reader's style, the page's own untouched.
     nurivox.setDark = function (on) {
         document.documentElement.classList.toggle('nurivox-dark', !!on);

@@ -34,6 +34,12 @@ public slots:
     // id, the grade 1 to 4 and the words marked mistaken), "revealed ID" (the
     // ayah shown whole) or "leave ID" (Esc).
     void recall(const QString& event) { emit recallReported(event); }
+    // Word study (reader.js): "open ID N" (a click, or Enter, on the Nth word
+    // of the Arabic row of the ayah table ID) or "move ID N" (the keyboard
+    // moved to it).
+    void word(const QString& event) { emit wordReported(event); }
+    // The pointer rests on a word: "ID N", or "" once it left the words.
+    void hoverWord(const QString& place) { emit hoverWordReported(place); }
 
 signals:
     void resultPageReady(int generation);
@@ -44,6 +50,8 @@ signals:
     void reciteRequested(const QString& tableId);
     void playPauseRequested();
     void recallReported(const QString& event);
+    void wordReported(const QString& event);
+    void hoverWordReported(const QString& place);
 };
 
 } // namespace nurivox::web
