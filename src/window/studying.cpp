@@ -16,15 +16,15 @@
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace nurivox::window {
 
@@ -129,8 +129,10 @@ bool MainWindow::wordStudyAvailable()
 void MainWindow::tellPageOfWordStudy()
 {
     const bool on = wordStudyAvailable();
-    view(View::Main)->callScript(QStringLiteral("setWordStudy"),
-        {on ? QStringLiteral("true") : QStringLiteral("false"), m_hoverGlossAction->isChecked() ? QStringLiteral("true") : QStringLiteral("false")});
+    view(View::Main)
+        ->callScript(QStringLiteral("setWordStudy"),
+            {on ? QStringLiteral("true") : QStringLiteral("false"),
+                m_hoverGlossAction->isChecked() ? QStringLiteral("true") : QStringLiteral("false")});
 }
 
 void MainWindow::sayWordStudyNeedsContent()
@@ -172,8 +174,8 @@ void MainWindow::showWordStudied(int ayahRef, int unit)
         applyLayout();
     }
     // A screen reader moving word by word in the page hears the word's study.
-    view(View::Main)->callScript(
-        QStringLiteral("nameWord"), {QString::number(ayahRef), QString::number(unit), web::jsString(m_wordPanel->spoken())});
+    view(View::Main)
+        ->callScript(QStringLiteral("nameWord"), {QString::number(ayahRef), QString::number(unit), web::jsString(m_wordPanel->spoken())});
 }
 
 void MainWindow::onHoverWord(const QString& place)
@@ -196,9 +198,10 @@ void MainWindow::addLemmaList()
         return;
     if (m_lemmas.isEmpty())
         m_lemmas = m_reader.wordStudy().Lemmas();
-    view(View::Surah)->callScript(QStringLiteral("addLemmaList"),
-        {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(m_lemmas)).toJson(QJsonDocument::Compact)), web::jsString(tr("Lemma")),
-            web::jsString(tr("Every ayah with a word of this lemma"))});
+    view(View::Surah)
+        ->callScript(QStringLiteral("addLemmaList"),
+            {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(m_lemmas)).toJson(QJsonDocument::Compact)),
+                web::jsString(tr("Lemma")), web::jsString(tr("Every ayah with a word of this lemma"))});
 }
 
 } // namespace nurivox::window
