@@ -12,6 +12,8 @@
 #   - the window, for surah 2 and the whole-Quran pages of الله and "the":
 #     command to first paint, to every ayah reachable, and the longest stall
 #     of the event loop, against a bare web view loading the same page file;
+#   - word study in the window: a click on a word to its panel drawn, and the
+#     page of "the" with the word study against a copy of the folder without it;
 #   - the review scheduler over two years of daily reviews of 6,236 cards.
 # Medians of NURIVOX_BENCH_RUNS runs (7 unless set). Building the baseline
 # tree the first time takes a few minutes.
@@ -187,6 +189,15 @@ for command in surah_2 search_allah search_the; do
   row "$command: command to every ayah reachable" "$(figure "${command}_window_reachable")" "$(figure "${command}_bare_reachable")" "$reach_goal"
   row "$command: longest stall of the event loop" "$(figure "${command}_window_stall")" "$(figure "${command}_bare_stall")" "window <= 50 ms"
 done
+echo
+echo "Word study in the window (ms): the panel's opening, and the page of \"the\" with the word study against without it, in turn"
+study=$(NURIVOX_DEMO=$folder NURIVOX_BENCH_RUNS=$runs xvfb-run -a --server-args="-screen 0 2700x1100x24" \
+  build/bench/nurivox_wordstudy_bench 2>/dev/null)
+studied() { echo "$study" | awk -v n="$1" '$1 == n { print $2 }'; }
+printf '%-46s %10s %10s %7s   %s\n' figure with without ratio goal
+row "a click on a word to the panel drawn (*allah)" "$(studied panel_open)" 30 "<= 30 ms"
+row "search_the: command to first paint" "$(studied the_first_paint_with_word_study)" "$(studied the_first_paint_without_word_study)" "<= 1.10"
+row "search_the: command to every ayah reachable" "$(studied the_reachable_with_word_study)" "$(studied the_reachable_without_word_study)" "<= 1.10"
 echo
 build/bench/nurivox_memorisation_bench
 echo
