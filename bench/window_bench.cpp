@@ -48,18 +48,11 @@ struct Figures {
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    web::RegisterPageScheme();
-    // As the reader draws without a GPU; the bare view draws the same way.
-    web::ChooseRendering();
+    prepareEngine();
     QApplication app(argc, argv);
-    const int runs = qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") : 5;
-    if (demoFolder().isEmpty()) {
-        std::fprintf(stderr, "set NURIVOX_DEMO to a demo program folder\n");
+    const int runs = benchRuns();
+    if (!demoGiven())
         return 2;
-    }
 
     Reader reader;
     reader.Start(demoFolder());

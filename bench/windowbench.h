@@ -5,10 +5,12 @@
 // a screen that answers every question and says nothing, and the figures'
 // line "name median min max" in ms.
 #include "navigation/reader.h"
+#include "platform/web/pagescheme.h"
 #include "ui/ui.h"
 #include "waituntil.h"
 #include "window/mainwindow.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -120,6 +122,31 @@ inline void print(const char* name, std::vector<double> values)
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
     std::printf("%s %.1f %.1f %.1f\n", name, median, values.front(), values.back());
     std::fflush(stdout);
+}
+
+// The engine as the reader sets it up without a GPU, before the application is made.
+inline void prepareEngine()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    web::RegisterPageScheme();
+    web::ChooseRendering();
+}
+
+// Whether NURIVOX_DEMO names the demo folder; says so when it does not.
+inline bool demoGiven()
+{
+    if (!demoFolder().isEmpty())
+        return true;
+    std::fprintf(stderr, "set NURIVOX_DEMO to a demo program folder\n");
+    return false;
+}
+
+// NURIVOX_BENCH_RUNS, 5 unless set.
+inline int benchRuns()
+{
+    return qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") : 5;
 }
 
 } // namespace nurivox::bench

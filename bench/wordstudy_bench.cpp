@@ -132,17 +132,11 @@ double panelOpening(window::MainWindow& window, const QString& id, int unit)
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    web::RegisterPageScheme();
-    web::ChooseRendering();
+    prepareEngine();
     QApplication app(argc, argv);
-    const int runs = qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("NURIVOX_BENCH_RUNS") : 5;
-    if (demoFolder().isEmpty()) {
-        std::fprintf(stderr, "set NURIVOX_DEMO to a demo program folder\n");
+    const int runs = benchRuns();
+    if (!demoGiven())
         return 2;
-    }
     window::InitResources();
     QTemporaryDir without;
     if (!without.isValid() || !copyWithoutWordStudy(demoFolder(), without.path())) {

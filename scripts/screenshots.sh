@@ -17,7 +17,8 @@
 # (light, dark and Arabic), and
 # the window in Arabic (an imported translation beside the others, the About
 # box) and in Urdu (Help's shortcuts, surah 2); and on a copy of its own, Controls > Memorise > Today
-# and a passage recalled mid-way with a word marked mistaken.
+# and a passage recalled mid-way with a word marked mistaken; and a word's study
+# beside the page (English, Arabic) and a lemma's concordance.
 # Usage: scripts/screenshots.sh [OUTDIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -112,4 +113,10 @@ memorised --steps --today 2026-12-14 "plan-memorise:1:pages:p:582:s:1" "theme:li
   "plan-screenshot:$out/26-memorise-plan.png" "progress-screenshot:$out/27-memorise-progress.png" \
   "theme:dark" "progress-screenshot:$out/28-memorise-progress-dark.png" "theme:light"
 memorised --language ar --steps --today 2026-12-14 "progress-screenshot:$out/29-memorise-progress-arabic.png"
+# Word study: a word of 2:3 opened beside the page (English and Arabic), and the
+# concordance of the lemma of the name of God, its words marked, one of them open.
+lemma=$(printf '\u0671\u0644\u0644\u0651\u064e\u0647')
+memorised --steps "__Surah = 2" "word-click:2:3:3" "screenshot:$out/30-word-study.png" \
+  "__Lemma = $lemma" "word-click:2:7:2" "screenshot:$out/31-lemma-concordance.png"
+memorised --language ar --steps "__Surah = 2" "word-click:2:2:6" "screenshot:$out/32-word-study-arabic.png"
 ls "$out"/*.png

@@ -1119,6 +1119,42 @@ The second number counts the ayahs on the page.</source>
         <source>Pro&amp;gress...</source>
         <translation>التقدم (&amp;G)...</translation>
     </message>
+    <message>
+        <source>Next Word of the Ayah (Word Study)</source>
+        <translation>الكلمة التالية من الآية (دراسة الكلمات)</translation>
+    </message>
+    <message>
+        <source>Previous Word of the Ayah</source>
+        <translation>الكلمة السابقة من الآية</translation>
+    </message>
+    <message>
+        <source>Open the Word in Word Study</source>
+        <translation>فتح الكلمة في دراسة الكلمات</translation>
+    </message>
+    <message>
+        <source>Word Study</source>
+        <translation>دراسة الكلمات</translation>
+    </message>
+    <message>
+        <source>Close the word study</source>
+        <translation>إغلاق دراسة الكلمات</translation>
+    </message>
+    <message>
+        <source>Word &amp;Glosses on Hover</source>
+        <translation>معاني الكلمات عند التمرير (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Word study needs the full content: this program folder&apos;s content has no word study data.</source>
+        <translation>تحتاج دراسة الكلمات إلى المحتوى الكامل: محتوى مجلد البرنامج هذا ليس فيه بيانات دراسة الكلمات.</translation>
+    </message>
+    <message>
+        <source>Lemma</source>
+        <translation>الأصل المعجمي</translation>
+    </message>
+    <message>
+        <source>Every ayah with a word of this lemma</source>
+        <translation>كل آية فيها كلمة من هذا الأصل المعجمي</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::PlanDialog</name>
@@ -1548,6 +1584,89 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>%1: %2:%3 (%4 of %5)</source>
         <translation>%1: %2:%3 (%4 من %5)</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::WordPanel</name>
+    <message>
+        <source>prefix</source>
+        <translation>سابقة</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>لاحقة</translation>
+    </message>
+    <message>
+        <source>stem</source>
+        <translation>الجذع</translation>
+    </message>
+    <message>
+        <source>%1 words in %2 ayahs</source>
+        <translation>%1 كلمة في %2 آية</translation>
+    </message>
+    <message>
+        <source>Word study</source>
+        <translation>دراسة الكلمات</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>الكلمة</translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation>الموضع:</translation>
+    </message>
+    <message>
+        <source>Meaning:</source>
+        <translation>المعنى:</translation>
+    </message>
+    <message>
+        <source>Part of speech:</source>
+        <translation>نوع الكلمة:</translation>
+    </message>
+    <message>
+        <source>Segments:</source>
+        <translation>الأجزاء:</translation>
+    </message>
+    <message>
+        <source>Lemma:</source>
+        <translation>الأصل المعجمي:</translation>
+    </message>
+    <message>
+        <source>Lemma occurs:</source>
+        <translation>ورود الأصل المعجمي:</translation>
+    </message>
+    <message>
+        <source>Root:</source>
+        <translation>الجذر:</translation>
+    </message>
+    <message>
+        <source>Root occurs:</source>
+        <translation>ورود الجذر:</translation>
+    </message>
+    <message>
+        <source>All ayahs with this &amp;root</source>
+        <translation>كل الآيات التي فيها هذا الجذر (&amp;R)</translation>
+    </message>
+    <message>
+        <source>All ayahs with this &amp;lemma</source>
+        <translation>كل الآيات التي فيها هذا الأصل المعجمي (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Next word</source>
+        <translation>الكلمة التالية (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous word</source>
+        <translation>الكلمة السابقة (&amp;P)</translation>
+    </message>
+    <message>
+        <source>%1:%2, word %3</source>
+        <translation>%1:%2، الكلمة %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا يوجد</translation>
     </message>
 </context>
 </TS>

@@ -1119,6 +1119,42 @@ The second number counts the ayahs on the page.</source>
         <source>Pro&amp;gress...</source>
         <translation>پیش رفت (&amp;G)...</translation>
     </message>
+    <message>
+        <source>Next Word of the Ayah (Word Study)</source>
+        <translation>آیت کا اگلا لفظ (الفاظ کا مطالعہ)</translation>
+    </message>
+    <message>
+        <source>Previous Word of the Ayah</source>
+        <translation>آیت کا پچھلا لفظ</translation>
+    </message>
+    <message>
+        <source>Open the Word in Word Study</source>
+        <translation>لفظ کو الفاظ کے مطالعے میں کھولیں</translation>
+    </message>
+    <message>
+        <source>Word Study</source>
+        <translation>الفاظ کا مطالعہ</translation>
+    </message>
+    <message>
+        <source>Close the word study</source>
+        <translation>الفاظ کا مطالعہ بند کریں</translation>
+    </message>
+    <message>
+        <source>Word &amp;Glosses on Hover</source>
+        <translation>پوائنٹر رکھنے پر لفظ کا معنی (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Word study needs the full content: this program folder&apos;s content has no word study data.</source>
+        <translation>الفاظ کے مطالعے کے لیے پورا مواد چاہیے: اس پروگرام فولڈر کے مواد میں الفاظ کے مطالعے کا ڈیٹا نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>Lemma</source>
+        <translation>لغوی اصل</translation>
+    </message>
+    <message>
+        <source>Every ayah with a word of this lemma</source>
+        <translation>ہر وہ آیت جس میں اس لغوی اصل کا کوئی لفظ ہو</translation>
+    </message>
 </context>
 <context>
     <name>nurivox::window::PlanDialog</name>
@@ -1548,6 +1584,89 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>%1: %2:%3 (%4 of %5)</source>
         <translation>%1: %2:%3 (%5 میں سے %4)</translation>
+    </message>
+</context>
+<context>
+    <name>nurivox::window::WordPanel</name>
+    <message>
+        <source>prefix</source>
+        <translation>سابقہ</translation>
+    </message>
+    <message>
+        <source>suffix</source>
+        <translation>لاحقہ</translation>
+    </message>
+    <message>
+        <source>stem</source>
+        <translation>تنا</translation>
+    </message>
+    <message>
+        <source>%1 words in %2 ayahs</source>
+        <translation>%2 آیات میں %1 الفاظ</translation>
+    </message>
+    <message>
+        <source>Word study</source>
+        <translation>الفاظ کا مطالعہ</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>لفظ</translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation>مقام:</translation>
+    </message>
+    <message>
+        <source>Meaning:</source>
+        <translation>معنی:</translation>
+    </message>
+    <message>
+        <source>Part of speech:</source>
+        <translation>کلمے کی قسم:</translation>
+    </message>
+    <message>
+        <source>Segments:</source>
+        <translation>اجزا:</translation>
+    </message>
+    <message>
+        <source>Lemma:</source>
+        <translation>لغوی اصل:</translation>
+    </message>
+    <message>
+        <source>Lemma occurs:</source>
+        <translation>لغوی اصل کتنی بار:</translation>
+    </message>
+    <message>
+        <source>Root:</source>
+        <translation>مادہ:</translation>
+    </message>
+    <message>
+        <source>Root occurs:</source>
+        <translation>مادہ کتنی بار:</translation>
+    </message>
+    <message>
+        <source>All ayahs with this &amp;root</source>
+        <translation>اس مادے والی سب آیات (&amp;R)</translation>
+    </message>
+    <message>
+        <source>All ayahs with this &amp;lemma</source>
+        <translation>اس لغوی اصل والی سب آیات (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Next word</source>
+        <translation>اگلا لفظ (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous word</source>
+        <translation>پچھلا لفظ (&amp;P)</translation>
+    </message>
+    <message>
+        <source>%1:%2, word %3</source>
+        <translation>%1:%2، لفظ %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>کوئی نہیں</translation>
     </message>
 </context>
 </TS>

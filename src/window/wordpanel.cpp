@@ -36,17 +36,19 @@ QString kindWords(Segment::Kind kind)
     }
 }
 
-// One row a segment, in reading order: its Arabic form, then what it is in
-// plain words ("prefix: preposition", "stem: noun (masculine, genitive)").
+// One row a segment, in reading order: its Arabic form, what it is (prefix,
+// stem, suffix) and its part of speech and features in the corpus' plain
+// English words, which keep their own direction in either interface.
 QString segmentRows(const QList<Segment>& segments)
 {
     QString rows;
     for (const Segment& s : segments) {
-        QString what = kindWords(s.kind) + QStringLiteral(": ") + (s.partOfSpeech.isEmpty() ? s.tag : s.partOfSpeech);
+        QString what = s.partOfSpeech.isEmpty() ? s.tag : s.partOfSpeech;
         if (!s.features.isEmpty())
             what += QStringLiteral(" (") + s.features.join(QStringLiteral(", ")) + u')';
-        rows += QStringLiteral("<tr><td dir=\"rtl\" style=\"font-family: Amiri; font-size: large; padding: 0 8px\">%1</td><td>%2</td></tr>")
-                    .arg(s.form.toHtmlEscaped(), what.toHtmlEscaped());
+        rows += QStringLiteral("<tr><td dir=\"rtl\" style=\"font-family: Amiri; font-size: large; padding: 0 6px\">%1</td>"
+                               "<td style=\"padding: 0 6px\">%2</td><td dir=\"ltr\">%3</td></tr>")
+                    .arg(s.form.toHtmlEscaped(), kindWords(s.kind).toHtmlEscaped(), what.toHtmlEscaped());
     }
     return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
 }

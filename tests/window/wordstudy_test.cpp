@@ -63,7 +63,9 @@ TEST_F(WordStudyWindow, AClickOnAWordOpensItsStudyAndThePanelOpensTheConcordance
     EXPECT_EQ(field("LblWordLemma"), NameOfGod);
     EXPECT_EQ(field("LblWordLemmaCount"), QStringLiteral("2,699 words in 1,821 ayahs"));
     EXPECT_EQ(field("LblWordRootCount"), QStringLiteral("2,851 words in 1,879 ayahs"));
-    EXPECT_TRUE(field("LblWordSegments").contains(QStringLiteral("stem: proper noun (genitive)")));
+    // The segments as a screen reader hears them: the form, what it is, its part of speech and features.
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("LblWordSegments"))->accessibleDescription(),
+        QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647\u0650, stem proper noun, genitive"));
     // The word clicked is marked; the page file is as it was written.
     EXPECT_EQ(
         js(main(),
