@@ -1120,18 +1120,6 @@ The second number counts the ayahs on the page.</source>
         <translation>التقدم (&amp;G)...</translation>
     </message>
     <message>
-        <source>Next Word of the Ayah (Word Study)</source>
-        <translation>الكلمة التالية من الآية (دراسة الكلمات)</translation>
-    </message>
-    <message>
-        <source>Previous Word of the Ayah</source>
-        <translation>الكلمة السابقة من الآية</translation>
-    </message>
-    <message>
-        <source>Open the Word in Word Study</source>
-        <translation>فتح الكلمة في دراسة الكلمات</translation>
-    </message>
-    <message>
         <source>Word Study</source>
         <translation>دراسة الكلمات</translation>
     </message>
@@ -1343,6 +1331,22 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Recalling: the next word, the whole ayah, its grade, leave</source>
         <translation>الاستذكار: الكلمة التالية، الآية كاملة، تقديرها، الخروج</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left, Ctrl+Right</source>
+        <translation>Ctrl+Left، Ctrl+Right</translation>
+    </message>
+    <message>
+        <source>Word study: the next word of the focused ayah (Arabic reads from the right), the one before</source>
+        <translation>دراسة الكلمات: الكلمة التالية من الآية المحددة (العربية تُقرأ من اليمين)، والسابقة</translation>
+    </message>
+    <message>
+        <source>Click, Enter on a word</source>
+        <translation>النقر على كلمة، أو Enter عليها</translation>
+    </message>
+    <message>
+        <source>Word study: open the word beside the page</source>
+        <translation>دراسة الكلمات: فتح الكلمة بجانب الصفحة</translation>
     </message>
 </context>
 <context>

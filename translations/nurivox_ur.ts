@@ -1120,18 +1120,6 @@ The second number counts the ayahs on the page.</source>
         <translation>پیش رفت (&amp;G)...</translation>
     </message>
     <message>
-        <source>Next Word of the Ayah (Word Study)</source>
-        <translation>آیت کا اگلا لفظ (الفاظ کا مطالعہ)</translation>
-    </message>
-    <message>
-        <source>Previous Word of the Ayah</source>
-        <translation>آیت کا پچھلا لفظ</translation>
-    </message>
-    <message>
-        <source>Open the Word in Word Study</source>
-        <translation>لفظ کو الفاظ کے مطالعے میں کھولیں</translation>
-    </message>
-    <message>
         <source>Word Study</source>
         <translation>الفاظ کا مطالعہ</translation>
     </message>
@@ -1343,6 +1331,22 @@ The second number counts the ayahs on the page.</source>
     <message>
         <source>Recalling: the next word, the whole ayah, its grade, leave</source>
         <translation>اعادہ: اگلا لفظ، پوری آیت، اس کا درجہ، باہر نکلیں</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left, Ctrl+Right</source>
+        <translation>Ctrl+Left، Ctrl+Right</translation>
+    </message>
+    <message>
+        <source>Word study: the next word of the focused ayah (Arabic reads from the right), the one before</source>
+        <translation>الفاظ کا مطالعہ: منتخب آیت کا اگلا لفظ (عربی دائیں سے پڑھی جاتی ہے)، اور پچھلا</translation>
+    </message>
+    <message>
+        <source>Click, Enter on a word</source>
+        <translation>لفظ پر کلک، یا اس پر Enter</translation>
+    </message>
+    <message>
+        <source>Word study: open the word beside the page</source>
+        <translation>الفاظ کا مطالعہ: لفظ کو صفحے کے ساتھ کھولیں</translation>
     </message>
 </context>
 <context>

@@ -151,12 +151,6 @@ QList<std::pair<QKeySequence, QString>> MainWindow::menuShortcuts() const
             if (today && !today->shortcut().isEmpty())
                 shortcuts.append({today->shortcut(), today->text()});
         }
-        // The page's own keys of word study, beside its menu's option.
-        if (command.fill == &MainWindow::addWordStudyMenu) {
-            shortcuts.append({QKeySequence(Qt::CTRL | Qt::Key_Left), tr("Next Word of the Ayah (Word Study)")});
-            shortcuts.append({QKeySequence(Qt::CTRL | Qt::Key_Right), tr("Previous Word of the Ayah")});
-            shortcuts.append({QKeySequence(Qt::Key_Return), tr("Open the Word in Word Study")});
-        }
     }
     return shortcuts;
 }

@@ -42,6 +42,9 @@ ShortcutsDialog::ShortcutsDialog(const QList<std::pair<QKeySequence, QString>>& 
     rows.append({tr("Esc"), tr("Stop the page being made, else the recitation")});
     rows.append({tr("Mouse back, forward"), tr("Back, Forward")});
     rows.append({tr("Space, Enter, 1-4, Esc"), tr("Recalling: the next word, the whole ayah, its grade, leave")});
+    rows.append(
+        {tr("Ctrl+Left, Ctrl+Right"), tr("Word study: the next word of the focused ayah (Arabic reads from the right), the one before")});
+    rows.append({tr("Click, Enter on a word"), tr("Word study: open the word beside the page")});
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         m_table->setItem(i, 0, new QTableWidgetItem(rows[i].first));

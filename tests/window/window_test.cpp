@@ -449,7 +449,8 @@ TEST_F(ReaderWindow, TheDarkThemeDrawsTheWindowAndItsPagesDarkAndThePageFilesSta
     });
     window->findChild<QAction*>(QStringLiteral("MnuShortcuts"))->trigger();
     for (const char* expected :
-        {"Ctrl+G=Go to", "Ctrl+D=Bookmark Ayah", "Ctrl+Down=Next Ayah", "Enter, Space=Recite the ayah that has the focus"})
+        {"Ctrl+G=Go to", "Ctrl+D=Bookmark Ayah", "Ctrl+Down=Next Ayah", "Enter, Space=Recite the ayah that has the focus",
+            "Ctrl+Left, Ctrl+Right=Word study: the next word of the focused ayah (Arabic reads from the right), the one before"})
         EXPECT_TRUE(listed.contains(QLatin1String(expected))) << expected << " in " << listed.join(u';').toStdString();
 }
 
