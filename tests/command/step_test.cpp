@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, StepKinds,
         KindCase {"today-screenshot:t.png", Window, StepKind::TodayScreenshot, "t.png"},
         KindCase {"recall:2:1-5", Window, StepKind::Recall, "2:1-5"}, KindCase {"recall-mark:2", Window, StepKind::RecallMark, "2"},
         KindCase {"recall-key:enter", Window, StepKind::RecallKey, "enter"},
+        KindCase {"word-click:2:3:3", Window, StepKind::WordClick, "2:3:3"},
         // The window's own steps are none in nurivox-cli: one holding "__" is an address there.
         KindCase {"screenshot:/p/a__b.png", Cli, StepKind::Address, "screenshot:/p/a__b.png"},
         KindCase {"toggle-pane__", Window, StepKind::Address, "toggle-pane__"}));

@@ -244,6 +244,29 @@ TEST(RecitedOrders, TheWindowHearsTheOrderItPrints)
     EXPECT_EQ(heard.join(u' ').toStdString(), printed.join(u' ').toStdString()) << window.out.constData();
 }
 
+// A real click on a word opens its study: the line is word:'s for that word,
+// the 37:130 pair's second written word names the entry both share; a place
+// the page or the row does not show is refused.
+TEST(WordClick, PrintsTheStudyOfTheWordTheClickOpened)
+{
+    const Outcome window = runProgram(NURIVOX_READER,
+        {QStringLiteral("--steps"), QStringLiteral("word-click:1:1:2"), QStringLiteral("word:1:1:2"), QStringLiteral("word-click:2:1:1"),
+            QStringLiteral("word-click:1:1:9"), QStringLiteral("__Surah = 37"), QStringLiteral("word-click:37:130:4"),
+            QStringLiteral("word:37:130:3")});
+    ASSERT_EQ(window.exitCode, 0) << window.err.constData();
+    QStringList lines;
+    for (const QByteArray& line : window.out.split('\n')) {
+        if (line.startsWith("word: ") || line.startsWith("error: "))
+            lines << QString::fromUtf8(line);
+    }
+    ASSERT_EQ(lines.size(), 6) << window.out.constData();
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("word: \u0671\u0644\u0644\u0651\u064E\u0647\u0650 | (of) Allah, |")));
+    EXPECT_EQ(lines[2], QStringLiteral("error: the page on show has no ayah 2:1"));
+    EXPECT_EQ(lines[3], QStringLiteral("error: 1:1 shows no word 9"));
+    EXPECT_EQ(lines[4], lines[5]);
+}
+
 // A folder another program writes: the window and nurivox-cli each wait a
 // moment, then say so and end; the window started while the other ends runs.
 TEST(Startup, AReaderOrTheCliOnAFolderInUseWaitsAMomentThenSaysSo)
