@@ -115,10 +115,10 @@ TEST_F(WordStudyWindow, TheKeyboardMovesWordByWordAndEnterOpensTheWordAScreenRea
                 .contains(QStringLiteral("Meaning: (of) Allah,"));
         },
         5000));
-    // The first word is the first: Ctrl+Right there stays.
-    press(Qt::Key_Right, Qt::ControlModifier);
-    press(Qt::Key_Right, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return focusedUnit() == QLatin1String("1"); }, 5000));
+    // The first word is the first: Ctrl+Right there stays, and shows nothing new.
+    EXPECT_EQ(shownAfter([&] { press(Qt::Key_Right, Qt::ControlModifier); }), QStringLiteral("1:1:1"));
+    EXPECT_EQ(shownAfter([&] { press(Qt::Key_Right, Qt::ControlModifier); }), QString());
+    EXPECT_EQ(focusedUnit(), QStringLiteral("1"));
     // The panel's own button moves on as well.
     EXPECT_EQ(shownAfter([&] { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BtnNextWord")), Qt::LeftButton); }),
         QStringLiteral("1:1:2"));

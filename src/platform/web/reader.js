@@ -620,6 +620,8 @@
         if (!count) return '';
         var at = active && active.classList && active.classList.contains('nurivox-unit') ? Number(active.getAttribute('data-unit')) : 0;
         var next = at ? Math.max(1, Math.min(count, at + step)) : 1;
+        // At the first or the last word, the key goes nowhere and says nothing.
+        if (next === at) return ayahOf(cell).id + ' ' + at;
         return studyUnit(cell, next, 'move');
     };
     // The screen reader's name of the word studied, given by the window once it has looked it up.
