@@ -188,14 +188,21 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
-        && takeKey(*static_cast<QKeyEvent*>(event)))
-        return true;
+    // Only the keys and buttons the window takes look at the object they
+    // reach: a widget being destroyed still passes key events (a Tab moving
+    // the focus away) through this filter, and must not be called then.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space) && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == this && takeKey(*key))
+            return true;
+    }
     // The mouse's back and forward buttons go through the reader's pages,
     // never through a view's own history.
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::MouseButtonPress) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+        if ((button == Qt::BackButton || button == Qt::ForwardButton) && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == this) {
             goWhereYouCan(button == Qt::BackButton);
             return true;
         }
