@@ -340,7 +340,6 @@ private:
     QFrame* m_wordBox = nullptr; // the panel with its title and close button
     QAction* m_hoverGlossAction = nullptr;
     bool m_wordStudyNoticeGiven = false;
-    QString m_hoverGloss;
     QStringList m_lemmas;
 };
 

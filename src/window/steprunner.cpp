@@ -343,22 +343,21 @@ void StepRunner::wordClick(const QString& argument)
     web::WebView* main = m_window.view(View::Main);
     QEventLoop loop;
     QVariantList point;
-    main->page()->runJavaScript(
-        QStringLiteral("nurivox.unitPoint(%1, %2)").arg(ref).arg(m.captured(3).toInt()), [&](const QVariant& answer) {
-            point = answer.toList();
-            loop.quit();
-        });
+    // Where the word is drawn: asked once to bring it into view, and again once it is there.
+    const auto locate = [&] {
+        main->page()->runJavaScript(
+            QStringLiteral("nurivox.unitPoint(%1, %2)").arg(ref).arg(m.captured(3).toInt()), [&](const QVariant& answer) {
+                point = answer.toList();
+                loop.quit();
+            });
+        loop.exec();
+    };
     QTimer::singleShot(StepTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    locate();
     if (point.size() != 2)
         throw Error(Error::Kind::BadValue, QStringLiteral("%1:%2 shows no word %3").arg(m.captured(1), m.captured(2), m.captured(3)));
-    settle(); // the word scrolled into view
-    main->page()->runJavaScript(
-        QStringLiteral("nurivox.unitPoint(%1, %2)").arg(ref).arg(m.captured(3).toInt()), [&](const QVariant& answer) {
-            point = answer.toList();
-            loop.quit();
-        });
-    loop.exec();
+    settle();
+    locate();
     // The click as the mouse gives it, where the word is drawn now.
     QWidget* target = main->focusProxy() ? main->focusProxy() : main;
     const QPointF at(point.value(0).toDouble() * main->zoomFactor(), point.value(1).toDouble() * main->zoomFactor());

@@ -187,7 +187,6 @@ void MainWindow::onHoverWord(const QString& place)
         return;
     }
     const wordstudy::StudiedWord word = m_reader.wordStudy().WordOfUnit(at->first, at->second);
-    m_hoverGloss = word.gloss;
     QToolTip::showText(QCursor::pos(), word.gloss, view(View::Main));
     emit glossShown(word.gloss);
 }

@@ -24,7 +24,6 @@ public:
     // The fields in the order they are read: what a screen reader says of the word.
     QString spoken() const;
 
-    QLabel* writtenLabel() const { return m_written; }
     QPushButton* rootButton() const { return m_rootButton; }
     QPushButton* lemmaButton() const { return m_lemmaButton; }
 

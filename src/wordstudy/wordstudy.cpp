@@ -68,7 +68,11 @@ std::pair<int, int> WordStudy::counts(const QString& column, const QString& valu
 StudiedWord WordStudy::Word(int surah, int ayah, int number)
 {
     requireTable();
-    const int ref = ayahRefOf(surah, ayah);
+    return wordOf(ayahRefOf(surah, ayah), surah, ayah, number);
+}
+
+StudiedWord WordStudy::wordOf(int ref, int surah, int ayah, int number)
+{
     db::Recordset rows;
     rows.Open(
         QStringLiteral("SELECT WordNo, Written, Gloss, Morphology, Lemma, Root FROM MD_WordStudy_TAB WHERE AyahRef = ? ORDER BY WordNo"),
@@ -109,7 +113,7 @@ StudiedWord WordStudy::WordOfUnit(int ayahRef, int unit)
     for (; !words.Eof(); words.MoveNext()) {
         units += static_cast<int>(words.Field(1).toString().split(u' ', Qt::SkipEmptyParts).size());
         if (unit >= 1 && unit <= units)
-            return Word(surah, ayah, static_cast<int>(words.Field(0).toInteger()));
+            return wordOf(ayahRef, surah, ayah, static_cast<int>(words.Field(0).toInteger()));
     }
     throw Error(Kind::BadValue, QStringLiteral("%1:%2 has %3 words").arg(surah).arg(ayah).arg(units));
 }

@@ -70,6 +70,8 @@ private:
     db::Connection& connection() { return *m_catalogue.MainConnection; }
     void requireTable();
     int ayahRefOf(int surah, int ayah);
+    // Word number of the ayah whose AyahRef is ref (surah:ayah), the table known to be there.
+    StudiedWord wordOf(int ref, int surah, int ayah, int number);
     std::pair<int, int> counts(const QString& column, const QString& value);
 
     Catalogue& m_catalogue;
